@@ -1,0 +1,14 @@
+// Command ids of the main menu. The Edit ids are grayed and enabled by the core.
+#pragma once
+
+inline constexpr int IDM_EXIT = 105;
+inline constexpr int IDM_PARTS_WINDOW = 130;
+inline constexpr int IDM_NEW = 132;
+inline constexpr int IDM_OPEN = 133;
+inline constexpr int IDM_SAVE_AS = 134;
+inline constexpr int IDM_EXPORT_PAGE = 135;
+inline constexpr int IDM_COPY = 136;
+inline constexpr int IDM_PASTE = 137;
+inline constexpr int IDM_OVERVIEW_WINDOW = 138;
+inline constexpr int IDM_SAVE = 142;
+inline constexpr int IDM_FILL = 144;

@@ -1,0 +1,38 @@
+#include "core/map_grid.h"
+
+#include <cassert>
+
+#include "core/window_requests.h"
+
+std::array<TileCode, MAP_CELL_COUNT> MapGrid{};
+CellPosition ViewOrigin{0, MAX_ORIGIN_ROW};
+
+TileCode& MapCell(int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return MapGrid[static_cast<std::size_t>(column * MAP_ROWS + row)];
+}
+
+namespace {
+
+constexpr std::array<TileCode, 256> MakeDecodeTable() {
+    std::array<TileCode, 256> table{};
+    for (TileCode code = 0; code < TILE_CODE_COUNT; ++code) {
+        table[static_cast<unsigned char>(CodeAlphabet[code])] = code;
+    }
+    return table;
+}
+
+constexpr std::array<TileCode, 256> DECODE_TABLE = MakeDecodeTable();
+
+}  // namespace
+
+TileCode CodeOfCharacter(char byte) {
+    return DECODE_TABLE[static_cast<unsigned char>(byte)];
+}
+
+void ClearMap() {
+    MapGrid.fill(0);
+    ViewOrigin = {0, MAX_ORIGIN_ROW};
+    SetScrollBarPosition(ScrollBarKind::Horizontal, 0);
+    SetScrollBarPosition(ScrollBarKind::Vertical, MAX_ORIGIN_ROW);
+}

@@ -1,0 +1,45 @@
+// The one map being edited: its grid of tile codes, the alphabet that writes
+// codes into text files, and the origin of the main view.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using TileCode = std::int32_t;
+
+inline constexpr int MAP_COLUMNS = 180;
+inline constexpr int MAP_ROWS = 30;
+inline constexpr int VIEW_COLUMNS = 18;
+inline constexpr int VIEW_ROWS = 10;
+inline constexpr int TILE_SIZE = 32;
+inline constexpr int MAX_ORIGIN_COLUMN = MAP_COLUMNS - VIEW_COLUMNS;
+inline constexpr int MAX_ORIGIN_ROW = MAP_ROWS - VIEW_ROWS;
+inline constexpr int TILE_CODE_COUNT = 70;
+inline constexpr int MAP_CELL_COUNT = MAP_COLUMNS * MAP_ROWS;
+
+// Character k stands for tile code k in every file; there is no digit 0.
+inline constexpr char CodeAlphabet[] =
+    ".abcdefghijklmnopqrstuvwxyz123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-*/()[]";
+static_assert(sizeof(CodeAlphabet) - 1 == TILE_CODE_COUNT);
+
+// A cell given by column and row: a map cell, or a view cell relative to ViewOrigin.
+struct CellPosition {
+    std::int32_t column;
+    std::int32_t row;
+    bool operator==(const CellPosition&) const = default;
+};
+
+// Column-major: the cell at column c, row r is element c * MAP_ROWS + r.
+extern std::array<TileCode, MAP_CELL_COUNT> MapGrid;
+
+// The map cell in the main view's top-left corner; always equals the scroll bars' positions.
+extern CellPosition ViewOrigin;
+
+// Callers keep column within 0-179 and row within 0-29.
+TileCode& MapCell(int column, int row);
+
+// Every byte outside the alphabet, the zero byte, blank and "0" included, decodes to 0.
+TileCode CodeOfCharacter(char byte);
+
+// Empties the map and puts the view back on the map's bottom-left corner.
+void ClearMap();

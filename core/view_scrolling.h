@@ -1,0 +1,30 @@
+// How scroll-bar requests and jumps from the overview move the main view.
+#pragma once
+
+// Scroll-bar request codes, as the window layer reports them.
+inline constexpr int SB_LINEUP = 0;
+inline constexpr int SB_LINELEFT = 0;
+inline constexpr int SB_LINEDOWN = 1;
+inline constexpr int SB_LINERIGHT = 1;
+inline constexpr int SB_PAGEUP = 2;
+inline constexpr int SB_PAGELEFT = 2;
+inline constexpr int SB_PAGEDOWN = 3;
+inline constexpr int SB_PAGERIGHT = 3;
+inline constexpr int SB_THUMBPOSITION = 4;
+inline constexpr int SB_THUMBTRACK = 5;
+inline constexpr int SB_TOP = 6;
+inline constexpr int SB_LEFT = 6;
+inline constexpr int SB_BOTTOM = 7;
+inline constexpr int SB_RIGHT = 7;
+inline constexpr int SB_ENDSCROLL = 8;
+
+inline constexpr int PAGE_STEP_COLUMNS = 10;
+inline constexpr int PAGE_STEP_ROWS = 5;
+
+// Both return false, changing nothing, for codes other than line, page and thumb.
+bool HandleHorizontalScroll(int code, int thumbPosition);
+bool HandleVerticalScroll(int code, int thumbPosition);
+
+// Moves the view to an origin already clamped to 0-162 and 0-20; runs every
+// step even when the origin does not change.
+void JumpViewTo(int column, int row);
