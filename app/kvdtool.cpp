@@ -1,7 +1,7 @@
 // kvdtool: batch work on map documents and pages through the editor's own
 // file code. File names are used as the system gives them.
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -148,9 +148,9 @@ constexpr Command COMMANDS[] = {
      RunCheck},
 };
 
-int UsageError(const Command& command, const char* message, const char* argument) {
-    std::fprintf(stderr, "kvdtool: %s: %s '%s'\nTry 'kvdtool %s --help'.\n", command.name, message,
-                 argument, command.name);
+int UsageError(const Command& command, const std::string& message) {
+    std::fprintf(stderr, "kvdtool: %s: %s\nTry 'kvdtool %s --help'.\n", command.name,
+                 message.c_str(), command.name);
     return EXIT_USAGE;
 }
 
@@ -188,17 +188,19 @@ int ParseArguments(const Command& command, int argc, char** argv, Arguments& arg
                        command.takesOutput ? OptionValue(argc, argv, index, "--output") : nullptr) {
             arguments.outputPath = output;
         } else {
-            return UsageError(command, "unknown option or missing value:", argv[index]);
+            return UsageError(command, "unknown option, or option without its value: '" +
+                                           std::string(argument) + "'");
         }
     }
     if (arguments.help) {
         return EXIT_OK;
     }
     if (arguments.files.empty()) {
-        return UsageError(command, "missing file name after", command.name);
+        return UsageError(command, "no file given");
     }
     if (!command.takesSeveralFiles && arguments.files.size() > 1) {
-        return UsageError(command, "one file only; unexpected", arguments.files[1]);
+        return UsageError(command,
+                          "takes one file; unexpected '" + std::string(arguments.files[1]) + "'");
     }
     return EXIT_OK;
 }

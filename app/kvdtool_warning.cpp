@@ -8,6 +8,7 @@
 
 #include "formats/file_warning.h"
 #include "formats/line_table.h"
+#include "platform/file_io.h"
 
 const char* ToolReadPath = "";
 ToolFileKind ToolReadKind = ToolFileKind::MapDocument;
@@ -28,7 +29,16 @@ const char* KindName(ToolFileKind kind) {
     return "file";
 }
 
+constexpr char UNCONVERTIBLE_NAME[] = "its name is not valid in the system's encoding (UTF-8)";
+
+bool NameConvertible(const char* path) {
+    return IsConvertiblePath({path, PathKind::NativeBytes});
+}
+
 const char* ReadFailure(const char* path) {
+    if (!NameConvertible(path)) {
+        return UNCONVERTIBLE_NAME;
+    }
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status)) {
@@ -42,7 +52,7 @@ const char* ReadFailure(const char* path) {
 
 const char* WrongFormat(ToolFileKind kind) {
     if (InputBeyondLimits) {
-        return "too large for the editor's line table (lines of at most 299 bytes, at most 2000 "
+        return "does not fit the editor's line table (lines of at most 299 bytes, at most 2000 "
                "lines, 590,000 bytes); see 'kvdtool check'";
     }
     if (kind == ToolFileKind::Page) {
@@ -54,6 +64,9 @@ const char* WrongFormat(ToolFileKind kind) {
 
 const char* WriteFailure(const char* path) {
     namespace fs = std::filesystem;
+    if (!NameConvertible(path)) {
+        return UNCONVERTIBLE_NAME;
+    }
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {

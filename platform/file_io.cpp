@@ -26,19 +26,21 @@ std::optional<QString> NativeFileName(FilePath path) {
     return name;
 }
 
-// Root may write any file, so the permission bits are tested as well as the
-// access the system grants: a file nobody may write is not overwritten.
+// QSaveFile refuses a folder and an existing file that the user may not
+// write. Root may write any file, so a file without any write permission bit
+// is refused here as well.
 bool MayReplace(const QString& name) {
     const QFileInfo info(name);
-    if (!info.exists()) {
-        return true;
-    }
     constexpr QFileDevice::Permissions ANY_WRITE =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isFile() && info.isWritable() && (info.permissions() & ANY_WRITE);
+    return !info.exists() || (info.permissions() & ANY_WRITE);
 }
 
 }  // namespace
+
+bool IsConvertiblePath(FilePath path) {
+    return NativeFileName(path).has_value();
+}
 
 long long ReadFileStart(FilePath path, char* buffer, std::size_t capacity) {
     const std::optional<QString> name = NativeFileName(path);

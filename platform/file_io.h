@@ -15,6 +15,11 @@ struct FilePath {
     PathKind kind;
 };
 
+// False when the path cannot be converted to a file name exactly (not code
+// page 932 text, or for native bytes not in the system's encoding): such a
+// path is refused by both operations below, never replaced by another name.
+bool IsConvertiblePath(FilePath path);
+
 // Opens an existing file for reading only and reads up to capacity bytes of it
 // into buffer. Gives the number of bytes read, or -1 when the path cannot be
 // converted to a file name, the file cannot be opened (missing, unreadable, a

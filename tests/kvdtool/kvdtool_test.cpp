@@ -133,6 +133,7 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     WriteBytes(folder / "map.kvd", Fixture("map_all_codes.kvd"));
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     WriteBytes(folder / "page.html", "<html>\n");
+    WriteBytes(folder / "not-utf8-\xff.kvd", Fixture("map_all_codes.kvd"));
     struct Case {
         std::vector<std::string> arguments;
         const char* message;
@@ -145,6 +146,8 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheReasonAndKeepsTheOldFile) {
         {{"export", "map.kvd"}, "kvdtool: game.html: cannot write it: it is a folder"},
         {{"import", "page.html"}, "kvdtool: page.html: not a page the editor reads"},
         {{"resave", "pelio.kvt"}, "kvdtool: pelio.kvt: not a map document"},
+        {{"resave", "not-utf8-\xff.kvd"},
+         "kvdtool: not-utf8-\xff.kvd: cannot read the map document: its name is not valid"},
         {{"import", FixturePath("export_all_codes.html"), "--output", "no-folder/map.kvd"},
          "kvdtool: no-folder/map.kvd: cannot write it: its folder does not exist"},
     };
