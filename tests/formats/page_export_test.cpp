@@ -93,7 +93,7 @@ TEST_F(PageExportTest, APageThatIsAFolderIsNotReplaced) {
     EXPECT_TRUE(fs::is_directory(folder / "game.html"));
 }
 
-TEST_F(PageExportTest, ReadsTheTemplateOnceSoItMayBeThePageItself) {
+TEST_F(PageExportTest, TheTemplateMayBeThePageItself) {
     FillPattern();
     const std::string both = (folder / "page.html").string();
     WriteBytes(both, Fixture("template.kvt"));
