@@ -1,0 +1,12 @@
+// What kvdtool's file operation in progress reads and writes, so that a
+// warning from the formats code can name the file and the reason.
+#pragma once
+
+enum class ToolFileKind { MapDocument, Template, Page };
+
+extern const char* ToolReadPath;
+extern ToolFileKind ToolReadKind;
+extern const char* ToolWritePath;
+
+// Set by every warning: each failure of a file operation shows exactly one.
+extern bool ToolOperationFailed;

@@ -1,0 +1,135 @@
+#include "formats/map_check.h"
+
+#include <string>
+#include <vector>
+
+#include "formats/page_export.h"
+#include "tests/formats/formats_fixture.h"
+
+namespace {
+
+// Where each finding points, and a phrase of its text.
+struct Expected {
+    int line;
+    int column;
+    std::string phrase;
+};
+
+class MapCheckTest : public FormatsTest {
+  protected:
+    static void ExpectFindings(const std::string& what, const std::vector<CheckFinding>& findings,
+                               const std::vector<Expected>& expected) {
+        ASSERT_EQ(findings.size(), expected.size()) << what << FindingList(findings);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(findings[i].line, expected[i].line) << what << ": " << findings[i].text;
+            EXPECT_EQ(findings[i].column, expected[i].column) << what << ": " << findings[i].text;
+            EXPECT_NE(findings[i].text.find(expected[i].phrase), std::string::npos)
+                << what << ": " << findings[i].text;
+        }
+    }
+
+    static std::string FindingList(const std::vector<CheckFinding>& findings) {
+        std::string list;
+        for (const CheckFinding& finding : findings) {
+            list += "\n  " + std::to_string(finding.line) + ":" + std::to_string(finding.column) +
+                    " " + finding.text;
+        }
+        return list;
+    }
+
+    std::vector<CheckFinding> CheckDocument(const std::string& text) {
+        WriteBytes(folder / "map.kvd", text);
+        return CheckMapDocument({"map.kvd", PathKind::NativeBytes});
+    }
+
+    std::vector<CheckFinding> CheckPageText(const std::string& text) {
+        WriteBytes(folder / "page.html", text);
+        return CheckPage({"page.html", PathKind::NativeBytes});
+    }
+
+    static std::string Document(const std::vector<std::string>& rows) {
+        std::string text = "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n";
+        for (const std::string& row : rows) {
+            text += row + "\n";
+        }
+        return text;
+    }
+
+    static std::vector<std::string> EmptyRows() {
+        return std::vector<std::string>(MAP_ROWS, std::string(MAP_COLUMNS, '.'));
+    }
+};
+
+TEST_F(MapCheckTest, TellsWhatLoadingADocumentWouldChange) {
+    std::vector<std::string> damaged = EmptyRows();
+    damaged[0] = std::string(100, '.');
+    damaged[1] += "extra";
+    damaged[2][5] = '0';
+    damaged[3][179] = '(';
+    damaged[4] += "\r";  // ignored like a CR LF line end
+    std::vector<std::string> tenRows = EmptyRows();
+    tenRows.resize(10);
+
+    ExpectFindings("the saved form", CheckDocument(Document(EmptyRows())), {});
+    ExpectFindings("damaged rows", CheckDocument(Document(damaged)),
+                   {{6, 0, "row 0 has 100 characters: columns 100 to 179 load as code 0"},
+                    {7, 181, "row 1 has 185 characters"},
+                    {8, 6, "'0' is not a tile code: map column 5, row 2"},
+                    {9, 180, "'(' (code 66)"}});
+    ExpectFindings("10 rows", CheckDocument(Document(tenRows)),
+                   {{0, 0, "rows 10 to 29 are missing"}});
+    ExpectFindings("no markers", CheckDocument("systemtype = vokkel\n"),
+                   {{0, 0, "\"maptype = pelio\""}, {0, 0, "\"mapdata =\""}});
+    ExpectFindings("a line too long", CheckDocument(Document(EmptyRows()) + std::string(300, '.')),
+                   {{0, 0, "does not fit the line table"}});
+    ExpectFindings("missing", CheckMapDocument({"missing.kvd", PathKind::NativeBytes}),
+                   {{0, 0, "cannot be opened"}});
+}
+
+TEST_F(MapCheckTest, ReportsCharactersOneByOneUpToALimit) {
+    std::vector<std::string> rows = EmptyRows();
+    rows[0] = std::string(MAP_COLUMNS, '0');
+    const std::vector<CheckFinding> findings = CheckDocument(Document(rows));
+    ASSERT_EQ(findings.size(), 21u);
+    EXPECT_EQ(findings[19].column, 20);
+    EXPECT_EQ(findings[20].text, "160 more characters outside the alphabet load as code 0");
+}
+
+TEST_F(MapCheckTest, TellsWhatImportingAPageWouldChange) {
+    // Every key on its own line, then four kinds of damage.
+    std::vector<std::string> lines = {"<HTML>"};
+    const std::string value(STRIPE_COLUMNS, 'a');
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            lines.push_back("<PARAM NAME=\"map" + std::to_string(stripe) + "-" +
+                            std::to_string(row) + "\" VALUE=\"" + value + "\">");
+        }
+    }
+    lines[2] = "<PARAM NAME=\"map0-1\" VALUE=\"" + value.substr(0, 40) + "\">";
+    lines[3] = "<!-- map0-2\" without a value -->";
+    lines[35] = "<!-- map1-4 is gone -->";
+    lines.push_back("<PARAM NAME=\"map0-0\" VALUE=\"" + value + "\">");
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+
+    ExpectFindings("damaged", CheckPageText(text),
+                   {{92, 0, "map0-0 is on lines 2, 92: the value on line 92 is used"},
+                    {3, 29, "the value of map0-1 has 40 characters"},
+                    {4, 0, "map0-2 has no value"},
+                    {0, 0, "no line holds map1-4"}});
+    ExpectFindings("an exported page", CheckPageText(Fixture("export_all_codes.html")), {});
+    ExpectFindings("no tag", CheckPageText("<html>\n"), {{0, 0, "\"<HTML>\""}});
+    ExpectFindings("no keys", CheckPageText("<HTML>\n"), {{0, 0, "no line holds any map key"}});
+}
+
+TEST_F(MapCheckTest, NamesEndingInLowerCaseLArePages) {
+    EXPECT_TRUE(IsPageName("game.html"));
+    EXPECT_TRUE(IsPageName("data.xml"));
+    EXPECT_FALSE(IsPageName("GAME.HTML"));
+    EXPECT_FALSE(IsPageName("page.htm"));
+    EXPECT_FALSE(IsPageName(""));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "formats/map_document.h"
+
+#include <functional>
+#include <string>
+
+#include "formats/file_warning.h"
+#include "tests/formats/formats_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MapDocumentTest : public FormatsTest {
+  protected:
+    // The saved document's header and rows, each line without its line feed.
+    static std::string Header() { return "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n"; }
+
+    static std::string PatternRow(int row, int length = MAP_COLUMNS) {
+        std::string line;
+        for (int column = 0; column < length; ++column) {
+            line += CodeAlphabet[PatternCode(column, row)];
+        }
+        return line;
+    }
+
+    static std::string PatternRows(int rows = MAP_ROWS, int length = MAP_COLUMNS) {
+        std::string text;
+        for (int row = 0; row < rows; ++row) {
+            text += PatternRow(row, length) + "\n";
+        }
+        return text;
+    }
+
+    // Loads text from a file and compares the grid with expected cell by cell.
+    void ExpectLoads(const std::string& what, const std::string& text,
+                     const std::function<TileCode(int, int)>& expected) {
+        WriteBytes(folder / "map.kvd", text);
+        SetWorkPath("map.kvd");
+        MapGrid.fill(0);
+        LoadMapDocument();
+        EXPECT_EQ(RecordedFileWarnings, Warnings{}) << what;
+        int wrong = 0;
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            for (int row = 0; row < MAP_ROWS; ++row) {
+                wrong += MapCell(column, row) != expected(column, row);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << what;
+    }
+};
+
+TEST_F(MapDocumentTest, SavesTheFixedForm) {
+    SetWorkPath("empty.kvd");
+    SaveMapDocument();
+    std::string empty = Header();
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        empty += std::string(MAP_COLUMNS, '.') + "\n";
+    }
+    EXPECT_EQ(ReadBytes(folder / "empty.kvd"), empty);
+    EXPECT_EQ(empty.size(), static_cast<std::size_t>(MAP_DOCUMENT_BYTES));
+
+    FillPattern();
+    SetWorkPath("all_codes.kvd");
+    SaveMapDocument();
+    EXPECT_EQ(ReadBytes(folder / "all_codes.kvd"), Fixture("map_all_codes.kvd"));
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+TEST_F(MapDocumentTest, SaveThenLoadGivesBackEveryCode) {
+    FillPattern();
+    const auto saved = MapGrid;
+    SetWorkPath("round.kvd");
+    SaveMapDocument();
+    MapGrid.fill(0);
+    LoadMapDocument();
+    EXPECT_EQ(MapGrid, saved);
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+TEST_F(MapDocumentTest, LoadsWhatTheEditorAcceptsLeniently) {
+    const auto pattern = [](int column, int row) { return PatternCode(column, row); };
+    std::string crlf;
+    for (const char byte : Header() + PatternRows()) {
+        crlf += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
+    }
+    ExpectLoads("CR LF line ends", crlf, pattern);
+    ExpectLoads("markers reversed, no systemtype, text after the markers",
+                "mapdata = rows follow\n" + PatternRows() + "maptype = pelio 2\n", pattern);
+    ExpectLoads("rows of 100 characters", Header() + PatternRows(MAP_ROWS, 100),
+                [](int column, int row) { return column < 100 ? PatternCode(column, row) : 0; });
+    ExpectLoads("10 rows", Header() + PatternRows(10),
+                [](int column, int row) { return row < 10 ? PatternCode(column, row) : 0; });
+    ExpectLoads("bytes outside the alphabet", Header() + "0 \x82\xa0.a\x7f" + "A\n",
+                [](int column, int row) {
+                    const TileCode first[] = {0, 0, 0, 0, 0, 1, 0, 36};
+                    return row == 0 && column < 8 ? first[column] : 0;
+                });
+}
+
+TEST_F(MapDocumentTest, RowsThatWouldLieBeyondTheTableLoadAsEmpty) {
+    // The file fills all 2000 slots; only 8 rows follow the marker line.
+    std::string text;
+    for (int line = 0; line < 1990; ++line) {
+        text += "filler\n";
+    }
+    text += "maptype = pelio\nmapdata =\n" + PatternRows(8);
+    ExpectLoads("mapdata = on line 1991", text,
+                [](int column, int row) { return row < 8 ? PatternCode(column, row) : 0; });
+}
+
+TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"no mapdata line", "maptype = pelio\n" + PatternRows(), MSG_WRONG_FORMAT},
+        {"a blank before mapdata", "maptype = pelio\n mapdata =\n" + PatternRows(),
+         MSG_WRONG_FORMAT},
+        {"neither marker", "systemtype = vokkel\n" + PatternRows(), MSG_WRONG_FORMAT},
+        {"maptype in capitals", "MAPTYPE = PELIO\nmapdata =\n" + PatternRows(), MSG_WRONG_FORMAT},
+        {"a line too long for the table", Header() + PatternRows() + std::string(300, '-'),
+         MSG_WRONG_FORMAT},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "bad.kvd", c.text);
+        SetWorkPath("bad.kvd");
+        FillPattern();
+        const auto before = MapGrid;
+        RecordedFileWarnings.clear();
+        LoadMapDocument();
+        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
+        EXPECT_EQ(MapGrid, before) << c.what;
+    }
+}
+
+TEST_F(MapDocumentTest, AMissingOrUnreadableFileWarnsThatItIsMissing) {
+    fs::create_directory(folder / "folder.kvd");
+    for (const char* name : {"missing.kvd", "folder.kvd"}) {
+        SetWorkPath(name);
+        FillPattern();
+        const auto before = MapGrid;
+        RecordedFileWarnings.clear();
+        LoadMapDocument();
+        EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING}) << name;
+        EXPECT_EQ(MapGrid, before) << name;
+    }
+}
+
+TEST_F(MapDocumentTest, AnOrdinaryUserOpensAReadOnlyDocument) {
+    WriteBytes(folder / "read-only.kvd", Fixture("map_all_codes.kvd"));
+    MakeReadOnly(folder / "read-only.kvd");
+    SetWorkPath("read-only.kvd");
+    EXPECT_TRUE(AsOrdinaryUser([] {
+        LoadMapDocument();
+        return RecordedFileWarnings.empty() && MapCell(179, 29) == PatternCode(179, 29) &&
+               MapCell(1, 0) == 1;
+    }));
+}
+
+TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
+    WriteBytes(folder / "read-only.kvd", "old map");
+    MakeReadOnly(folder / "read-only.kvd");
+    fs::create_directory(folder / "folder.kvd");
+    const std::string before = FolderListing(folder);
+    FillPattern();
+    // The last name is a code page 932 lead byte with no second byte.
+    for (const char* name : {"read-only.kvd", "folder.kvd", "no-folder/map.kvd", "\x82.kvd"}) {
+        SetWorkPath(name);
+        RecordedFileWarnings.clear();
+        SaveMapDocument();
+        EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_WRITE_FAILED}) << name;
+    }
+    EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");
+    EXPECT_EQ(FolderListing(folder), before);
+}
+
+}  // namespace

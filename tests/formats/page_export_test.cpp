@@ -1,0 +1,105 @@
+#include "formats/page_export.h"
+
+#include <string>
+
+#include "formats/file_warning.h"
+#include "tests/formats/formats_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PageExportTest : public FormatsTest {
+  protected:
+    // The body that the fixture page holds for the pattern map.
+    static std::string PatternBody() {
+        const std::string page = Fixture("export_all_codes.html");
+        const std::string head =
+            Fixture("template.kvt").substr(0, Fixture("template.kvt").find("insert_map_data"));
+        return page.substr(head.size(), PAGE_BODY_BYTES);
+    }
+};
+
+TEST_F(PageExportTest, WritesTheHandCheckedPage) {
+    FillPattern();
+    WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+    ExportPage();
+    EXPECT_EQ(ReadBytes(folder / "game.html"), Fixture("export_all_codes.html"));
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+TEST_F(PageExportTest, PutsTheBodyInPlaceOfTheFirstMarkerLine) {
+    FillPattern();
+    const std::string body = PatternBody();
+    ASSERT_EQ(body.size(), static_cast<std::size_t>(PAGE_BODY_BYTES));
+    struct Case {
+        const char* what;
+        std::string templateText;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"head and tail", "A\ninsert_map_data\nB\n", "A\n" + body + "B\n\n"},
+        {"marker first", "insert_map_data\nB", body + "B\n"},
+        {"marker last", "A\r\ninsert_map_data", "A\r\n" + body},
+        {"no marker: the template once, then the body", "A\nB\n", "A\nB\n\n" + body},
+        {"a line of 299 characters", std::string(299, 'x') + "\ninsert_map_data",
+         std::string(299, 'x') + "\n" + body},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "pelio.kvt", c.templateText);
+        ExportPage();
+        EXPECT_EQ(ReadBytes(folder / "game.html"), c.page) << c.what;
+    }
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
+    struct Case {
+        const char* what;
+        const char* templateText;  // nullptr: no template
+        bool pageReadOnly;
+        const char* warning;
+    };
+    const std::string longLine = std::string(300, 'x') + "\ninsert_map_data\n";
+    const Case cases[] = {
+        {"no template", nullptr, false, MSG_FILE_MISSING},
+        {"a template line over 299 characters", longLine.c_str(), false, MSG_WRONG_FORMAT},
+        {"a read-only page", "insert_map_data\n", true, MSG_WRITE_FAILED},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "pelio.kvt");
+        if (c.templateText != nullptr) {
+            WriteBytes(folder / "pelio.kvt", c.templateText);
+        }
+        fs::remove(folder / "game.html");
+        WriteBytes(folder / "game.html", "old page");
+        if (c.pageReadOnly) {
+            MakeReadOnly(folder / "game.html");
+        }
+        const std::string before = FolderListing(folder);
+        RecordedFileWarnings.clear();
+        ExportPage();
+        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
+        EXPECT_EQ(ReadBytes(folder / "game.html"), "old page") << c.what;
+        EXPECT_EQ(FolderListing(folder), before) << c.what;
+    }
+}
+
+TEST_F(PageExportTest, APageThatIsAFolderIsNotReplaced) {
+    WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
+    fs::create_directory(folder / "game.html");
+    ExportPage();
+    EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_WRITE_FAILED});
+    EXPECT_TRUE(fs::is_directory(folder / "game.html"));
+}
+
+TEST_F(PageExportTest, TheTemplateMayBeThePageItself) {
+    FillPattern();
+    const std::string both = (folder / "page.html").string();
+    WriteBytes(both, Fixture("template.kvt"));
+    ExportPageWith({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes});
+    EXPECT_EQ(ReadBytes(both), Fixture("export_all_codes.html"));
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "formats/page_import.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "formats/file_warning.h"
+#include "formats/page_export.h"
+#include "tests/formats/formats_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PageImportTest : public FormatsTest {
+  protected:
+    // The 60 cells of a stripe's row, written as alphabet characters.
+    static std::string StripeRow(int stripe, int row) {
+        std::string cells;
+        for (int i = 0; i < STRIPE_COLUMNS; ++i) {
+            cells += CodeAlphabet[MapCell(stripe * STRIPE_COLUMNS + i, row)];
+        }
+        return cells;
+    }
+
+    static std::string Padded(const std::string& value) {
+        return value + std::string(STRIPE_COLUMNS - value.size(), '.');
+    }
+
+    void Import(const std::string& name, const std::string& text) {
+        WriteBytes(folder / name, text);
+        SetWorkPath(name);
+        ImportPage();
+    }
+};
+
+TEST_F(PageImportTest, ReadsEachRowFromTheLastLineHoldingItsKey) {
+    FillPattern();  // every cell is rewritten
+    SetWorkPath("rules.html");
+    WriteBytes(folder / "rules.html", Fixture("page_rules.html"));
+    ImportPage();
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+
+    const std::map<std::pair<int, int>, std::string> expected = {
+        // the value ends at its quote, whose quote and ">" read as code 0
+        {{0, 1}, Padded("abc")},
+        // text after the value goes on into the row
+        {{0, 2}, Padded("abcd...xyz")},
+        {{0, 10}, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz12345678"},
+        // the later of two lines wins
+        {{0, 3}, Padded("second")},
+        {{0, 4}, Padded("lower")},
+        // a blank before the opening quote
+        {{0, 5}, Padded("blank")},
+        // no quotes: reading starts two characters after the equals sign
+        {{0, 6}, Padded("oquote")},
+        // equals signs are counted from the key's length + 1, not from the key
+        {{1, 9}, Padded("map1-9")},
+        {{2, 0}, "+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/+-*/"},
+        // a later line with the key but no value leaves the value in place
+        {{2, 1}, Padded("kept")},
+        {{2, 2}, Padded("crlf")},
+        {{2, 29}, "zyxwvutsrqponmlkjihgfedcba987654321ZYXWVUTSRQPONMLKJIHGFEDCB"},
+    };
+    // Rows not listed, among them 0-7 (the line starting with NAME) and 1-8 (a
+    // key at the very end of its line), are empty.
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            const auto found = expected.find({stripe, row});
+            const std::string cells =
+                found == expected.end() ? std::string(STRIPE_COLUMNS, '.') : found->second;
+            EXPECT_EQ(StripeRow(stripe, row), cells) << "map" << stripe << "-" << row;
+        }
+    }
+}
+
+TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry) {
+    FillPattern();
+    WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+    ExportPage();
+    MapGrid.fill(0);
+    SetWorkPath("game.html");
+    ImportPage();
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    int wrong = 0;
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            const TileCode code = PatternCode(column, row);
+            wrong += MapCell(column, row) != (code >= FIRST_CODE_NOT_ON_PAGE ? 0 : code);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(PageImportTest, LongLinesWithinTheTableAreReadWhole) {
+    const std::string value(STRIPE_COLUMNS, 'Q');
+    struct Case {
+        const char* what;
+        std::string line;
+        std::string cells;
+    };
+    const Case cases[] = {
+        {"a value at 179 on a 241-character line",
+         "<PARAM NAME=\"map1-5\"" + std::string(152, ' ') + "VALUE=\"" + value + "\">", value},
+        {"a value cut by the end of a 299-character line",
+         "<PARAM NAME=\"map1-5\"" + std::string(252, ' ') + "VALUE=\"" + value.substr(0, 20),
+         Padded(value.substr(0, 20))},
+    };
+    for (const Case& c : cases) {
+        MapGrid.fill(0);
+        Import("long.html", "<HTML>\n" + c.line + "\n");
+        EXPECT_EQ(RecordedFileWarnings, Warnings{}) << c.what;
+        EXPECT_EQ(StripeRow(1, 5), c.cells) << c.what;
+    }
+}
+
+TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
+    const std::string param = "<PARAM NAME=\"map0-0\"  VALUE=\"abc\">\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a lower-case tag", "<html>\n" + param, MSG_WRONG_FORMAT},
+        {"an indented tag", " <HTML>\n" + param, MSG_WRONG_FORMAT},
+        {"a tag with attributes", "<HTML lang=\"ja\">\n" + param, MSG_WRONG_FORMAT},
+        {"a line over 299 characters", "<HTML>\n" + param + std::string(300, ' '),
+         MSG_WRONG_FORMAT},
+    };
+    for (const Case& c : cases) {
+        FillPattern();
+        const auto before = MapGrid;
+        RecordedFileWarnings.clear();
+        Import("bad.html", c.text);
+        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
+        EXPECT_EQ(MapGrid, before) << c.what;
+    }
+
+    FillPattern();
+    const auto before = MapGrid;
+    RecordedFileWarnings.clear();
+    SetWorkPath("missing.html");
+    ImportPage();
+    EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING});
+    EXPECT_EQ(MapGrid, before);
+}
+
+TEST_F(PageImportTest, APageWithoutParamLinesGivesAnEmptyMap) {
+    FillPattern();
+    Import("blank.html", "<HTML>\n<BODY></BODY>\n");
+    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(MapGrid, decltype(MapGrid){});
+}
+
+}  // namespace
