@@ -11,7 +11,6 @@
 #include "formats/page_import.h"
 #include "formats/text_file.h"
 #include "tests/support/recording_file_warning.h"
-#include "tests/support/recording_requests.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -31,7 +30,6 @@ class FormatsBench : public benchmark::Fixture {
                 MapCell(column, row) = (column + 7 * row) % TILE_CODE_COUNT;
             }
         }
-        ResetRecording();
         RecordedFileWarnings.clear();
     }
 

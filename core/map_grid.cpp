@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "core/window_requests.h"
-
 std::array<TileCode, MAP_CELL_COUNT> MapGrid{};
 CellPosition ViewOrigin{0, MAX_ORIGIN_ROW};
 
@@ -28,11 +26,4 @@ constexpr std::array<TileCode, 256> DECODE_TABLE = MakeDecodeTable();
 
 TileCode CodeOfCharacter(char byte) {
     return DECODE_TABLE[static_cast<unsigned char>(byte)];
-}
-
-void ClearMap() {
-    MapGrid.fill(0);
-    ViewOrigin = {0, MAX_ORIGIN_ROW};
-    SetScrollBarPosition(ScrollBarKind::Horizontal, 0);
-    SetScrollBarPosition(ScrollBarKind::Vertical, MAX_ORIGIN_ROW);
 }
