@@ -59,6 +59,17 @@ void DragScrollBarThumb(ScrollBarHandle bar, int position) {
     widget->setSliderDown(false);
 }
 
+void ChooseMenuItem(WindowHandle window, int commandId) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return;
+    }
+    const auto found = record->menuItems.find(commandId);
+    if (found != record->menuItems.end()) {
+        found->second->trigger();
+    }
+}
+
 void ClickCloseBox(WindowHandle window) {
     if (const WindowRecord* record = FindWindowRecord(window)) {
         record->frame->close();

@@ -19,5 +19,8 @@ void RequestScroll(ScrollBarHandle bar, ScrollRequest request);
 // The thumb pressed, dragged to position and let go.
 void DragScrollBarThumb(ScrollBarHandle bar, int position);
 
+// As choosing the item in the window's menu: nothing happens while it is grayed.
+void ChooseMenuItem(WindowHandle window, int commandId);
+
 // As a click on the window's close box.
 void ClickCloseBox(WindowHandle window);

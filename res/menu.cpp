@@ -26,26 +26,17 @@ constexpr MenuItemTemplate EDIT_ITEMS[] = {
 
 constexpr MenuItemTemplate VIEW_ITEMS[] = {
     // パーツ選択ウインドウ(&P)
-    {"\x83p\x81[\x83"
-     "c\x91I\x91\xf0\x83"
-     "E\x83"
-     "C\x83\x93\x83h\x83"
-     "E(&P)",
-     IDM_PARTS_WINDOW, false},
+    {"\x83p\x81[\x83\x63\x91I\x91\xf0\x83\x45\x83\x43\x83\x93\x83h\x83\x45(&P)", IDM_PARTS_WINDOW,
+     false},
     // 全体表示ウインドウ(&Z)
-    {"\x91S\x91\xcc\x95\x5c\x8e\xa6\x83"
-     "E\x83"
-     "C\x83\x93\x83h\x83"
-     "E(&Z)",
-     IDM_OVERVIEW_WINDOW, false},
+    {"\x91S\x91\xcc\x95\x5c\x8e\xa6\x83\x45\x83\x43\x83\x93\x83h\x83\x45(&Z)", IDM_OVERVIEW_WINDOW,
+     false},
 };
 
 constexpr MenuPopupTemplate POPUPS[] = {
-    {"\x83t\x83@\x83"
-     "C\x83\x8b(&F)",
-     FILE_ITEMS},                          // ファイル(&F)
-    {"\x95\xd2\x8fW(&E)", EDIT_ITEMS},     // 編集(&E)
-    {"\x95\x5c\x8e\xa6(&V)", VIEW_ITEMS},  // 表示(&V)
+    {"\x83t\x83@\x83\x43\x83\x8b(&F)", FILE_ITEMS},  // ファイル(&F)
+    {"\x95\xd2\x8fW(&E)", EDIT_ITEMS},               // 編集(&E)
+    {"\x95\x5c\x8e\xa6(&V)", VIEW_ITEMS},            // 表示(&V)
 };
 
 }  // namespace

@@ -6,9 +6,7 @@
 namespace {
 
 // "ぺりおツール"
-constexpr std::string_view MESSAGE_CAPTION =
-    "\x82\xd8\x82\xe8\x82\xa8\x83"
-    "c\x81[\x83\x8b";
+constexpr std::string_view MESSAGE_CAPTION = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b";
 
 }  // namespace
 

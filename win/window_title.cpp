@@ -11,8 +11,7 @@ namespace {
 
 // "ぺりおツール Version2.1 [": no blank before "2.1", unlike the creation title.
 constexpr std::string_view TITLE_PREFIX =
-    "\x82\xd8\x82\xe8\x82\xa8\x83"
-    "c\x81[\x83\x8b Version2.1 [";
+    "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
 
 }  // namespace
 
