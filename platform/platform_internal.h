@@ -49,6 +49,7 @@ struct WindowRecord {
     ClientWidget* client;
     QRect changed;  // the part of the surface not yet shown on the screen
     bool paintPending = false;
+    bool awaitingFirstExposure = false;
     bool destroying = false;
     std::map<int, QAction*> menuItems;
 };

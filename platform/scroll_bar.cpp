@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/platform_internal.h"
@@ -58,22 +59,30 @@ ScrollBarHandle CreateScrollBar(WindowHandle window, ScrollBarOrientation orient
         horizontal ? MessageKind::HorizontalScroll : MessageKind::VerticalScroll;
 
     // Qt has already moved the slider to where the action would take it: put
-    // it back and let the window set the position it wants.
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [window, bar, kind](int action) {
-        const int wanted = bar->sliderPosition();
-        {
-            const QSignalBlocker blocker(bar);
-            bar->setSliderPosition(bar->value());
-        }
-        if (const std::optional<ScrollRequest> request = RequestOfAction(action)) {
-            DeliverMessage(window,
-                           {.kind = kind, .scrollRequest = *request, .thumbPosition = wanted});
-        }
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [window, bar, kind] {
+    // it back and let the window set the position it wants. Where a drag
+    // would have taken the thumb is kept for the request sent when it is let go.
+    const auto dragPosition = std::make_shared<int>(0);
+    QObject::connect(
+        bar, &QAbstractSlider::actionTriggered, bar, [window, bar, kind, dragPosition](int action) {
+            const int wanted = bar->sliderPosition();
+            {
+                const QSignalBlocker blocker(bar);
+                bar->setSliderPosition(bar->value());
+            }
+            if (action == QAbstractSlider::SliderMove) {
+                *dragPosition = wanted;
+            }
+            if (const std::optional<ScrollRequest> request = RequestOfAction(action)) {
+                DeliverMessage(window,
+                               {.kind = kind, .scrollRequest = *request, .thumbPosition = wanted});
+            }
+        });
+    QObject::connect(bar, &QAbstractSlider::sliderPressed, bar,
+                     [bar, dragPosition] { *dragPosition = bar->value(); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [window, kind, dragPosition] {
         DeliverMessage(window, {.kind = kind,
                                 .scrollRequest = ScrollRequest::ThumbPosition,
-                                .thumbPosition = bar->sliderPosition()});
+                                .thumbPosition = *dragPosition});
     });
     bar->show();
     Bars.emplace(++LastBar, bar);

@@ -67,10 +67,19 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-        if (WindowRecord* record = FindWindowRecord(handle_)) {
-            AskForPaint(handle_, *record);
-        }
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) {
+        return false;
+    }
+    WindowRecord* record = FindWindowRecord(handle_);
+    if (record == nullptr) {
+        return false;
+    }
+    // The first exposure after showing is the showing's own, already painted
+    // if UpdateAppWindow came first.
+    const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
+    record->awaitingFirstExposure = false;
+    if (!paintedSinceShown) {
+        AskForPaint(handle_, *record);
     }
     return false;
 }
@@ -145,6 +154,8 @@ WindowHandle CreateAppWindow(const WindowDescription& description) {
     frame->setCentralWidget(client);
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     frame->move(description.left, description.top);
+    frame->winId();  // the window system's window, so that its exposures can be watched
+    frame->windowHandle()->installEventFilter(frame);
 
     auto record = std::make_unique<WindowRecord>();
     record->procedure = description.procedure;
@@ -163,9 +174,11 @@ void ShowAppWindow(WindowHandle window) {
     if (record == nullptr) {
         return;
     }
+    // Like an invalidated window: painted by UpdateAppWindow, or else when
+    // the window system has exposed it.
+    record->paintPending = true;
+    record->awaitingFirstExposure = true;
     record->frame->show();
-    record->frame->windowHandle()->installEventFilter(record->frame);
-    AskForPaint(window, *record);
 }
 
 void UpdateAppWindow(WindowHandle window) {

@@ -69,8 +69,9 @@ struct WindowDescription {
 // returns. NO_WINDOW when the procedure destroyed the window during Create.
 WindowHandle CreateAppWindow(const WindowDescription& description);
 
-// Showing asks for a paint, which arrives from the message loop unless
-// UpdateAppWindow delivers it first. The window system's exposures ask too.
+// Showing asks for a paint: UpdateAppWindow delivers it at once, or else it
+// arrives from the message loop once the window system has exposed the
+// window. Later exposures ask for a paint too.
 void ShowAppWindow(WindowHandle window);
 void UpdateAppWindow(WindowHandle window);
 
