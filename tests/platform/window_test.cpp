@@ -82,6 +82,14 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
     EXPECT_EQ(Log.back(), (Received{window, {.kind = MessageKind::Paint}}));
     EXPECT_EQ(Log.size(), 2U);
 
+    // Painted at once when asked to, and the exposure that follows adds nothing.
+    const WindowHandle updated = Make(200);
+    ShowAppWindow(updated);
+    UpdateAppWindow(updated);
+    EXPECT_EQ(Log.back(), (Received{updated, {.kind = MessageKind::Paint}}));
+    RunQueuedEvents();
+    EXPECT_EQ(Log.size(), 4U);
+
     ClickCloseBox(window);
     EXPECT_EQ(Log.back(), (Received{window, {.kind = MessageKind::Destroy}}));
     EXPECT_FALSE(AppWindowExists(window));
