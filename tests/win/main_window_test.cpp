@@ -18,16 +18,12 @@
 #include "platform/message_box_script.h"
 #include "platform/test_input.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/expected_boxes.h"
 #include "win/map_view_painting.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 
 namespace {
-
-// "終了しますか？" under "ぺりおツール".
-const AskedMessageBox QUIT_QUESTION{"\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H",
-                                    "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b",
-                                    MessageBoxKind::Question};
 
 // Every pixel of this sheet differs from every other, so a tile shown in the
 // wrong cell or from the wrong place cannot pass.
@@ -238,6 +234,33 @@ TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameAndEnablesTheEditI
 
     EXPECT_TRUE(EditItemsEnabled(true));
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{4, 5, 4, 5}), "");
+}
+
+// Started where there is no usable sheet: one warning, and editing goes on
+// over a blank sheet.
+class MissingSheetTest : public MainWindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = NewFolder();
+        WriteBytes(folder + "/pt_edit.bmp", {'B', 'M', 0, 0});
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+};
+
+TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    Click(Centre(3), Centre(4));
+
+    EXPECT_EQ(MapCell(3, MAX_ORIGIN_ROW + 4), 1);
+    int wrong = 0;
+    for (int y = 0; y < VIEW_HEIGHT; ++y) {
+        for (int x = 0; x < VIEW_WIDTH; ++x) {
+            const Colour expected =
+                InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : RgbColour(255, 255, 255);
+            wrong += SurfacePixel(MainWindow, x, y) != expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 enum class CloseBy { CloseBox, ExitItem };

@@ -10,13 +10,9 @@
 #include "platform/drawing.h"
 #include "platform/message_box_script.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/expected_boxes.h"
 
 namespace {
-
-// "pt_edit.bmp を読み込めません  " under "ぺりおツール".
-const AskedMessageBox SHEET_WARNING{
-    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ",
-    "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b", MessageBoxKind::Warning};
 
 constexpr Colour WHITE = RgbColour(255, 255, 255);
 
