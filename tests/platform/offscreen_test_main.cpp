@@ -7,6 +7,12 @@
 #include "platform/application.h"
 #include "platform/message_box_script.h"
 
+// Qt's font database leaves fontconfig's caches allocated at exit; that is
+// the system library's, not ours, and hides nothing of our own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     StartPlatform();
