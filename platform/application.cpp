@@ -44,3 +44,9 @@ void QuitMessageLoop(int exitCode) {
         QCoreApplication::exit(exitCode);
     }
 }
+
+void DispatchQueuedMessages() {
+    QCoreApplication::processEvents();
+    // What handling those events has posted, such as the paint of an exposure.
+    QCoreApplication::sendPostedEvents();
+}

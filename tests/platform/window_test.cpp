@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/scroll_bar.h"
 #include "platform/test_input.h"
@@ -32,13 +32,6 @@ void PrintTo(const Received& received, std::ostream* out) {
     *out << "window " << received.window << " kind " << static_cast<int>(m.kind) << " command "
          << m.commandId << " scroll " << static_cast<int>(m.scrollRequest) << " thumb "
          << m.thumbPosition << " at " << m.x << ", " << m.y;
-}
-
-// What the message loop would do next: the window system's events, then
-// what their handling has posted.
-void RunQueuedEvents() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
 }
 
 // Handles nothing, so the default handling runs for everything.
@@ -78,7 +71,7 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
 
     ShowAppWindow(window);
     EXPECT_EQ(Log.size(), 1U);  // not before the loop runs
-    RunQueuedEvents();
+    DispatchQueuedMessages();
     EXPECT_EQ(Log.back(), (Received{window, {.kind = MessageKind::Paint}}));
     EXPECT_EQ(Log.size(), 2U);
 
@@ -87,7 +80,7 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
     ShowAppWindow(updated);
     UpdateAppWindow(updated);
     EXPECT_EQ(Log.back(), (Received{updated, {.kind = MessageKind::Paint}}));
-    RunQueuedEvents();
+    DispatchQueuedMessages();
     EXPECT_EQ(Log.size(), 4U);
 
     ClickCloseBox(window);
@@ -135,7 +128,7 @@ TEST_F(PlatformWindowTest, MouseMessagesGoToTheWindowUnderThePointer) {
     const WindowHandle second = Make(300);
     ShowAppWindow(first);
     ShowAppWindow(second);
-    RunQueuedEvents();
+    DispatchQueuedMessages();
     Log.clear();
 
     SendMouseInput(first, MouseInput::LeftPress, 10, 20);
