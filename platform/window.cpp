@@ -171,7 +171,7 @@ WindowHandle CreateAppWindow(const WindowDescription& description) {
 
 void ShowAppWindow(WindowHandle window) {
     WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
+    if (record == nullptr || record->frame->isVisible()) {
         return;
     }
     // Like an invalidated window: painted by UpdateAppWindow, or else when
