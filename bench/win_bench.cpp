@@ -12,6 +12,7 @@
 #include "platform/message_box_script.h"
 #include "platform/window.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/temporary_folder.h"
 #include "win/main_window.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
@@ -47,8 +48,7 @@ WindowHandle ShownWindow(int width, int height, WindowProcedure procedure) {
 }
 
 void LoadPatternedMap() {
-    char folder[] = "/tmp/kvd_bench_XXXXXX";
-    const std::string path = std::string(mkdtemp(folder)) + "/pt_edit.bmp";
+    const std::string path = TemporaryFolder() + "/pt_edit.bmp";
     WriteBytes(path, BuildBmp({.bitCount = 8, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
     LoadTileSheet(path);
     for (int column = 0; column < MAP_COLUMNS; ++column) {

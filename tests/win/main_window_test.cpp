@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 #include "platform/test_input.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"
+#include "tests/win/temporary_folder.h"
 #include "win/map_view_painting.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
@@ -32,11 +32,6 @@ constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_H
 constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
 constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
 
-std::string NewFolder() {
-    char pattern[] = "/tmp/kvd_window_XXXXXX";
-    return mkdtemp(pattern);
-}
-
 // A cell's centre, in client pixels.
 int Centre(int cell) {
     return cell * TILE_SIZE + TILE_SIZE / 2;
@@ -45,7 +40,7 @@ int Centre(int cell) {
 class MainWindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        static const std::string folder = NewFolder();
+        static const std::string folder = TemporaryFolder();
         WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
         ASSERT_EQ(chdir(folder.c_str()), 0);
     }
@@ -241,7 +236,7 @@ TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameAndEnablesTheEditI
 class MissingSheetTest : public MainWindowTest {
   protected:
     static void SetUpTestSuite() {
-        static const std::string folder = NewFolder();
+        static const std::string folder = TemporaryFolder();
         WriteBytes(folder + "/pt_edit.bmp", {'B', 'M', 0, 0});
         ASSERT_EQ(chdir(folder.c_str()), 0);
     }

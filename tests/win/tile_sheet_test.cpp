@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -11,16 +10,14 @@
 #include "platform/message_box_script.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"
+#include "tests/win/temporary_folder.h"
 
 namespace {
 
 constexpr Colour WHITE = RgbColour(255, 255, 255);
 
 std::string SheetPath(const std::string& name) {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/kvd_sheets_XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
+    static const std::string folder = TemporaryFolder();
     return folder + "/" + name;
 }
 
