@@ -1,0 +1,52 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <optional>
+
+#include "platform/platform_internal.h"
+
+namespace {
+
+std::optional<int> PostedQuitCode;
+bool LoopRunning = false;
+
+}  // namespace
+
+void StartPlatform() {
+    // Qt takes no options from us: the program reads no command line.
+    static int argumentCount = 1;
+    static char programName[] = "kvdedit";
+    static char* arguments[] = {programName, nullptr};
+    new QApplication(argumentCount, arguments);  // lives as long as the process
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallMouseRouting();
+}
+
+int RunMessageLoop() {
+    if (!PostedQuitCode) {
+        LoopRunning = true;
+        const int loopCode = QApplication::exec();
+        LoopRunning = false;
+        if (!PostedQuitCode) {
+            PostedQuitCode = loopCode;
+        }
+    }
+    const int exitCode = *PostedQuitCode;
+    PostedQuitCode.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exitCode;
+}
+
+void QuitMessageLoop(int exitCode) {
+    PostedQuitCode = exitCode;
+    // Outside a running loop, Qt's exit would only make the next modal box return at once.
+    if (LoopRunning) {
+        QCoreApplication::exit(exitCode);
+    }
+}
+
+void DispatchQueuedMessages() {
+    QCoreApplication::processEvents();
+    // What handling those events has posted, such as the paint of an exposure.
+    QCoreApplication::sendPostedEvents();
+}

@@ -1,0 +1,11 @@
+// A small picture for a window's icon, given as palette indexes.
+#pragma once
+
+#include <span>
+
+#include "platform/bitmap.h"
+
+struct IconImage {
+    std::span<const Colour> palette;
+    std::span<const char* const> rows;  // one hexadecimal digit, a palette index, per pixel
+};

@@ -1,0 +1,22 @@
+// The seam through which tests answer message boxes: once the script runs,
+// every box is recorded instead of shown, and questions take their answers
+// from the queue, in order (No when it is empty).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+struct AskedMessageBox {
+    std::string text;
+    std::string caption;
+    MessageBoxKind kind;
+    bool operator==(const AskedMessageBox&) const = default;
+};
+
+void StartMessageBoxScript();
+void QueueMessageBoxAnswer(MessageBoxAnswer answer);
+
+// The boxes asked since the last call, oldest first.
+std::vector<AskedMessageBox> TakeAskedMessageBoxes();

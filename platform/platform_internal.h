@@ -1,0 +1,96 @@
+// What the files of the platform layer share. Internal to platform/.
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMainWindow>
+#include <QRect>
+#include <QRgb>
+#include <QScrollBar>
+#include <QString>
+#include <map>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/icon.h"
+#include "platform/menu.h"
+#include "platform/scroll_bar.h"
+#include "platform/window.h"
+
+// The client area: shows the window's surface, scaled as a whole (nearest
+// pixel) on a scaled screen so that pixel art stays crisp.
+class ClientWidget : public QWidget {
+  public:
+    ClientWidget(int width, int height);
+    QImage surface;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The top-level window; its close box becomes a Close message.
+class FrameWidget : public QMainWindow {
+  public:
+    explicit FrameWidget(WindowHandle handle);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Watches the window system's exposures of its own top-level window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    WindowHandle handle_;
+};
+
+struct WindowRecord {
+    WindowProcedure procedure;
+    FrameWidget* frame;
+    ClientWidget* client;
+    QRect changed;  // the part of the surface not yet shown on the screen
+    bool paintPending = false;
+    bool awaitingFirstExposure = false;
+    bool destroying = false;
+    std::map<int, QAction*> menuItems;
+};
+
+// Nothing for a destroyed window. The record lives until DestroyAppWindow.
+WindowRecord* FindWindowRecord(WindowHandle window);
+
+// The window whose client area the widget is, or NO_WINDOW.
+WindowHandle WindowOfClient(const QWidget* widget);
+
+// The procedure, then the default handling if the procedure left the
+// message, then the changed surfaces to the screen. Returns whether the
+// procedure handled it.
+bool DeliverMessage(WindowHandle window, const WindowMessage& message);
+
+void MarkSurfaceChanged(WindowRecord& record, const QRect& rect);
+void MarkWidgetChanged(QWidget* widget);
+void ShowChangedSurfaces();
+
+void BuildMenuBar(WindowHandle window, WindowRecord& record, const MenuTemplate& menu);
+QIcon IconFromImage(const IconImage& image);
+
+// Code page 932 program text for the screen.
+QString ScreenText(std::string_view text);
+
+// Hands mouse messages to the window under the pointer.
+void InstallMouseRouting();
+
+// Nothing for no bitmap or a deleted one. The image is in QImage::Format_RGB32.
+const QImage* FindBitmapImage(BitmapHandle bitmap);
+
+// Nothing for no bar or a bar whose window is gone.
+QScrollBar* FindScrollBar(ScrollBarHandle bar);
+
+inline QRgb QtColour(Colour colour) {
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                static_cast<int>(colour >> 16 & 0xFF));
+}
+
+inline Colour ColourOfPixel(QRgb pixel) {
+    return RgbColour(static_cast<std::uint8_t>(qRed(pixel)),
+                     static_cast<std::uint8_t>(qGreen(pixel)),
+                     static_cast<std::uint8_t>(qBlue(pixel)));
+}

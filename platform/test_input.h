@@ -1,0 +1,26 @@
+// Input for tests: real Qt events and widget actions, taking the path the
+// user's mouse and clicks take. Linked into tests only.
+#pragma once
+
+#include "platform/scroll_bar.h"
+#include "platform/window.h"
+
+enum class MouseInput { LeftPress, Move, LeftRelease };
+
+// At client pixel (x, y) of a shown window. Qt hands the events on as it does
+// the pointer's, so a move with the button held goes where a drag goes.
+void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);
+
+// A line or page request, as a click on an arrow or in the trough; Top and
+// Bottom as the bar's own menu gives them. Thumb requests come from
+// DragScrollBarThumb alone.
+void RequestScroll(ScrollBarHandle bar, ScrollRequest request);
+
+// The thumb pressed, dragged to position and let go.
+void DragScrollBarThumb(ScrollBarHandle bar, int position);
+
+// As choosing the item in the window's menu: nothing happens while it is grayed.
+void ChooseMenuItem(WindowHandle window, int commandId);
+
+// As a click on the window's close box.
+void ClickCloseBox(WindowHandle window);

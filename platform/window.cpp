@@ -1,0 +1,222 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QWindow>
+#include <memory>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+std::map<WindowHandle, std::unique_ptr<WindowRecord>> Windows;
+WindowHandle LastWindow = NO_WINDOW;
+
+// Scroll bars and other widgets whose new state is not on the screen yet.
+std::vector<QPointer<QWidget>> ChangedWidgets;
+
+void DefaultHandling(WindowHandle window, const WindowMessage& message) {
+    if (message.kind == MessageKind::Close) {
+        DestroyAppWindow(window);
+    }
+}
+
+void DeliverPendingPaint(WindowHandle window) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || !record->paintPending) {
+        return;
+    }
+    record->paintPending = false;
+    DeliverMessage(window, {.kind = MessageKind::Paint});
+}
+
+// The paint arrives from the message loop after what is queued already;
+// asking again before then still gives one paint.
+void AskForPaint(WindowHandle window, WindowRecord& record) {
+    record.paintPending = true;
+    QMetaObject::invokeMethod(
+        record.frame, [window] { DeliverPendingPaint(window); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImage::Format_RGB32) {
+    surface.fill(palette().color(QPalette::Button));
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface, event->rect());
+}
+
+FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    DeliverMessage(handle_, {.kind = MessageKind::Close});
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) {
+        return false;
+    }
+    WindowRecord* record = FindWindowRecord(handle_);
+    if (record == nullptr) {
+        return false;
+    }
+    // The first exposure after showing is the showing's own, already painted
+    // if UpdateAppWindow came first.
+    const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
+    record->awaitingFirstExposure = false;
+    if (!paintedSinceShown) {
+        AskForPaint(handle_, *record);
+    }
+    return false;
+}
+
+WindowRecord* FindWindowRecord(WindowHandle window) {
+    const auto found = Windows.find(window);
+    return found == Windows.end() ? nullptr : found->second.get();
+}
+
+WindowHandle WindowOfClient(const QWidget* widget) {
+    for (const auto& [handle, record] : Windows) {
+        if (widget != nullptr && record->client == widget) {
+            return handle;
+        }
+    }
+    return NO_WINDOW;
+}
+
+bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return false;
+    }
+    // The record may be gone when the procedure returns.
+    const WindowProcedure procedure = record->procedure;
+    const bool handled = procedure(window, message);
+    if (!handled) {
+        DefaultHandling(window, message);
+    }
+    ShowChangedSurfaces();
+    return handled;
+}
+
+void MarkSurfaceChanged(WindowRecord& record, const QRect& rect) {
+    record.changed |= rect;
+}
+
+void MarkWidgetChanged(QWidget* widget) {
+    ChangedWidgets.emplace_back(widget);
+}
+
+void ShowChangedSurfaces() {
+    for (const auto& [handle, record] : Windows) {
+        if (!record->changed.isEmpty()) {
+            record->client->repaint(record->changed);
+            record->changed = QRect();
+        }
+    }
+    for (const QPointer<QWidget>& widget : ChangedWidgets) {
+        if (widget) {
+            widget->repaint();
+        }
+    }
+    ChangedWidgets.clear();
+}
+
+WindowHandle CreateAppWindow(const WindowDescription& description) {
+    const WindowHandle window = ++LastWindow;
+    auto* frame = new FrameWidget(window);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (description.minimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    frame->setWindowFlags(flags);
+    frame->setObjectName(ScreenText(description.className));
+    frame->setWindowTitle(ScreenText(description.caption));
+    if (description.icon != nullptr) {
+        frame->setWindowIcon(IconFromImage(*description.icon));
+    }
+    auto* client = new ClientWidget(description.clientWidth, description.clientHeight);
+    frame->setCentralWidget(client);
+    frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    frame->move(description.left, description.top);
+    frame->winId();  // the window system's window, so that its exposures can be watched
+    frame->windowHandle()->installEventFilter(frame);
+
+    auto record = std::make_unique<WindowRecord>();
+    record->procedure = description.procedure;
+    record->frame = frame;
+    record->client = client;
+    if (description.menu != nullptr) {
+        BuildMenuBar(window, *record, *description.menu);
+    }
+    Windows.emplace(window, std::move(record));
+    DeliverMessage(window, {.kind = MessageKind::Create});
+    return AppWindowExists(window) ? window : NO_WINDOW;
+}
+
+void ShowAppWindow(WindowHandle window) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->frame->isVisible()) {
+        return;
+    }
+    // Like an invalidated window: painted by UpdateAppWindow, or else when
+    // the window system has exposed it.
+    record->paintPending = true;
+    record->awaitingFirstExposure = true;
+    record->frame->show();
+}
+
+void UpdateAppWindow(WindowHandle window) {
+    DeliverPendingPaint(window);
+}
+
+void DestroyAppWindow(WindowHandle window) {
+    WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr || record->destroying) {
+        return;
+    }
+    record->destroying = true;
+    record->frame->hide();
+    DeliverMessage(window, {.kind = MessageKind::Destroy});
+    // Qt may be inside an event of this very window: delete it from the loop.
+    const auto found = Windows.find(window);
+    found->second->frame->deleteLater();
+    Windows.erase(found);
+}
+
+bool AppWindowExists(WindowHandle window) {
+    return FindWindowRecord(window) != nullptr;
+}
+
+bool SendWindowMessage(WindowHandle window, const WindowMessage& message) {
+    return DeliverMessage(window, message);
+}
+
+void SetWindowCaption(WindowHandle window, std::string_view caption) {
+    if (WindowRecord* record = FindWindowRecord(window)) {
+        record->frame->setWindowTitle(ScreenText(caption));
+    }
+}
+
+std::string WindowCaption(WindowHandle window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return {};
+    }
+    return EncodeCp932(record->frame->windowTitle()).value_or(std::string());
+}

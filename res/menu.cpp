@@ -1,0 +1,44 @@
+#include "core/command_ids.h"
+#include "res/resources.h"
+
+namespace {
+
+constexpr MenuItemTemplate SEPARATOR{nullptr, 0, false};
+
+constexpr MenuItemTemplate FILE_ITEMS[] = {
+    {"\x90V\x8bK\x8d\xec\x90\xac(&N)", IDM_NEW, false},                 // 新規作成(&N)
+    {"\x8aJ\x82\xad(&O)", IDM_OPEN, false},                             // 開く(&O)
+    {"\x8f\xe3\x8f\x91\x82\xab\x95\xdb\x91\xb6(&S)", IDM_SAVE, false},  // 上書き保存(&S)
+    {"\x96\xbc\x91O\x82\xf0\x95t\x82\xaf\x82\xc4\x95\xdb\x91\xb6(&A)", IDM_SAVE_AS,
+     false},  // 名前を付けて保存(&A)
+    SEPARATOR,
+    {"\x82g\x82s\x82l\x82k\x8fo\x97\xcd(&H)", IDM_EXPORT_PAGE, false},  // ＨＴＭＬ出力(&H)
+    SEPARATOR,
+    {"\x8fI\x97\xb9(&X)", IDM_EXIT, false},  // 終了(&X)
+};
+
+// Grayed until a cell or a range is marked.
+constexpr MenuItemTemplate EDIT_ITEMS[] = {
+    {"\x93h\x82\xe8\x82\xc2\x82\xd4\x82\xb7(&N)", IDM_FILL, true},  // 塗りつぶす(&N)
+    {"\x83R\x83s\x81[(&C)", IDM_COPY, true},                        // コピー(&C)
+    {"\x93\x5c\x82\xe8\x95t\x82\xaf(&P)", IDM_PASTE, true},         // 貼り付け(&P)
+};
+
+constexpr MenuItemTemplate VIEW_ITEMS[] = {
+    // パーツ選択ウインドウ(&P)
+    {"\x83p\x81[\x83\x63\x91I\x91\xf0\x83\x45\x83\x43\x83\x93\x83h\x83\x45(&P)", IDM_PARTS_WINDOW,
+     false},
+    // 全体表示ウインドウ(&Z)
+    {"\x91S\x91\xcc\x95\x5c\x8e\xa6\x83\x45\x83\x43\x83\x93\x83h\x83\x45(&Z)", IDM_OVERVIEW_WINDOW,
+     false},
+};
+
+constexpr MenuPopupTemplate POPUPS[] = {
+    {"\x83t\x83@\x83\x43\x83\x8b(&F)", FILE_ITEMS},  // ファイル(&F)
+    {"\x95\xd2\x8fW(&E)", EDIT_ITEMS},               // 編集(&E)
+    {"\x95\x5c\x8e\xa6(&V)", VIEW_ITEMS},            // 表示(&V)
+};
+
+}  // namespace
+
+const MenuTemplate MainMenu{POPUPS};

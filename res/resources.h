@@ -1,0 +1,37 @@
+// The program's resources: string table, menu, dialog templates and icon.
+// Texts are code page 932.
+#pragma once
+
+#include <array>
+
+#include "platform/icon.h"
+#include "platform/menu.h"
+
+inline constexpr int IDS_TITLE = 103;
+inline constexpr int IDS_CLASS_NAME = 109;
+inline constexpr int IDR_MAIN_MENU = 109;
+inline constexpr int IDD_PARTS = 129;
+inline constexpr int IDI_MAIN = 131;
+inline constexpr int IDD_OVERVIEW = 147;
+
+struct StringResource {
+    int id;
+    const char* text;
+};
+extern const std::array<StringResource, 2> StringTable;
+
+// The main window's menu bar, IDR_MAIN_MENU.
+extern const MenuTemplate MainMenu;
+
+// A tool window: its caption and the client size it is given.
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+};
+extern const DialogTemplate PartsDialog;
+extern const DialogTemplate OverviewDialog;
+
+// IDI_MAIN: 32 x 32 pixels in 16 colours.
+extern const IconImage MainIcon;

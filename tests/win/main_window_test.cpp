@@ -1,0 +1,311 @@
+#include "win/main_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/command_ids.h"
+#include "core/map_grid.h"
+#include "core/selection.h"
+#include "core/window_requests.h"
+#include "platform/application.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
+#include "platform/message_box_script.h"
+#include "platform/test_input.h"
+#include "tests/win/bmp_file.h"
+#include "tests/win/expected_boxes.h"
+#include "tests/win/temporary_folder.h"
+#include "win/map_view_painting.h"
+#include "win/scroll_bars.h"
+#include "win/tile_sheet.h"
+
+namespace {
+
+// Every pixel of this sheet differs from every other, so a tile shown in the
+// wrong cell or from the wrong place cannot pass.
+constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
+
+constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
+constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
+
+// A cell's centre, in client pixels.
+int Centre(int cell) {
+    return cell * TILE_SIZE + TILE_SIZE / 2;
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = TemporaryFolder();
+        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+
+    void SetUp() override {
+        TakeAskedMessageBoxes();
+        ASSERT_TRUE(CreateMainWindow());
+    }
+
+    void TearDown() override {
+        if (AppWindowExists(MainWindow)) {
+            DestroyAppWindow(MainWindow);
+            RunMessageLoop();  // takes the quit that the window's end posted
+        }
+    }
+
+    static void Click(int x, int y) {
+        SendMouseInput(MainWindow, MouseInput::LeftPress, x, y);
+        SendMouseInput(MainWindow, MouseInput::LeftRelease, x, y);
+    }
+
+    // Compares the whole view with the map seen from origin, framed around
+    // frame if there is one; describes the first wrong pixel.
+    static std::string ViewDifference(CellPosition origin, std::optional<CellRange> frame) {
+        int wrong = 0;
+        std::ostringstream first;
+        for (int y = 0; y < VIEW_HEIGHT; ++y) {
+            for (int x = 0; x < VIEW_WIDTH; ++x) {
+                const TileCode code =
+                    MapCell(origin.column + x / TILE_SIZE, origin.row + y / TILE_SIZE);
+                Colour expected = ExpectedColour(SHEET, TILE_SIZE * (code % 10) + x % TILE_SIZE,
+                                                 TILE_SIZE * (code / 10) + y % TILE_SIZE);
+                if (frame && InFrame(*frame, x, y)) {
+                    expected = SELECTION_COLOUR;
+                }
+                const Colour shown = SurfacePixel(MainWindow, x, y);
+                if (shown != expected && ++wrong == 1) {
+                    first << " first at (" << x << ", " << y << "): " << std::hex << shown
+                          << " instead of " << expected;
+                }
+            }
+        }
+        return wrong == 0 ? "" : std::to_string(wrong) + " wrong pixels;" + first.str();
+    }
+
+    // Inside the 4-pixel band on the inner edge of the range's block of cells.
+    static bool InFrame(const CellRange& range, int x, int y) {
+        const int left = TILE_SIZE * range.left;
+        const int top = TILE_SIZE * range.top;
+        const int right = TILE_SIZE * (range.right + 1);
+        const int bottom = TILE_SIZE * (range.bottom + 1);
+        const bool inBlock = x >= left && x < right && y >= top && y < bottom;
+        return inBlock && (x < left + 4 || x >= right - 4 || y < top + 4 || y >= bottom - 4);
+    }
+
+    static bool EditItemsEnabled(bool enabled) {
+        return MenuCommandEnabled(MainWindow, IDM_FILL) == enabled &&
+               MenuCommandEnabled(MainWindow, IDM_COPY) == enabled &&
+               MenuCommandEnabled(MainWindow, IDM_PASTE) == enabled;
+    }
+
+    // A map whose cells mostly differ from their neighbours.
+    static void FillMapWithPattern() {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            for (int row = 0; row < MAP_ROWS; ++row) {
+                MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            }
+        }
+    }
+};
+
+TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    // "ぺりおツール Version2.1 [map.kvd]"
+    EXPECT_EQ(WindowCaption(MainWindow),
+              "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
+    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0);
+    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW);
+    EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    for (int code : MapGrid) {
+        ASSERT_EQ(code, 0);
+    }
+    EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, std::nullopt), "");
+    EXPECT_TRUE(EditItemsEnabled(false));
+    EXPECT_TRUE(MenuCommandEnabled(MainWindow, IDM_NEW));
+}
+
+TEST_F(MainWindowTest, AClickPutsTheCurrentPartAndFramesTheCell) {
+    for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{5, 3}, CellPosition{17, 9}}) {
+        Click(Centre(cell.column), Centre(cell.row));
+
+        EXPECT_EQ(MapCell(cell.column, MAX_ORIGIN_ROW + cell.row), 1);
+        EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW},
+                                 CellRange{cell.column, cell.row, cell.column, cell.row}),
+                  "")
+            << "cell " << cell.column << ", " << cell.row;
+        EXPECT_TRUE(EditItemsEnabled(true));
+    }
+}
+
+TEST_F(MainWindowTest, ADraggedRangeFramesExactlyItsCellsWhicheverWayItWasDragged) {
+    struct Drag {
+        CellPosition from;
+        CellPosition to;
+        CellRange framed;
+    };
+    const Drag drags[] = {
+        {{3, 2}, {7, 6}, {3, 2, 7, 6}},   {{7, 6}, {3, 2}, {3, 2, 7, 6}},
+        {{3, 6}, {7, 2}, {3, 2, 7, 6}},   {{7, 2}, {3, 6}, {3, 2, 7, 6}},
+        {{0, 0}, {17, 9}, {0, 0, 17, 9}}, {{17, 9}, {0, 0}, {0, 0, 17, 9}},
+    };
+    for (const Drag& drag : drags) {
+        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(drag.from.column),
+                       Centre(drag.from.row));
+        SendMouseInput(MainWindow, MouseInput::Move, Centre(drag.to.column) + 9,
+                       Centre(drag.to.row) - 9);
+        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(drag.to.column),
+                       Centre(drag.to.row));
+
+        EXPECT_EQ(EditState, EDIT_RANGE);
+        EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, drag.framed), "")
+            << "from " << drag.from.column << ", " << drag.from.row;
+    }
+    // Marking ranges puts nothing.
+    for (int code : MapGrid) {
+        ASSERT_EQ(code, 0);
+    }
+}
+
+TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
+    struct Scroll {
+        bool horizontal;
+        int start;
+        std::optional<ScrollRequest> request;  // nothing: a drag of the thumb to target
+        int target;
+    };
+    const Scroll scrolls[] = {
+        {true, 0, ScrollRequest::LineDown, 1},
+        {true, 0, ScrollRequest::LineUp, 0},
+        {true, 162, ScrollRequest::LineDown, 162},
+        {true, 50, ScrollRequest::PageDown, 60},
+        {true, 155, ScrollRequest::PageDown, 162},
+        {true, 5, ScrollRequest::PageUp, 0},
+        {true, 0, std::nullopt, 100},
+        {true, 40, ScrollRequest::Bottom, 40},  // not a request the view follows
+        {false, 20, ScrollRequest::LineUp, 19},
+        {false, 20, ScrollRequest::LineDown, 20},
+        {false, 0, ScrollRequest::LineUp, 0},
+        {false, 20, ScrollRequest::PageUp, 15},
+        {false, 3, ScrollRequest::PageUp, 0},
+        {false, 18, ScrollRequest::PageDown, 20},
+        {false, 20, std::nullopt, 7},
+        {false, 9, ScrollRequest::Top, 9},
+    };
+    FillMapWithPattern();
+    for (const Scroll& scroll : scrolls) {
+        const ScrollBarHandle bar = scroll.horizontal ? HorizontalScrollBar : VerticalScrollBar;
+        DragScrollBarThumb(bar, scroll.start);
+        ASSERT_EQ(ScrollBarPos(bar), scroll.start);
+        const CellPosition before = ViewOrigin;
+        if (scroll.request) {
+            RequestScroll(bar, *scroll.request);
+        } else {
+            DragScrollBarThumb(bar, scroll.target);
+        }
+
+        const CellPosition expected = scroll.horizontal
+                                          ? CellPosition{scroll.target, before.row}
+                                          : CellPosition{before.column, scroll.target};
+        EXPECT_EQ(ScrollBarPos(bar), scroll.target);
+        EXPECT_EQ(ViewOrigin, expected);
+        EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
+            << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;
+    }
+}
+
+TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameAndEnablesTheEditItems) {
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(4), Centre(5));
+    ASSERT_EQ(EditState, EDIT_CELL);
+    SetMenuItemGrayed(IDM_FILL);
+    SetMenuItemGrayed(IDM_COPY);
+    SetMenuItemGrayed(IDM_PASTE);
+    FillSolidRect(MainWindow, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
+
+    SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
+
+    EXPECT_TRUE(EditItemsEnabled(true));
+    EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{4, 5, 4, 5}), "");
+}
+
+// Started where there is no usable sheet: one warning, and editing goes on
+// over a blank sheet.
+class MissingSheetTest : public MainWindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = TemporaryFolder();
+        WriteBytes(folder + "/pt_edit.bmp", {'B', 'M', 0, 0});
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+};
+
+TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    Click(Centre(3), Centre(4));
+
+    EXPECT_EQ(MapCell(3, MAX_ORIGIN_ROW + 4), 1);
+    int wrong = 0;
+    for (int y = 0; y < VIEW_HEIGHT; ++y) {
+        for (int x = 0; x < VIEW_WIDTH; ++x) {
+            const Colour expected =
+                InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : RgbColour(255, 255, 255);
+            wrong += SurfacePixel(MainWindow, x, y) != expected ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+enum class CloseBy { CloseBox, ExitItem };
+
+const char* NameOf(CloseBy way) {
+    return way == CloseBy::CloseBox ? "CloseBox" : "ExitItem";
+}
+
+void PrintTo(CloseBy way, std::ostream* out) {
+    *out << NameOf(way);
+}
+
+class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<CloseBy> {
+  protected:
+    static void Close() {
+        if (GetParam() == CloseBy::CloseBox) {
+            ClickCloseBox(MainWindow);
+        } else {
+            ChooseMenuItem(MainWindow, IDM_EXIT);
+        }
+    }
+};
+
+TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
+    Click(Centre(2), Centre(2));
+    QueueMessageBoxAnswer(MessageBoxAnswer::No);
+
+    Close();
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
+    EXPECT_TRUE(AppWindowExists(MainWindow));
+    EXPECT_EQ(MapCell(2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{2, 2, 2, 2}), "");
+}
+
+TEST_P(CloseQuestionTest, YesEndsTheEditorWithExitCodeZero) {
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+
+    Close();
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
+    EXPECT_FALSE(AppWindowExists(MainWindow));
+    EXPECT_EQ(TileSheet.bitmap, NO_BITMAP);
+    EXPECT_EQ(RunMessageLoop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseQuestionTest,
+                         ::testing::Values(CloseBy::CloseBox, CloseBy::ExitItem),
+                         [](const ::testing::TestParamInfo<CloseBy>& way) {
+                             return NameOf(way.param);
+                         });
+
+}  // namespace

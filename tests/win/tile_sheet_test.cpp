@@ -1,0 +1,226 @@
+#include "win/tile_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/map_grid.h"
+#include "platform/drawing.h"
+#include "platform/message_box_script.h"
+#include "tests/win/bmp_file.h"
+#include "tests/win/expected_boxes.h"
+#include "tests/win/temporary_folder.h"
+
+namespace {
+
+constexpr Colour WHITE = RgbColour(255, 255, 255);
+
+std::string SheetPath(const std::string& name) {
+    static const std::string folder = TemporaryFolder();
+    return folder + "/" + name;
+}
+
+class TileSheetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TakeAskedMessageBoxes();
+        // LoadTileSheet ends by clearing the map, whatever became of the file.
+        MapCell(7, 7) = 5;
+        ViewOrigin = {40, 3};
+    }
+    void TearDown() override { FreeTileSheet(); }
+
+    static void ExpectMapCleared() {
+        EXPECT_EQ(MapCell(7, 7), 0);
+        EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    }
+};
+
+struct GoodSheet {
+    const char* name;
+    BmpShape shape;
+};
+
+void PrintTo(const GoodSheet& sheet, std::ostream* out) {
+    *out << sheet.name;
+}
+
+class GoodSheetTest : public TileSheetTest, public ::testing::WithParamInterface<GoodSheet> {};
+
+TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
+    const BmpShape& shape = GetParam().shape;
+    const std::string path = SheetPath(std::string(GetParam().name) + ".bmp");
+    WriteBytes(path, BuildBmp(shape));
+
+    LoadTileSheet(path);
+
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    const int rows = std::abs(shape.height);
+    int wrong = 0;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            if (BitmapPixel(TileSheet.bitmap, x, y) != ExpectedColour(shape, x, y) &&
+                ++wrong == 1) {
+                ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), INVALID_COLOUR);
+    ExpectMapCleared();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, GoodSheetTest,
+    ::testing::Values(
+        GoodSheet{"FullSize8Bit", {.bitCount = 8, .width = 320, .height = 227}},
+        GoodSheet{"FourBit", {.bitCount = 4, .width = 37, .height = 11}},
+        // Only 5 entries in the file: the 16 read run on into the pixel data,
+        // which is still found at bfOffBits.
+        GoodSheet{"FourBitFewColours",
+                  {.bitCount = 4, .width = 37, .height = 11, .coloursUsed = 5}},
+        GoodSheet{"TwentyFourBit", {.bitCount = 24, .width = 37, .height = 11}},
+        GoodSheet{"TwentyFourBitTopDown", {.bitCount = 24, .width = 37, .height = -11}},
+        GoodSheet{"OneBit", {.bitCount = 1, .width = 37, .height = 11}},
+        GoodSheet{"SixteenBit", {.bitCount = 16, .width = 37, .height = -11}},
+        GoodSheet{"ThirtyTwoBit", {.bitCount = 32, .width = 37, .height = 11}},
+        GoodSheet{"GapBeforePixels", {.bitCount = 8, .width = 37, .height = 11, .gapBytes = 77}},
+        GoodSheet{"SizeImageZero", {.bitCount = 8, .width = 37, .height = 11, .sizeImage = 0}},
+        GoodSheet{"SizeImageTooLarge",
+                  {.bitCount = 24, .width = 37, .height = 11, .sizeImage = 0x7FFFFFFF}},
+        GoodSheet{"LongerInfoHeader", {.bitCount = 8, .width = 37, .height = 11, .infoSize = 124}}),
+    [](const ::testing::TestParamInfo<GoodSheet>& sheet) { return std::string(sheet.param.name); });
+
+struct BrokenSheet {
+    const char* name;
+    std::vector<std::uint8_t> bytes;  // nothing: no file at all
+};
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> bytes, std::size_t offset,
+                                    std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return bytes;
+}
+
+const BmpShape SMALL_8_BIT{.bitCount = 8, .width = 37, .height = 11};
+const std::vector<std::uint8_t> SMALL = BuildBmp(SMALL_8_BIT);
+
+void PrintTo(const BrokenSheet& sheet, std::ostream* out) {
+    *out << sheet.name;
+}
+
+class BrokenSheetTest : public TileSheetTest, public ::testing::WithParamInterface<BrokenSheet> {};
+
+TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
+    const std::string path = SheetPath(std::string(GetParam().name) + ".bmp");
+    if (!GetParam().bytes.empty()) {
+        WriteBytes(path, GetParam().bytes);
+    }
+
+    LoadTileSheet(path);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, 0), WHITE);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH, 0), INVALID_COLOUR);
+    ExpectMapCleared();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BrokenSheetTest,
+    ::testing::Values(
+        BrokenSheet{"Missing", {}}, BrokenSheet{"InsideFileHeader", Cut(SMALL, 9)},
+        BrokenSheet{"InsideInfoHeader", Cut(SMALL, 30)},
+        BrokenSheet{"InsidePalette", Cut(SMALL, 54 + 500)},
+        BrokenSheet{"OneBytePixelDataShort", Cut(SMALL, SMALL.size() - 1)},
+        BrokenSheet{"NotABmp", std::vector<std::uint8_t>(2000, 'x')},
+        BrokenSheet{"RunLengthCompressed", WithField(SMALL, 30, 1)},
+        BrokenSheet{"ColourMasks",
+                    WithField(BuildBmp({.bitCount = 32, .width = 4, .height = 4}), 30, 3)},
+        BrokenSheet{"TwoBitsAPixel", WithField(SMALL, 26, 1 | 2 << 16)},
+        BrokenSheet{"CoreHeader", WithField(SMALL, 14, 12)},
+        BrokenSheet{"ZeroWidth", WithField(SMALL, 18, 0)},
+        BrokenSheet{"NegativeWidth", WithField(SMALL, 18, static_cast<std::uint32_t>(-37))},
+        BrokenSheet{"ZeroHeight", WithField(SMALL, 22, 0)},
+        BrokenSheet{"HugeWidth", WithField(SMALL, 18, 1U << 30)},
+        BrokenSheet{"MostNegativeHeight", WithField(SMALL, 22, 0x80000000U)},
+        BrokenSheet{"TooManyPixels", WithField(WithField(SMALL, 18, 16000), 22, 16000)},
+        BrokenSheet{"PixelDataBeyondTheEnd", WithField(SMALL, 10, 0xFFFFFFF0U)}),
+    [](const ::testing::TestParamInfo<BrokenSheet>& sheet) {
+        return std::string(sheet.param.name);
+    });
+
+// A plain window whose surface the sheet is drawn into.
+bool IgnoreMessages(WindowHandle, const WindowMessage&) {
+    return true;
+}
+
+class SheetDrawingTest : public TileSheetTest {
+  protected:
+    void SetUp() override {
+        TileSheetTest::SetUp();
+        const std::string path = SheetPath("drawing.bmp");
+        WriteBytes(path, BuildBmp(SHEET));
+        LoadTileSheet(path);
+        window = CreateAppWindow({.className = "test",
+                                  .caption = "test",
+                                  .clientWidth = 100,
+                                  .clientHeight = 60,
+                                  .left = 0,
+                                  .top = 0,
+                                  .procedure = IgnoreMessages});
+        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
+    }
+    void TearDown() override {
+        DestroyAppWindow(window);
+        TileSheetTest::TearDown();
+    }
+
+    // Each window pixel is the sheet pixel at its offset, or the background.
+    int WrongPixels(int offsetX, int offsetY, const PixelRect& drawn) const {
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool inside =
+                    x >= drawn.left && x < drawn.right && y >= drawn.top && y < drawn.bottom;
+                const Colour expected =
+                    inside ? ExpectedColour(SHEET, x + offsetX, y + offsetY) : BACKGROUND;
+                wrong += SurfacePixel(window, x, y) != expected ? 1 : 0;
+            }
+        }
+        return wrong;
+    }
+
+    static constexpr BmpShape SHEET{.bitCount = 24, .width = 80, .height = 50};
+    static constexpr Colour BACKGROUND = RgbColour(1, 2, 3);
+    WindowHandle window = NO_WINDOW;
+};
+
+TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
+    PaintSheetPiece(window, 10, 20, 7, 5, 30, 40);
+    EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
+}
+
+TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
+    PaintSheet(window, 30, 15);
+    EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
+}
+
+// Tool windows may still paint after the main window has freed the sheet.
+TEST_F(SheetDrawingTest, NothingIsDrawnOnceTheSheetIsFreed) {
+    FreeTileSheet();
+    PaintSheet(window, 0, 0);
+    PaintSheetPiece(window, 0, 0, 32, 32, 0, 0);
+    EXPECT_EQ(WrongPixels(0, 0, {0, 0, 0, 0}), 0);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "win/menu_commands.h"
+
+#include "core/command_ids.h"
+#include "core/edit_commands.h"
+#include "win/main_window.h"
+
+bool HandleMenuCommand(int id) {
+    switch (id) {
+        case IDM_EXIT:
+            CloseQuestion(MainWindow);
+            return true;
+        case IDM_FILL:
+            FillSelection();
+            return true;
+        case IDM_COPY:
+            CopySelection();
+            return true;
+        case IDM_PASTE:
+            PasteClipboard();
+            return true;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,18 @@
+// Painting the overview: the whole map at 3 x 3 pixels a cell from the sheet's
+// swatches, and the frame of the main view over the ring of cells on the
+// border of the view's block. PaintOverviewCell, RefreshOverview,
+// EraseOverviewFrame, PaintOverviewFrame and OverviewOpen are the core's
+// (core/window_requests.h). The overview window itself is not built yet:
+// until it is, OverviewWindow is NO_WINDOW, OverviewOpen stays false and
+// every drawing here lands nowhere.
+#pragma once
+
+#include "platform/window.h"
+
+extern WindowHandle OverviewWindow;
+
+// Every cell from the grid.
+void PaintOverview();
+
+// One cell with the frame swatch, whatever it holds.
+void PaintOverviewFrameCell(int column, int row);

@@ -1,0 +1,47 @@
+// The tile sheet: the one bitmap every view draws from, read from a BMP file
+// once at start-up. The 70 tiles fill its top 320 x 224 pixels, ten to a row;
+// under them lies a strip of 3 x 3 swatches for the overview, one per code,
+// and after the last of them the frame swatch.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+inline constexpr int SHEET_COLUMNS = 10;
+inline constexpr int SHEET_ROWS = 7;
+inline constexpr int SWATCH_SIZE = 3;
+inline constexpr int SWATCH_STRIP_TOP = 224;
+inline constexpr int FRAME_SWATCH_SLOT = 70;
+
+// Every view needs this much of the sheet; the blank sheet has exactly this size.
+inline constexpr int SHEET_WIDTH = 320;
+inline constexpr int SHEET_HEIGHT = 227;
+
+// Room for the 40-byte info header and a palette of 256 four-byte entries.
+inline constexpr std::size_t HEADER_BLOCK_SIZE = BITMAP_INFO_HEADER_SIZE + 256 * 4;
+
+struct TileSheetBitmap {
+    std::array<std::uint8_t, HEADER_BLOCK_SIZE> headerBlock;
+    BitmapHandle bitmap;
+};
+
+// NO_BITMAP before LoadTileSheet and after FreeTileSheet.
+extern TileSheetBitmap TileSheet;
+
+// Reads the sheet from path (code page 932, relative to the current
+// directory), then clears the map. A file that cannot be used is told to the
+// user in one warning, and the editor goes on with a blank sheet.
+void LoadTileSheet(std::string_view path);
+void FreeTileSheet();
+
+// The whole sheet with its top-left pixel at client (x, y).
+void PaintSheet(WindowHandle window, int x, int y);
+
+// Client pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
+// for dx below width and dy below height; no other pixel of the window changes.
+void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height, int sheetX,
+                     int sheetY);
