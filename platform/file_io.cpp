@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 #include <optional>
 
 #include "platform/cp932.h"
@@ -64,6 +65,32 @@ long long ReadFileStart(FilePath path, char* buffer, std::size_t capacity) {
         total += got;
     }
     return total;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(FilePath path, std::size_t maxBytes) {
+    const std::optional<QString> name = NativeFileName(path);
+    if (!name) {
+        return std::nullopt;
+    }
+    QFile file(*name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::array<char, 65536> chunk{};
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+    }
 }
 
 bool WriteFileWhole(FilePath path, std::string_view bytes) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 // How the bytes of a path are to be taken. The editor's paths are code page
 // 932 text, like all its text; a command-line tool gets the system's own bytes.
@@ -25,6 +28,11 @@ bool IsConvertiblePath(FilePath path);
 // converted to a file name, the file cannot be opened (missing, unreadable, a
 // folder) or reading fails.
 long long ReadFileStart(FilePath path, char* buffer, std::size_t capacity);
+
+// The whole content of an existing file, opened for reading only. Nothing when
+// the path cannot be converted, the file cannot be read, or it holds more than
+// maxBytes.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(FilePath path, std::size_t maxBytes);
 
 // Makes bytes the whole content of the file at path: they go to a temporary
 // file in the same folder, which then replaces the target. False when the path

@@ -7,7 +7,7 @@
 
 #include "core/map_grid.h"
 #include "platform/drawing.h"
-#include "platform/file_bytes.h"
+#include "platform/file_io.h"
 #include "win/questions.h"
 
 TileSheetBitmap TileSheet{{}, NO_BITMAP};
@@ -115,7 +115,8 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
 
 void LoadTileSheet(std::string_view path) {
     TileSheet.headerBlock.fill(0);
-    const std::optional<std::vector<std::uint8_t>> file = ReadFileBytes(path, MAX_SHEET_FILE_BYTES);
+    const std::optional<std::vector<std::uint8_t>> file =
+        ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
     TileSheet.bitmap = file ? ReadSheet(*file) : NO_BITMAP;
     if (TileSheet.bitmap == NO_BITMAP) {
         ShowWarning(SHEET_WARNING);
