@@ -38,7 +38,17 @@ void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
     }
 }
 
-bool TakenBitCount(std::uint32_t bitCount) {
+BitmapHandle Store(const QImage& image) {
+    if (image.isNull()) {
+        return NO_BITMAP;
+    }
+    Bitmaps.emplace(++LastBitmap, image.convertToFormat(QImage::Format_RGB32));
+    return LastBitmap;
+}
+
+}  // namespace
+
+bool IsDibBitCountSupported(std::uint32_t bitCount) {
     switch (bitCount) {
         case 1:
         case 4:
@@ -51,16 +61,6 @@ bool TakenBitCount(std::uint32_t bitCount) {
             return false;
     }
 }
-
-BitmapHandle Store(const QImage& image) {
-    if (image.isNull()) {
-        return NO_BITMAP;
-    }
-    Bitmaps.emplace(++LastBitmap, image.convertToFormat(QImage::Format_RGB32));
-    return LastBitmap;
-}
-
-}  // namespace
 
 const QImage* FindBitmapImage(BitmapHandle bitmap) {
     const auto found = Bitmaps.find(bitmap);
@@ -77,8 +77,8 @@ BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
     const auto width = static_cast<std::int32_t>(ReadField(headerBlock, WIDTH_FIELD, 4));
     const auto height = static_cast<std::int32_t>(ReadField(headerBlock, HEIGHT_FIELD, 4));
     const std::uint32_t bitCount = ReadField(headerBlock, BIT_COUNT_FIELD, 2);
-    if (ReadField(headerBlock, COMPRESSION_FIELD, 4) != BI_RGB || !TakenBitCount(bitCount) ||
-        width <= 0 || height == 0) {
+    if (ReadField(headerBlock, COMPRESSION_FIELD, 4) != BI_RGB ||
+        !IsDibBitCountSupported(bitCount) || width <= 0 || height == 0) {
         return NO_BITMAP;
     }
     const std::size_t paletteBytes = bitCount <= 8 ? std::size_t{4} << bitCount : 0;

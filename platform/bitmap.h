@@ -20,6 +20,9 @@ inline constexpr BitmapHandle NO_BITMAP = 0;
 
 inline constexpr std::size_t BITMAP_INFO_HEADER_SIZE = 40;
 
+// The bit counts of the uncompressed pictures CreateDibBitmap makes.
+bool IsDibBitCountSupported(std::uint32_t bitCount);
+
 // headerBlock: a 40-byte BMP info header followed by the full palette of its
 // bit count (2, 16 or 256 four-byte entries; none above 8 bits). pixelStore:
 // the rows as a BMP file stores them, each padded to 4 bytes. Only

@@ -48,20 +48,6 @@ std::uint32_t Field(std::span<const std::uint8_t> bytes, std::size_t offset, std
     return value;
 }
 
-bool TakenBitCount(std::uint32_t bitCount) {
-    switch (bitCount) {
-        case 1:
-        case 4:
-        case 8:
-        case 16:
-        case 24:
-        case 32:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Fills the header block from the file and makes the bitmap from it and the
 // pixel data; NO_BITMAP when the file cannot be used. Every read is checked
 // against the end of the file.
@@ -82,7 +68,7 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
     const std::uint64_t sizeImage = Field(info, SIZE_IMAGE_FIELD, 4);
     const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
     if (infoSize < BITMAP_INFO_HEADER_SIZE || Field(info, COMPRESSION_FIELD, 4) != BI_RGB ||
-        !TakenBitCount(bitCount) || width <= 0 || rows == 0 || width > MAX_SHEET_SIDE ||
+        !IsDibBitCountSupported(bitCount) || width <= 0 || rows == 0 || width > MAX_SHEET_SIDE ||
         rows > MAX_SHEET_SIDE || width * rows > MAX_SHEET_PIXELS) {
         return NO_BITMAP;
     }
