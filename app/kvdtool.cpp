@@ -50,8 +50,7 @@ FilePath Native(const char* path) {
 bool LoadDocument(const char* path) {
     ToolReadPath = path;
     ToolReadKind = ToolFileKind::MapDocument;
-    LoadMapDocumentFrom(Native(path));
-    return !ToolOperationFailed;
+    return LoadMapDocumentFrom(Native(path));
 }
 
 int RunExport(const Arguments& arguments) {
@@ -68,13 +67,11 @@ int RunExport(const Arguments& arguments) {
 int RunImport(const Arguments& arguments) {
     ToolReadPath = arguments.files[0];
     ToolReadKind = ToolFileKind::Page;
-    ImportPageFrom(Native(ToolReadPath));
-    if (ToolOperationFailed) {
+    if (!ImportPageFrom(Native(ToolReadPath))) {
         return EXIT_FAILED;
     }
     ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : "map.kvd";
-    SaveMapDocumentTo(Native(ToolWritePath));
-    return ToolOperationFailed ? EXIT_FAILED : EXIT_OK;
+    return SaveMapDocumentTo(Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
 }
 
 int RunResave(const Arguments& arguments) {
@@ -82,8 +79,7 @@ int RunResave(const Arguments& arguments) {
         return EXIT_FAILED;
     }
     ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : arguments.files[0];
-    SaveMapDocumentTo(Native(ToolWritePath));
-    return ToolOperationFailed ? EXIT_FAILED : EXIT_OK;
+    return SaveMapDocumentTo(Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
 }
 
 int RunCheck(const Arguments& arguments) {

@@ -41,5 +41,9 @@ TileCode& MapCell(int column, int row);
 // Every byte outside the alphabet, the zero byte, blank and "0" included, decodes to 0.
 TileCode CodeOfCharacter(char byte);
 
+// Puts the view, and both scroll bars with it, back on the map's bottom-left
+// corner; the grid is left as it is.
+void ResetViewOrigin();
+
 // Empties the map and puts the view back on the map's bottom-left corner.
 void ClearMap();

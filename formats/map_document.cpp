@@ -4,11 +4,11 @@
 #include "formats/line_table.h"
 #include "formats/text_file.h"
 
-void SaveMapDocument() {
-    SaveMapDocumentTo(WorkPathFile());
+bool SaveMapDocument() {
+    return SaveMapDocumentTo(WorkPathFile());
 }
 
-void SaveMapDocumentTo(FilePath path) {
+bool SaveMapDocumentTo(FilePath path) {
     ResetLineTable();
     AppendLine("systemtype = vokkel");
     AppendLine("");
@@ -25,25 +25,27 @@ void SaveMapDocumentTo(FilePath path) {
     JoinLines();
     if (!WriteOutputText(path)) {
         ShowFileWarning(MSG_WRITE_FAILED);
+        return false;
     }
+    return true;
 }
 
-void LoadMapDocument() {
-    LoadMapDocumentFrom(WorkPathFile());
+bool LoadMapDocument() {
+    return LoadMapDocumentFrom(WorkPathFile());
 }
 
-void LoadMapDocumentFrom(FilePath path) {
+bool LoadMapDocumentFrom(FilePath path) {
     if (!ReadWholeFileLines(path)) {
-        return;
+        return false;
     }
     if (FindMarkerLine(MAPTYPE_MARKER) == 0) {
         ShowFileWarning(MSG_WRONG_FORMAT);
-        return;
+        return false;
     }
     const int firstRow = FindMarkerLine(MAPDATA_MARKER);
     if (firstRow == 0) {
         ShowFileWarning(MSG_WRONG_FORMAT);
-        return;
+        return false;
     }
     // Lines past the last one, and bytes past the end of a line, are zero
     // bytes and so decode to code 0.
@@ -55,4 +57,5 @@ void LoadMapDocumentFrom(FilePath path) {
             MapCell(column, row) = CodeOfCharacter(line[column]);
         }
     }
+    return true;
 }

@@ -65,17 +65,17 @@ char LineByteAt(const char* line, int position) {
     return position < LINE_SLOT_BYTES ? line[position] : '\0';
 }
 
-void ImportPage() {
-    ImportPageFrom(WorkPathFile());
+bool ImportPage() {
+    return ImportPageFrom(WorkPathFile());
 }
 
-void ImportPageFrom(FilePath path) {
+bool ImportPageFrom(FilePath path) {
     if (!ReadWholeFileLines(path)) {
-        return;
+        return false;
     }
     if (FindMarkerLine(PAGE_TAG) == 0) {
         ShowFileWarning(MSG_WRONG_FORMAT);
-        return;
+        return false;
     }
     std::memset(AssemblyRows, 0, sizeof AssemblyRows);
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
@@ -88,4 +88,5 @@ void ImportPageFrom(FilePath path) {
             MapCell(column, row) = CodeOfCharacter(AssemblyRows[row][column]);
         }
     }
+    return true;
 }

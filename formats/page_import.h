@@ -26,6 +26,7 @@ char LineByteAt(const char* line, int position);
 // with PAGE_TAG; each map row of each stripe then comes from the last line
 // holding its key with a value, and every cell without one gets code 0. A
 // missing or unreadable page warns MSG_FILE_MISSING, a page without the tag or
-// too large for the line table MSG_WRONG_FORMAT; the grid is then untouched.
-void ImportPage();
-void ImportPageFrom(FilePath path);
+// too large for the line table MSG_WRONG_FORMAT; the grid is then untouched
+// and the result is false.
+bool ImportPage();
+bool ImportPageFrom(FilePath path);

@@ -2,10 +2,26 @@
 
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
+#include "win/file_commands.h"
 #include "win/main_window.h"
 
 bool HandleMenuCommand(int id) {
     switch (id) {
+        case IDM_NEW:
+            NewDocument();
+            return true;
+        case IDM_OPEN:
+            OpenFile();
+            return true;
+        case IDM_SAVE:
+            SaveDocument();
+            return true;
+        case IDM_SAVE_AS:
+            SaveDocumentAs();
+            return true;
+        case IDM_EXPORT_PAGE:
+            ExportGamePage();
+            return true;
         case IDM_EXIT:
             CloseQuestion(MainWindow);
             return true;

@@ -1,7 +1,7 @@
 // The commands of the main menu.
 #pragma once
 
-// Runs the command with that id and returns true; false for an id it does
-// not run, which then gets the default handling. So far it runs Exit, Fill,
-// Copy and Paste.
+// Runs the command with that id and returns true, whatever the command then
+// did; false for an id that is not a menu command, which then gets the
+// default handling.
 bool HandleMenuCommand(int id);

@@ -54,6 +54,20 @@ TEST_F(MapGridTest, ClearMapEmptiesTheGridAndResetsViewAndBars) {
     EXPECT_EQ(ScrollBarPosition(ScrollBarKind::Vertical), 20);
 }
 
+TEST_F(MapGridTest, ResetViewOriginMovesViewAndBarsAndKeepsTheGrid) {
+    MapCell(5, 6) = 12;
+    ViewOrigin = {40, 3};
+    SetScrollBarPosition(ScrollBarKind::Horizontal, 40);
+    SetScrollBarPosition(ScrollBarKind::Vertical, 3);
+    RecordedRequests.clear();
+
+    ResetViewOrigin();
+
+    EXPECT_EQ(MapCell(5, 6), 12);
+    EXPECT_EQ(ViewOrigin, (CellPosition{0, 20}));
+    EXPECT_EQ(RecordedRequests, (std::vector<std::string>{"SetBar H 0", "SetBar V 20"}));
+}
+
 TEST_F(MapGridTest, ClearMapLeavesSelectionClipboardAndPartAlone) {
     EditState = EDIT_RANGE;
     PartSelection = {3, 4};

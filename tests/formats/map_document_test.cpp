@@ -37,7 +37,7 @@ class MapDocumentTest : public FormatsTest {
         WriteBytes(folder / "map.kvd", text);
         SetWorkPath("map.kvd");
         MapGrid.fill(0);
-        LoadMapDocument();
+        EXPECT_TRUE(LoadMapDocument()) << what;
         EXPECT_EQ(RecordedFileWarnings, Warnings{}) << what;
         int wrong = 0;
         for (int column = 0; column < MAP_COLUMNS; ++column) {
@@ -51,7 +51,7 @@ class MapDocumentTest : public FormatsTest {
 
 TEST_F(MapDocumentTest, SavesTheFixedForm) {
     SetWorkPath("empty.kvd");
-    SaveMapDocument();
+    EXPECT_TRUE(SaveMapDocument());
     std::string empty = Header();
     for (int row = 0; row < MAP_ROWS; ++row) {
         empty += std::string(MAP_COLUMNS, '.') + "\n";
@@ -129,7 +129,7 @@ TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
         FillPattern();
         const auto before = MapGrid;
         RecordedFileWarnings.clear();
-        LoadMapDocument();
+        EXPECT_FALSE(LoadMapDocument()) << c.what;
         EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
         EXPECT_EQ(MapGrid, before) << c.what;
     }
@@ -142,7 +142,7 @@ TEST_F(MapDocumentTest, AMissingOrUnreadableFileWarnsThatItIsMissing) {
         FillPattern();
         const auto before = MapGrid;
         RecordedFileWarnings.clear();
-        LoadMapDocument();
+        EXPECT_FALSE(LoadMapDocument()) << name;
         EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING}) << name;
         EXPECT_EQ(MapGrid, before) << name;
     }
@@ -169,7 +169,7 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     for (const char* name : {"read-only.kvd", "folder.kvd", "no-folder/map.kvd", "\x82.kvd"}) {
         SetWorkPath(name);
         RecordedFileWarnings.clear();
-        SaveMapDocument();
+        EXPECT_FALSE(SaveMapDocument()) << name;
         EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_WRITE_FAILED}) << name;
     }
     EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");

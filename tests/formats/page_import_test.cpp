@@ -27,10 +27,10 @@ class PageImportTest : public FormatsTest {
         return value + std::string(STRIPE_COLUMNS - value.size(), '.');
     }
 
-    void Import(const std::string& name, const std::string& text) {
+    bool Import(const std::string& name, const std::string& text) {
         WriteBytes(folder / name, text);
         SetWorkPath(name);
-        ImportPage();
+        return ImportPage();
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(PageImportTest, ReadsEachRowFromTheLastLineHoldingItsKey) {
     FillPattern();  // every cell is rewritten
     SetWorkPath("rules.html");
     WriteBytes(folder / "rules.html", Fixture("page_rules.html"));
-    ImportPage();
+    EXPECT_TRUE(ImportPage());
     EXPECT_EQ(RecordedFileWarnings, Warnings{});
 
     const std::map<std::pair<int, int>, std::string> expected = {
@@ -132,7 +132,7 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
         FillPattern();
         const auto before = MapGrid;
         RecordedFileWarnings.clear();
-        Import("bad.html", c.text);
+        EXPECT_FALSE(Import("bad.html", c.text)) << c.what;
         EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
         EXPECT_EQ(MapGrid, before) << c.what;
     }
@@ -141,14 +141,14 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
     const auto before = MapGrid;
     RecordedFileWarnings.clear();
     SetWorkPath("missing.html");
-    ImportPage();
+    EXPECT_FALSE(ImportPage());
     EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING});
     EXPECT_EQ(MapGrid, before);
 }
 
 TEST_F(PageImportTest, APageWithoutParamLinesGivesAnEmptyMap) {
     FillPattern();
-    Import("blank.html", "<HTML>\n<BODY></BODY>\n");
+    EXPECT_TRUE(Import("blank.html", "<HTML>\n<BODY></BODY>\n"));
     EXPECT_EQ(RecordedFileWarnings, Warnings{});
     EXPECT_EQ(MapGrid, decltype(MapGrid){});
 }

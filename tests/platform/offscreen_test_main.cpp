@@ -1,10 +1,11 @@
 // One application per process, on Qt's headless platform, with message boxes
-// answered from the tests' script.
+// and file dialogs answered from the tests' script.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/application.h"
+#include "platform/file_dialog_script.h"
 #include "platform/message_box_script.h"
 
 // Qt's font database leaves fontconfig's caches allocated at exit; that is
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     StartPlatform();
     StartMessageBoxScript();
+    StartFileDialogScript();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

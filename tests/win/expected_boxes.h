@@ -14,3 +14,24 @@ inline const AskedMessageBox SHEET_WARNING{
 // "終了しますか？"
 inline const AskedMessageBox QUIT_QUESTION{"\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H",
                                            PROGRAM_CAPTION, MessageBoxKind::Question};
+
+// "新規作成しますか？"
+inline const AskedMessageBox NEW_QUESTION{
+    "\x90\x56\x8b\x4b\x8d\xec\x90\xac\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48", PROGRAM_CAPTION,
+    MessageBoxKind::Question};
+
+// "ＨＴＭＬファイルから、吸い上げますか？"
+inline const AskedMessageBox IMPORT_QUESTION{
+    "\x82\x67\x82\x73\x82\x6c\x82\x6b\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xa9\x82\xe7\x81\x41"
+    "\x8b\x7a\x82\xa2\x8f\xe3\x82\xb0\x82\xdc\x82\xb7\x82\xa9\x81\x48",
+    PROGRAM_CAPTION, MessageBoxKind::Question};
+
+// "game.html を出力しますか？"
+inline const AskedMessageBox EXPORT_QUESTION{
+    "game.html \x82\xf0\x8f\x6f\x97\xcd\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48", PROGRAM_CAPTION,
+    MessageBoxKind::Question};
+
+// A warning of the file operations, with one of their texts.
+inline AskedMessageBox FileWarningBox(const char* text) {
+    return {text, PROGRAM_CAPTION, MessageBoxKind::Warning};
+}

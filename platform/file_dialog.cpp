@@ -1,0 +1,112 @@
+#include "platform/file_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <deque>
+
+#include "platform/cp932.h"
+#include "platform/file_dialog_script.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+bool ScriptRunning = false;
+// A choice as the system names the file; nothing stands for a cancel.
+std::deque<std::optional<QString>> QueuedResults;
+std::vector<AskedFileDialog> AskedDialogs;
+
+std::optional<QString> ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
+    AskedFileDialog asked{
+        owner, request.kind, std::string(request.startFolder), std::string(request.fileName), {}};
+    for (const FileTypeFilter& filter : request.filters) {
+        asked.filters.push_back({std::string(filter.description), std::string(filter.pattern)});
+    }
+    AskedDialogs.push_back(std::move(asked));
+    if (QueuedResults.empty()) {
+        return std::nullopt;
+    }
+    std::optional<QString> result = QueuedResults.front();
+    QueuedResults.pop_front();
+    return result;
+}
+
+QString FileText(std::string_view text) {
+    return DecodeCp932(text).value_or(QString());
+}
+
+// Qt's own dialog rather than the desktop's, so that it looks and behaves the
+// same everywhere, under test and on a bare X server alike.
+std::optional<QString> ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
+    ShowChangedSurfaces();
+    const WindowRecord* record = FindWindowRecord(owner);
+    QWidget* parent = record == nullptr ? nullptr : record->frame;
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The type list shows the descriptions alone; the patterns still filter.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(request.kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                              : QFileDialog::AcceptSave);
+    // Also for opening: a name that does not exist is the caller's to report.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt matches without regard to case unless told otherwise; say so plainly.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    QStringList filters;
+    for (const FileTypeFilter& filter : request.filters) {
+        filters.append(FileText(filter.description) + " (" + FileText(filter.pattern) + ")");
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(FileText(request.startFolder));
+    if (!request.fileName.empty()) {
+        dialog.selectFile(FileText(request.fileName));
+    }
+    if (parent != nullptr) {
+        dialog.setWindowModality(Qt::WindowModal);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+std::optional<std::string> ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
+    const std::optional<QString> chosen =
+        ScriptRunning ? ResultFromScript(owner, request) : ResultFromUser(owner, request);
+    if (!chosen || chosen->isEmpty()) {
+        return std::nullopt;
+    }
+    const QFileInfo file(*chosen);
+    std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
+    if (!path || path->size() > request.maxPathBytes) {
+        return std::nullopt;
+    }
+    QDir::setCurrent(file.absolutePath());
+    return path;
+}
+
+std::optional<std::string> CurrentFolder() {
+    return EncodeCp932(QDir::currentPath());
+}
+
+void StartFileDialogScript() {
+    ScriptRunning = true;
+}
+
+void QueueFileDialogChoice(std::string_view path) {
+    QueuedResults.emplace_back(
+        QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+}
+
+void QueueFileDialogCancel() {
+    QueuedResults.emplace_back(std::nullopt);
+}
+
+std::vector<AskedFileDialog> TakeAskedFileDialogs() {
+    std::vector<AskedFileDialog> asked;
+    asked.swap(AskedDialogs);
+    return asked;
+}

@@ -1,0 +1,40 @@
+// Modal dialogs that choose a file to open or to save, and the folder they
+// start in. Texts and paths are code page 932.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/window.h"
+
+enum class FileDialogKind { Open, Save };
+
+// The description is what the type list shows; the pattern is matched
+// against file names without regard to case.
+struct FileTypeFilter {
+    std::string_view description;
+    std::string_view pattern;
+};
+
+struct FileDialogRequest {
+    FileDialogKind kind;
+    std::string_view startFolder;
+    std::string_view fileName;                // filled in at the start; may be empty
+    std::span<const FileTypeFilter> filters;  // the first is selected at the start
+    std::size_t maxPathBytes;                 // a longer path is no choice
+};
+
+// The open dialog also takes the name of a file that does not exist; the save
+// dialog replaces an existing file without asking. Neither adds an extension.
+// Gives the chosen file's full path, and the process's current directory is
+// then that file's folder, as the window system's own dialogs leave it.
+// Nothing, with the current directory as it was, when the user cancelled or
+// the path cannot be written exactly in code page 932 within maxPathBytes.
+// Modal to owner's window; changed surfaces are shown before it opens.
+std::optional<std::string> ShowFileDialog(WindowHandle owner, const FileDialogRequest& request);
+
+// The process's current directory; nothing when code page 932 cannot write it.
+std::optional<std::string> CurrentFolder();

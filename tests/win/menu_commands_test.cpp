@@ -1,0 +1,683 @@
+#include "win/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "core/map_grid.h"
+#include "core/selection.h"
+#include "core/window_requests.h"
+#include "formats/file_warning.h"
+#include "platform/application.h"
+#include "platform/drawing.h"
+#include "platform/file_dialog_script.h"
+#include "platform/menu.h"
+#include "platform/message_box_script.h"
+#include "platform/test_input.h"
+#include "tests/support/test_files.h"
+#include "tests/win/bmp_file.h"
+#include "tests/win/expected_boxes.h"
+#include "win/main_window.h"
+#include "win/overview_painting.h"
+#include "win/scroll_bars.h"
+#include "win/tile_sheet.h"
+#include "win/window_title.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every pixel of this sheet differs from every other, so each view cell and
+// overview cell shows which code it was drawn from.
+constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
+
+constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
+constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
+constexpr int OVERVIEW_WIDTH = MAP_COLUMNS * SWATCH_SIZE;
+constexpr int OVERVIEW_HEIGHT = MAP_ROWS * SWATCH_SIZE;
+
+// "ぺりおツール Version2.1 ["
+const std::string TITLE_PREFIX = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
+
+int Centre(int cell) {
+    return cell * TILE_SIZE + TILE_SIZE / 2;
+}
+
+// The map in the files the tests open: unlike the editor's own pattern
+// nearly everywhere, and without the codes above 65 that a page cannot carry.
+TileCode FileCode(int column, int row) {
+    return (column * 5 + row * 11) % 66;
+}
+
+TileCode EmptyCode(int, int) {
+    return 0;
+}
+
+TileCode GridCode(int column, int row) {
+    return MapCell(column, row);
+}
+
+std::string RowText(TileCode (*code)(int, int), int row, int first, int count) {
+    std::string text;
+    for (int column = first; column < first + count; ++column) {
+        text += CodeAlphabet[code(column, row)];
+    }
+    return text;
+}
+
+std::string DocumentText(TileCode (*code)(int, int)) {
+    std::string text = "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n";
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        text += RowText(code, row, 0, MAP_COLUMNS) + "\n";
+    }
+    return text;
+}
+
+// The PARAM line of a stripe and row as the export writes it.
+std::string ParamLine(TileCode (*code)(int, int), int stripe, int row) {
+    return "<PARAM NAME=\"map" + std::to_string(stripe) + "-" + std::to_string(row) + "\"" +
+           (row < 10 ? "  " : " ") + "VALUE=\"" + RowText(code, row, 60 * stripe, 60) + "\">";
+}
+
+std::string PageText(const std::string& tagLine = "<HTML>") {
+    std::string text = tagLine + "\n";
+    for (int stripe = 0; stripe < 3; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            text += ParamLine(FileCode, stripe, row) + "\n";
+        }
+    }
+    return text + "</HTML>\n";
+}
+
+bool GridHolds(TileCode (*code)(int, int)) {
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            if (MapCell(column, row) != code(column, row)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Everything a command could change, as the user would see it.
+struct EditorState {
+    std::array<TileCode, MAP_CELL_COUNT> grid;
+    CellPosition origin;
+    int horizontalBar;
+    int verticalBar;
+    EditMode edit;
+    CellPosition cursor;
+    CellPosition rangeEnd;
+    bool editItemsEnabled;
+    std::string documentPath;
+    std::string caption;
+    std::vector<Colour> view;
+    fs::path currentFolder;
+};
+
+EditorState Snapshot() {
+    EditorState state{MapGrid,
+                      ViewOrigin,
+                      ScrollBarPos(HorizontalScrollBar),
+                      ScrollBarPos(VerticalScrollBar),
+                      EditState,
+                      CellCursor,
+                      RangeEnd,
+                      MenuCommandEnabled(MainWindow, IDM_FILL) &&
+                          MenuCommandEnabled(MainWindow, IDM_COPY) &&
+                          MenuCommandEnabled(MainWindow, IDM_PASTE),
+                      CurrentDocumentPath,
+                      WindowCaption(MainWindow),
+                      {},
+                      fs::current_path()};
+    for (int y = 0; y < VIEW_HEIGHT; ++y) {
+        for (int x = 0; x < VIEW_WIDTH; ++x) {
+            state.view.push_back(SurfacePixel(MainWindow, x, y));
+        }
+    }
+    return state;
+}
+
+// The names of what differs, or nothing.
+std::string Differences(const EditorState& a, const EditorState& b) {
+    std::string names;
+    const auto note = [&names](bool same, const char* name) {
+        if (!same) {
+            names += names.empty() ? name : std::string(" ") + name;
+        }
+    };
+    note(a.grid == b.grid, "grid");
+    note(a.origin == b.origin, "origin");
+    note(a.horizontalBar == b.horizontalBar && a.verticalBar == b.verticalBar, "bars");
+    note(a.edit == b.edit && a.cursor == b.cursor && a.rangeEnd == b.rangeEnd, "selection");
+    note(a.editItemsEnabled == b.editItemsEnabled, "editItems");
+    note(a.documentPath == b.documentPath, "documentPath");
+    note(a.caption == b.caption, "caption");
+    note(a.view == b.view, "view");
+    note(a.currentFolder == b.currentFolder, "currentFolder");
+    return names;
+}
+
+// Each file under folder but the sheet, with its content.
+std::string FilesIn(const fs::path& folder) {
+    std::string files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != "pt_edit.bmp") {
+            files += entry.path().string() + ": " + ReadBytes(entry.path()) + "\n";
+        }
+    }
+    return files;
+}
+
+std::vector<FileDialogKind> AskedDialogKinds() {
+    std::vector<FileDialogKind> kinds;
+    for (const AskedFileDialog& dialog : TakeAskedFileDialogs()) {
+        kinds.push_back(dialog.kind);
+    }
+    return kinds;
+}
+
+bool SendCommand(int id) {
+    return SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = id});
+}
+
+// The editor runs in a folder of its own, which is the current directory
+// while a test runs; the tests' own current directory comes back afterwards.
+class MenuCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startFolder = fs::current_path();
+        folder = fs::canonical(MakeTestFolder());
+        WriteBytes((folder / "pt_edit.bmp").string(), BuildBmp(SHEET));
+        fs::current_path(folder);
+        TakeAskedMessageBoxes();
+        TakeAskedFileDialogs();
+        ASSERT_TRUE(CreateMainWindow());
+    }
+
+    void TearDown() override {
+        if (OverviewOpen) {
+            OverviewOpen = false;
+            DestroyAppWindow(OverviewWindow);
+            OverviewWindow = NO_WINDOW;
+        }
+        if (AppWindowExists(MainWindow)) {
+            DestroyAppWindow(MainWindow);
+            RunMessageLoop();  // takes the quit that the window's end posted
+        }
+        fs::current_path(startFolder);
+        RemoveTestFolder(folder);
+    }
+
+    // The editor's own map, seen from elsewhere than the start, with a range
+    // marked and a document of its own in the caption.
+    static void MakeEditorBusy() {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            for (int row = 0; row < MAP_ROWS; ++row) {
+                MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            }
+        }
+        DragScrollBarThumb(HorizontalScrollBar, 30);
+        DragScrollBarThumb(VerticalScrollBar, 5);
+        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(1), Centre(1));
+        SendMouseInput(MainWindow, MouseInput::Move, Centre(3), Centre(2));
+        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(3), Centre(2));
+        CurrentDocumentPath = "before.kvd";
+        UpdateTitle();
+        ASSERT_EQ(EditState, EDIT_RANGE);
+        ASSERT_EQ(ViewOrigin, (CellPosition{30, 5}));
+    }
+
+    // The overview window comes with the tool windows; until then a plain
+    // window of its size stands in for it, blank so that a redraw shows.
+    static void OpenStandInOverview() {
+        OverviewWindow = CreateAppWindow({
+            .className = "overview",
+            .caption = "overview",
+            .clientWidth = OVERVIEW_WIDTH,
+            .clientHeight = OVERVIEW_HEIGHT,
+            .left = 0,
+            .top = 400,
+            .procedure = +[](WindowHandle, const WindowMessage&) { return true; },
+        });
+        OverviewOpen = true;
+    }
+
+    static void BlankStandInOverview() {
+        FillSolidRect(OverviewWindow, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}, RgbColour(0, 0, 0));
+    }
+
+    // View cells that do not show their code from the grid at origin, or that
+    // carry a frame: one pixel inside each cell's frame band tells both.
+    static int WrongViewCells(CellPosition origin) {
+        int wrong = 0;
+        for (int i = 0; i < VIEW_ROWS; ++i) {
+            for (int j = 0; j < VIEW_COLUMNS; ++j) {
+                const TileCode code = MapCell(origin.column + j, origin.row + i);
+                const Colour expected =
+                    ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 2, TILE_SIZE * (code / 10) + 2);
+                wrong += SurfacePixel(MainWindow, TILE_SIZE * j + 2, TILE_SIZE * i + 2) != expected;
+            }
+        }
+        return wrong;
+    }
+
+    // Overview cells that do not show their code's swatch, or the frame
+    // swatch on the ring of the view at origin.
+    static int WrongOverviewCells(CellPosition origin) {
+        int wrong = 0;
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            for (int row = 0; row < MAP_ROWS; ++row) {
+                const bool inBlock = column >= origin.column &&
+                                     column < origin.column + VIEW_COLUMNS && row >= origin.row &&
+                                     row < origin.row + VIEW_ROWS;
+                const bool onRing =
+                    inBlock &&
+                    (column == origin.column || column == origin.column + VIEW_COLUMNS - 1 ||
+                     row == origin.row || row == origin.row + VIEW_ROWS - 1);
+                const int slot = onRing ? FRAME_SWATCH_SLOT : MapCell(column, row);
+                const Colour expected =
+                    ExpectedColour(SHEET, SWATCH_SIZE * slot + 1, SWATCH_STRIP_TOP + 1);
+                wrong += SurfacePixel(OverviewWindow, SWATCH_SIZE * column + 1,
+                                      SWATCH_SIZE * row + 1) != expected;
+            }
+        }
+        return wrong;
+    }
+
+    // A map just made or read: seen from the bottom-left corner, both bars
+    // there, nothing marked, and the view and the overview drawn from it.
+    static void ExpectShownFromTheStart(const std::string& what) {
+        const CellPosition start{0, MAX_ORIGIN_ROW};
+        EXPECT_EQ(ViewOrigin, start) << what;
+        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0) << what;
+        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(EditState, EDIT_NONE) << what;
+        EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << what;
+        EXPECT_EQ(WrongViewCells(start), 0) << what;
+        if (OverviewOpen) {
+            EXPECT_EQ(WrongOverviewCells(start), 0) << what;
+        }
+    }
+
+    fs::path startFolder;
+    fs::path folder;
+};
+
+TEST_F(MenuCommandsTest, AnIdThatIsNoCommandGetsTheDefaultHandlingAndChangesNothing) {
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+
+    for (const int id : {100, 0, 131, 143}) {
+        EXPECT_FALSE(SendCommand(id)) << id;
+    }
+
+    EXPECT_TRUE(AppWindowExists(MainWindow));
+    EXPECT_EQ(Differences(before, Snapshot()), "");
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_TRUE(TakeAskedFileDialogs().empty());
+}
+
+TEST_F(MenuCommandsTest, EveryCommandAnsweredNoOrCancelledChangesNothing) {
+    struct Case {
+        int id;
+        std::vector<AskedMessageBox> boxes;
+        std::vector<FileDialogKind> dialogs;
+    };
+    const Case cases[] = {
+        {IDM_NEW, {NEW_QUESTION}, {}},
+        {IDM_OPEN, {}, {FileDialogKind::Open}},
+        {IDM_SAVE_AS, {}, {FileDialogKind::Save}},
+        {IDM_EXPORT_PAGE, {EXPORT_QUESTION}, {}},
+        {IDM_EXIT, {QUIT_QUESTION}, {}},
+    };
+    WriteBytes(folder / "pelio.kvt", "<HTML>\ninsert_map_data\n");
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+    const std::string files = FilesIn(folder);
+
+    for (const Case& c : cases) {
+        if (!c.boxes.empty()) {
+            QueueMessageBoxAnswer(MessageBoxAnswer::No);
+        }
+        if (!c.dialogs.empty()) {
+            QueueFileDialogCancel();
+        }
+
+        EXPECT_TRUE(SendCommand(c.id)) << c.id;
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.id;
+        EXPECT_EQ(AskedDialogKinds(), c.dialogs) << c.id;
+        EXPECT_EQ(Differences(before, Snapshot()), "") << c.id;
+        EXPECT_EQ(FilesIn(folder), files) << c.id;
+        EXPECT_TRUE(AppWindowExists(MainWindow)) << c.id;
+    }
+}
+
+TEST_F(MenuCommandsTest, FillCopyAndPasteActOnTheMarkedCellsOnly) {
+    const EditorState start = Snapshot();
+    for (const int id : {IDM_FILL, IDM_COPY, IDM_PASTE}) {
+        EXPECT_TRUE(SendCommand(id)) << id;
+    }
+    EXPECT_EQ(Differences(start, Snapshot()), "");
+
+    PartSelection = {0, 7};
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(0), Centre(0));
+    SendMouseInput(MainWindow, MouseInput::Move, Centre(1), Centre(1));
+    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(1), Centre(1));
+    ChooseMenuItem(MainWindow, IDM_FILL);
+    ChooseMenuItem(MainWindow, IDM_COPY);
+    PartSelection = {0, 2};
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(5), Centre(5));
+    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(5), Centre(5));
+    ASSERT_EQ(MapCell(5, 25), 2);
+    ChooseMenuItem(MainWindow, IDM_PASTE);
+
+    for (const CellPosition cell :
+         {CellPosition{0, 20}, CellPosition{1, 21}, CellPosition{5, 25}, CellPosition{6, 25},
+          CellPosition{5, 26}, CellPosition{6, 26}}) {
+        EXPECT_EQ(MapCell(cell.column, cell.row), 7) << cell.column << ", " << cell.row;
+    }
+    EXPECT_EQ(MapCell(7, 25), 0);
+    EXPECT_EQ(MapCell(5, 27), 0);
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+}
+
+TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
+    MakeEditorBusy();
+    OpenStandInOverview();
+    BlankStandInOverview();
+    PartSelection = {2, 3};
+    const ClipboardBlock clipboard = TileClipboard;
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+
+    ChooseMenuItem(MainWindow, IDM_NEW);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION});
+    EXPECT_TRUE(GridHolds(EmptyCode));
+    ExpectShownFromTheStart("new");
+    EXPECT_EQ(CurrentDocumentPath, "map.kvd");
+    EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + "map.kvd]");
+    EXPECT_EQ(CurrentPartCode(), 23);
+    EXPECT_EQ(TileClipboard.cells, clipboard.cells);
+    EXPECT_EQ(TileClipboard.width, clipboard.width);
+}
+
+TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndElseADocument) {
+    struct Case {
+        const char* name;       // as the system names the file
+        const char* cp932Name;  // as the editor's text holds it
+        bool page;
+    };
+    const Case cases[] = {
+        {"level.kvd", "level.kvd", false},
+        {"LEVEL.HTML", "LEVEL.HTML", false},
+        {"level.htm", "level.htm", false},
+        {"\xe5\x9c\xb0\xe5\x9b\xb3.kvd", "\x92\x6e\x90\x7d.kvd", false},  // "地図.kvd"
+        {"game.html", "game.html", true},
+        {"stage.xml", "stage.xml", true},
+    };
+    const fs::path maps = folder / "maps";
+    fs::create_directory(maps);
+    OpenStandInOverview();
+    for (const Case& c : cases) {
+        WriteBytes(maps / c.name, c.page ? PageText() : DocumentText(FileCode));
+        MakeEditorBusy();
+        BlankStandInOverview();
+        if (c.page) {
+            QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        }
+        QueueFileDialogChoice((maps / c.name).string());
+
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.page ? std::vector<AskedMessageBox>{IMPORT_QUESTION}
+                                                  : std::vector<AskedMessageBox>{})
+            << c.name;
+        EXPECT_TRUE(GridHolds(FileCode)) << c.name;
+        ExpectShownFromTheStart(c.name);
+        // A page names no document: Save goes on writing the one in the caption.
+        const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
+        EXPECT_EQ(CurrentDocumentPath, document);
+        EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + document + "]");
+        EXPECT_EQ(fs::current_path(), maps) << c.name;
+        fs::current_path(folder);
+    }
+}
+
+TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChangesNothing) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> chosen;   // nothing: the dialog is cancelled
+        std::optional<std::string> content;  // nothing: no such file
+        std::optional<MessageBoxAnswer> answer;
+        std::vector<AskedMessageBox> boxes;
+    };
+    const Case cases[] = {
+        {"cancel", std::nullopt, std::nullopt, std::nullopt, {}},
+        {"a missing document",
+         "missing.kvd",
+         std::nullopt,
+         std::nullopt,
+         {FileWarningBox(MSG_FILE_MISSING)}},
+        {"no document",
+         "notes.kvd",
+         "just notes\n",
+         std::nullopt,
+         {FileWarningBox(MSG_WRONG_FORMAT)}},
+        {"a page whose name ends in capitals",
+         "PAGE.HTML",
+         PageText(),
+         std::nullopt,
+         {FileWarningBox(MSG_WRONG_FORMAT)}},
+        {"a page answered No", "game.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION}},
+        {"a name ending in l answered No",
+         "stage.xml",
+         PageText(),
+         MessageBoxAnswer::No,
+         {IMPORT_QUESTION}},
+        {"a page without its tag",
+         "bad.html",
+         PageText("<html>"),
+         MessageBoxAnswer::Yes,
+         {IMPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}},
+        {"a missing page",
+         "gone.html",
+         std::nullopt,
+         MessageBoxAnswer::Yes,
+         {IMPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}},
+        // A path the editor's text cannot hold is no choice.
+        {"a name code page 932 cannot write",
+         "caf\xc3\xa9.kvd",
+         DocumentText(FileCode),
+         std::nullopt,
+         {}},
+    };
+    for (const Case& c : cases) {
+        if (c.chosen && c.content) {
+            WriteBytes(folder / *c.chosen, *c.content);
+        }
+    }
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+    const std::string files = FilesIn(folder);
+
+    for (const Case& c : cases) {
+        if (c.chosen) {
+            QueueFileDialogChoice((folder / *c.chosen).string());
+        } else {
+            QueueFileDialogCancel();
+        }
+        if (c.answer) {
+            QueueMessageBoxAnswer(*c.answer);
+        }
+
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.what;
+        EXPECT_EQ(Differences(before, Snapshot()), "") << c.what;
+        EXPECT_EQ(FilesIn(folder), files) << c.what;
+    }
+    // Save still writes the document in the caption.
+    ChooseMenuItem(MainWindow, IDM_SAVE);
+    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
+}
+
+TEST_F(MenuCommandsTest, APathOfMoreThan255BytesIsNoChoice) {
+    const fs::path deep = folder / "deep";
+    fs::create_directory(deep);
+    const std::size_t folderBytes = deep.string().size() + 1;
+    const fs::path fits = deep / (std::string(255 - folderBytes - 4, 'f') + ".kvd");
+    const fs::path tooLong = deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd");
+    ASSERT_EQ(fits.string().size(), 255U);
+    WriteBytes(fits, DocumentText(FileCode));
+    WriteBytes(tooLong, DocumentText(FileCode));
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+
+    QueueFileDialogChoice(tooLong.string());
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+    QueueFileDialogChoice(tooLong.string());
+    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+
+    EXPECT_EQ(Differences(before, Snapshot()), "");
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+
+    QueueFileDialogChoice(fits.string());
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+
+    EXPECT_TRUE(GridHolds(FileCode));
+    EXPECT_EQ(CurrentDocumentPath, fits.string());
+    EXPECT_EQ(fs::current_path(), deep);
+}
+
+TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFilledIn) {
+    const std::vector<AskedFileFilter> documents{{"*.kvd", "*.KVD"}};
+    const std::vector<AskedFileFilter> documentsAndPages{{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
+
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+    CurrentDocumentPath = "/somewhere/else.kvd";
+    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+
+    EXPECT_EQ(
+        TakeAskedFileDialogs(),
+        (std::vector<AskedFileDialog>{
+            {MainWindow, FileDialogKind::Open, folder.string(), "", documentsAndPages},
+            {MainWindow, FileDialogKind::Save, folder.string(), "map.kvd", documents},
+            {MainWindow, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd", documents},
+        }));
+}
+
+TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
+    MapCell(4, 25) = 12;
+    MapCell(179, 0) = 69;
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(2), Centre(3));
+    const EditorState before = Snapshot();
+
+    ChooseMenuItem(MainWindow, IDM_SAVE);
+
+    EXPECT_EQ(ReadBytes(folder / "map.kvd"), DocumentText(GridCode));
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_TRUE(TakeAskedFileDialogs().empty());
+    EXPECT_EQ(Differences(before, Snapshot()), "");
+}
+
+TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileWithoutAsking) {
+    struct Case {
+        fs::path chosen;
+        const char* changed;
+    };
+    fs::create_directory(folder / "other");
+    const Case cases[] = {
+        {folder / "old.kvd", "documentPath caption"},
+        {folder / "other" / "typed", "documentPath caption currentFolder"},
+    };
+    WriteBytes(folder / "old.kvd", "an older map\n");
+    MakeEditorBusy();
+    for (const Case& c : cases) {
+        const EditorState before = Snapshot();
+        QueueFileDialogChoice(c.chosen.string());
+
+        ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+
+        EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.chosen;
+        EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
+        EXPECT_EQ(CurrentDocumentPath, c.chosen.string());
+        EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + c.chosen.string() + "]");
+        EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;
+    }
+    EXPECT_EQ(FolderListing(folder / "other"), "typed\n");
+}
+
+TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
+    WriteBytes(folder / "locked.kvd", "locked\n");
+    MakeReadOnly(folder / "locked.kvd");
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+    QueueFileDialogChoice((folder / "locked.kvd").string());
+
+    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              std::vector<AskedMessageBox>{FileWarningBox(MSG_WRITE_FAILED)});
+    EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
+    EXPECT_EQ(Differences(before, Snapshot()), "");
+    ChooseMenuItem(MainWindow, IDM_SAVE);
+    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
+}
+
+TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+
+    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}));
+    EXPECT_FALSE(fs::exists(folder / "game.html"));
+}
+
+// The dialogs leave the current directory in the chosen file's folder, as
+// the window system's own do: the template, the page and the default
+// document are found and written there afterwards.
+TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere) {
+    const fs::path stage = folder / "stage";
+    fs::create_directory(stage);
+    WriteBytes(stage / "level.kvd", DocumentText(FileCode));
+    WriteBytes(stage / "pelio.kvt", "<HTML>\ninsert_map_data\n</HTML>\n");
+    WriteBytes(folder / "pelio.kvt", "<HTML>\nnot this one\ninsert_map_data\n");
+    QueueFileDialogChoice((stage / "level.kvd").string());
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ASSERT_EQ(fs::current_path(), stage);
+
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+    const std::string page = ReadBytes(stage / "game.html");
+    EXPECT_EQ(page.size(), std::string("<HTML>\n</HTML>\n\n").size() + 8939);
+    EXPECT_EQ(page.substr(0, 11), "<HTML>\n<!--");
+    EXPECT_NE(page.find(ParamLine(FileCode, 2, 29) + "\n</HTML>\n\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "game.html"));
+
+    // After New the default document, and after an import too, is saved there.
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(MainWindow, IDM_NEW);
+    QueueFileDialogChoice((stage / "game.html").string());
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ASSERT_TRUE(GridHolds(FileCode));
+    ChooseMenuItem(MainWindow, IDM_SAVE);
+
+    EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentText(FileCode));
+    EXPECT_FALSE(fs::exists(folder / "map.kvd"));
+    EXPECT_EQ(ReadBytes(stage / "game.html"), page);
+}
+
+}  // namespace

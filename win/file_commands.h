@@ -1,0 +1,21 @@
+// The File menu's commands: the map document, the page it can be read from,
+// and the game page it is exported to.
+#pragma once
+
+// Asks first; on Yes an empty map named "map.kvd".
+void NewDocument();
+
+// A chosen file whose name ends in a lower-case "l" is a page, read after a
+// question; any other is a map document, which then names the caption. A
+// file that cannot be read, a cancel or a No changes nothing at all.
+void OpenFile();
+
+// Writes CurrentDocumentPath without a question.
+void SaveDocument();
+
+// Writes a chosen file, which then names the caption; a cancel or a failed
+// write keeps the old name.
+void SaveDocumentAs();
+
+// Asks first; on Yes writes "game.html" from "pelio.kvt" in the current directory.
+void ExportGamePage();

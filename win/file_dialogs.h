@@ -1,0 +1,19 @@
+// Choosing the file that Open reads and Save As writes.
+#pragma once
+
+#include <string>
+
+#include "platform/window.h"
+
+// What the choosers give when the dialog ended without a choice; a full path
+// never begins with it.
+inline constexpr char NO_PATH_CHOSEN[] = "0";
+
+// The chosen file's full path (code page 932, at most 255 bytes), or
+// NO_PATH_CHOSEN. The dialogs are modal to owner, start in the current
+// directory and leave it at the chosen file's folder, so that the fixed names
+// and the default document resolve there afterwards.
+std::string ChooseOpenPath(WindowHandle owner);
+
+// Starts with CurrentDocumentPath filled in.
+std::string ChooseSavePath(WindowHandle owner);
