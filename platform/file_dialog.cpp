@@ -13,11 +13,11 @@
 namespace {
 
 bool ScriptRunning = false;
-// A choice as the system names the file; nothing stands for a cancel.
-std::deque<std::optional<QString>> QueuedResults;
+// A choice as the system names the file; an empty name stands for a cancel.
+std::deque<QString> QueuedResults;
 std::vector<AskedFileDialog> AskedDialogs;
 
-std::optional<QString> ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
+QString ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
     AskedFileDialog asked{
         owner, request.kind, std::string(request.startFolder), std::string(request.fileName), {}};
     for (const FileTypeFilter& filter : request.filters) {
@@ -25,9 +25,9 @@ std::optional<QString> ResultFromScript(WindowHandle owner, const FileDialogRequ
     }
     AskedDialogs.push_back(std::move(asked));
     if (QueuedResults.empty()) {
-        return std::nullopt;
+        return QString();
     }
-    std::optional<QString> result = QueuedResults.front();
+    QString result = QueuedResults.front();
     QueuedResults.pop_front();
     return result;
 }
@@ -37,8 +37,9 @@ QString FileText(std::string_view text) {
 }
 
 // Qt's own dialog rather than the desktop's, so that it looks and behaves the
-// same everywhere, under test and on a bare X server alike.
-std::optional<QString> ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
+// same everywhere, under test and on a bare X server alike. An empty name
+// stands for a cancel.
+QString ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
     ShowChangedSurfaces();
     const WindowRecord* record = FindWindowRecord(owner);
     QWidget* parent = record == nullptr ? nullptr : record->frame;
@@ -66,7 +67,7 @@ std::optional<QString> ResultFromUser(WindowHandle owner, const FileDialogReques
         dialog.setWindowModality(Qt::WindowModal);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+        return QString();
     }
     return dialog.selectedFiles().first();
 }
@@ -74,12 +75,12 @@ std::optional<QString> ResultFromUser(WindowHandle owner, const FileDialogReques
 }  // namespace
 
 std::optional<std::string> ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
-    const std::optional<QString> chosen =
+    const QString chosen =
         ScriptRunning ? ResultFromScript(owner, request) : ResultFromUser(owner, request);
-    if (!chosen || chosen->isEmpty()) {
+    if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    const QFileInfo file(*chosen);
+    const QFileInfo file(chosen);
     std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
     if (!path || path->size() > request.maxPathBytes) {
         return std::nullopt;
@@ -102,7 +103,7 @@ void QueueFileDialogChoice(std::string_view path) {
 }
 
 void QueueFileDialogCancel() {
-    QueuedResults.emplace_back(std::nullopt);
+    QueuedResults.emplace_back();
 }
 
 std::vector<AskedFileDialog> TakeAskedFileDialogs() {
