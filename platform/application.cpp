@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <optional>
 
 #include "platform/platform_internal.h"
@@ -19,6 +21,13 @@ void StartPlatform() {
     static char* arguments[] = {programName, nullptr};
     new QApplication(argumentCount, arguments);  // lives as long as the process
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program speaks Japanese, so Qt's own words (the Yes and No of a
+    // question, the labels of a file dialog) do too, where Qt's translations
+    // are installed.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
     InstallMouseRouting();
 }
 
