@@ -3,6 +3,8 @@
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "win/main_window.h"
+#include "win/overview_window.h"
+#include "win/parts_window.h"
 
 bool HandleMenuCommand(int id) {
     switch (id) {
@@ -17,6 +19,12 @@ bool HandleMenuCommand(int id) {
             return true;
         case IDM_PASTE:
             PasteClipboard();
+            return true;
+        case IDM_PARTS_WINDOW:
+            OpenPartsWindow();
+            return true;
+        case IDM_OVERVIEW_WINDOW:
+            OpenOverviewWindow();
             return true;
         default:
             return false;

@@ -3,5 +3,5 @@
 
 // Runs the command with that id and returns true; false for an id it does
 // not run, which then gets the default handling. So far it runs Exit, Fill,
-// Copy and Paste.
+// Copy, Paste and the openers of the two tool windows.
 bool HandleMenuCommand(int id);
