@@ -16,6 +16,7 @@
 #include "win/main_window.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
+#include "win/overview_window.h"
 #include "win/tile_sheet.h"
 
 namespace {

@@ -9,14 +9,6 @@
 #include "platform/bitmap.h"
 #include "platform/window.h"
 
-// A rectangle of pixels: left and top are inside it, right and bottom are not.
-struct PixelRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 inline constexpr PixelRect NO_CLIP{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
                                    std::numeric_limits<int>::max(),
                                    std::numeric_limits<int>::max()};

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QScrollBar>
@@ -47,7 +48,8 @@ struct WindowRecord {
     WindowProcedure procedure;
     FrameWidget* frame;
     ClientWidget* client;
-    QRect changed;  // the part of the surface not yet shown on the screen
+    QRect changed;        // the part of the surface not yet shown on the screen
+    QPoint outerTopLeft;  // where the frame's corner was asked to be
     bool paintPending = false;
     bool awaitingFirstExposure = false;
     bool destroying = false;
@@ -59,6 +61,9 @@ WindowRecord* FindWindowRecord(WindowHandle window);
 
 // The window whose client area the widget is, or NO_WINDOW.
 WindowHandle WindowOfClient(const QWidget* widget);
+
+// Sees every message before its window's procedure does; tests set it.
+extern void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message);
 
 // The procedure, then the default handling if the procedure left the
 // message, then the changed surfaces to the screen. Returns whether the

@@ -5,6 +5,25 @@
 
 #include "platform/platform_internal.h"
 
+namespace {
+
+// What QTest's mouse functions do, but for every point: they take a window's
+// own (0, 0) for its centre, and a client area without a menu bar starts at
+// its frame's (0, 0).
+void SendMouseEvent(QWindow* window, QPoint point, QEvent::Type type, Qt::MouseButton button) {
+    QTest::lastMouseTimestamp += 1;
+    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
+    qt_handleMouseEvent(window, point, window->mapToGlobal(point), QTestPrivate::qtestMouseButtons,
+                        button, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    if (type == QEvent::MouseButtonRelease) {
+        // Far apart from the next press, which is not a double click then.
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    }
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
 void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     const WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || record->frame->windowHandle() == nullptr) {
@@ -14,13 +33,13 @@ void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     const QPoint point = record->client->mapTo(record->frame, QPoint(x, y));
     switch (input) {
         case MouseInput::LeftPress:
-            QTest::mousePress(topLevel, Qt::LeftButton, {}, point);
+            SendMouseEvent(topLevel, point, QEvent::MouseButtonPress, Qt::LeftButton);
             break;
         case MouseInput::Move:
-            QTest::mouseMove(topLevel, point);
+            SendMouseEvent(topLevel, point, QEvent::MouseMove, Qt::NoButton);
             break;
         case MouseInput::LeftRelease:
-            QTest::mouseRelease(topLevel, Qt::LeftButton, {}, point);
+            SendMouseEvent(topLevel, point, QEvent::MouseButtonRelease, Qt::LeftButton);
             break;
     }
 }
@@ -74,4 +93,8 @@ void ClickCloseBox(WindowHandle window) {
     if (const WindowRecord* record = FindWindowRecord(window)) {
         record->frame->close();
     }
+}
+
+void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message)) {
+    WindowMessageWatcher = watcher;
 }

@@ -24,3 +24,7 @@ void ChooseMenuItem(WindowHandle window, int commandId);
 
 // As a click on the window's close box.
 void ClickCloseBox(WindowHandle window);
+
+// Every message of every window goes to watcher just before the window's own
+// procedure gets it, from the Create inside CreateAppWindow on; nullptr stops.
+void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message));

@@ -13,6 +13,8 @@
 #include "platform/cp932.h"
 #include "platform/platform_internal.h"
 
+void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
+
 namespace {
 
 std::map<WindowHandle, std::unique_ptr<WindowRecord>> Windows;
@@ -24,6 +26,15 @@ std::vector<QPointer<QWidget>> ChangedWidgets;
 void DefaultHandling(WindowHandle window, const WindowMessage& message) {
     if (message.kind == MessageKind::Close) {
         DestroyAppWindow(window);
+    }
+}
+
+// A window manager that frames a window only as it maps it may put the client
+// area, not the frame, at the asked corner; once the frame is known the window
+// is moved so that the frame's corner lies there.
+void KeepOuterCorner(const WindowRecord& record) {
+    if (record.frame->frameGeometry().topLeft() != record.outerTopLeft) {
+        record.frame->move(record.outerTopLeft);
     }
 }
 
@@ -77,6 +88,9 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     // The first exposure after showing is the showing's own, already painted
     // if UpdateAppWindow came first.
     const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
+    if (record->awaitingFirstExposure) {
+        KeepOuterCorner(*record);
+    }
     record->awaitingFirstExposure = false;
     if (!paintedSinceShown) {
         AskForPaint(handle_, *record);
@@ -102,6 +116,9 @@ bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
     const WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return false;
+    }
+    if (WindowMessageWatcher != nullptr) {
+        WindowMessageWatcher(window, message);
     }
     // The record may be gone when the procedure returns.
     const WindowProcedure procedure = record->procedure;
@@ -153,14 +170,16 @@ WindowHandle CreateAppWindow(const WindowDescription& description) {
     auto* client = new ClientWidget(description.clientWidth, description.clientHeight);
     frame->setCentralWidget(client);
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    frame->move(description.left, description.top);
-    frame->winId();  // the window system's window, so that its exposures can be watched
+    const QPoint outerTopLeft(description.left, description.top);
+    frame->move(outerTopLeft);  // before the window exists: the frame's corner
+    frame->winId();             // the window system's window, so that its exposures can be watched
     frame->windowHandle()->installEventFilter(frame);
 
     auto record = std::make_unique<WindowRecord>();
     record->procedure = description.procedure;
     record->frame = frame;
     record->client = client;
+    record->outerTopLeft = outerTopLeft;
     if (description.menu != nullptr) {
         BuildMenuBar(window, *record, *description.menu);
     }
@@ -201,6 +220,15 @@ void DestroyAppWindow(WindowHandle window) {
 
 bool AppWindowExists(WindowHandle window) {
     return FindWindowRecord(window) != nullptr;
+}
+
+PixelRect WindowOuterRect(WindowHandle window) {
+    const WindowRecord* record = FindWindowRecord(window);
+    if (record == nullptr) {
+        return {0, 0, 0, 0};
+    }
+    const QRect outer = record->frame->frameGeometry();
+    return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 
 bool SendWindowMessage(WindowHandle window, const WindowMessage& message) {

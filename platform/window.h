@@ -9,6 +9,14 @@
 struct MenuTemplate;
 struct IconImage;
 
+// A rectangle of pixels: left and top are inside it, right and bottom are not.
+struct PixelRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
 // 0 is no window. A handle is never reused, so a call with the handle of a
 // destroyed window does nothing.
 using WindowHandle = std::uint32_t;
@@ -56,7 +64,7 @@ struct WindowDescription {
     std::string_view caption;    // code page 932
     int clientWidth;
     int clientHeight;
-    int left;  // the outer top-left corner on the screen
+    int left;  // the outer top-left corner on the screen, frame included
     int top;
     WindowProcedure procedure;
     const MenuTemplate* menu = nullptr;
@@ -78,6 +86,10 @@ void UpdateAppWindow(WindowHandle window);
 // Destroy reaches the procedure while the window still exists; then it is gone.
 void DestroyAppWindow(WindowHandle window);
 bool AppWindowExists(WindowHandle window);
+
+// The window's outer rectangle on the screen, the window system's frame
+// included; all zero for no window.
+PixelRect WindowOuterRect(WindowHandle window);
 
 // Hands the message to the window's procedure (and the default handling)
 // at once; returns whether the procedure handled it.

@@ -4,6 +4,8 @@
 #include "core/edit_commands.h"
 #include "win/file_commands.h"
 #include "win/main_window.h"
+#include "win/overview_window.h"
+#include "win/parts_window.h"
 
 bool HandleMenuCommand(int id) {
     switch (id) {
@@ -33,6 +35,12 @@ bool HandleMenuCommand(int id) {
             return true;
         case IDM_PASTE:
             PasteClipboard();
+            return true;
+        case IDM_PARTS_WINDOW:
+            OpenPartsWindow();
+            return true;
+        case IDM_OVERVIEW_WINDOW:
+            OpenOverviewWindow();
             return true;
         default:
             return false;

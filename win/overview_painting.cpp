@@ -2,10 +2,10 @@
 
 #include "core/map_grid.h"
 #include "core/window_requests.h"
+#include "win/overview_window.h"
 #include "win/tile_sheet.h"
 
 bool OverviewOpen = false;
-WindowHandle OverviewWindow = NO_WINDOW;
 
 namespace {
 

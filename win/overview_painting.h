@@ -2,14 +2,9 @@
 // swatches, and the frame of the main view over the ring of cells on the
 // border of the view's block. PaintOverviewCell, RefreshOverview,
 // EraseOverviewFrame, PaintOverviewFrame and OverviewOpen are the core's
-// (core/window_requests.h). The overview window itself is not built yet:
-// until it is, OverviewWindow is NO_WINDOW, OverviewOpen stays false and
-// every drawing here lands nowhere.
+// (core/window_requests.h). All of it draws into OverviewWindow
+// (win/overview_window.h); only RefreshOverview looks at OverviewOpen.
 #pragma once
-
-#include "platform/window.h"
-
-extern WindowHandle OverviewWindow;
 
 // Every cell from the grid.
 void PaintOverview();

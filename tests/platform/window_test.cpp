@@ -121,6 +121,22 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     EXPECT_EQ(ScrollBarPos(bar), 0);
 }
 
+// The asked corner is the frame's, and the outer rectangle holds the frame
+// (the test screen frames its windows as a desktop does).
+TEST_F(PlatformWindowTest, AWindowsOuterRectangleStartsAtTheAskedCornerAndHoldsItsFrame) {
+    const WindowHandle window = Make(300);
+    ShowAppWindow(window);
+    DispatchQueuedMessages();
+
+    const PixelRect outer = WindowOuterRect(window);
+    EXPECT_EQ(outer.left, 300);
+    EXPECT_EQ(outer.top, 0);
+    EXPECT_GT(outer.right - outer.left, 100);
+    EXPECT_GT(outer.bottom - outer.top, 80);
+    const PixelRect none = WindowOuterRect(NO_WINDOW);
+    EXPECT_EQ(none.right - none.left, 0);
+}
+
 // Qt keeps sending a drag's events to the widget that got the press; our
 // windows get them only while the pointer is over their own client area.
 TEST_F(PlatformWindowTest, MouseMessagesGoToTheWindowUnderThePointer) {

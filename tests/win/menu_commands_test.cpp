@@ -24,6 +24,7 @@
 #include "tests/win/expected_boxes.h"
 #include "win/main_window.h"
 #include "win/overview_painting.h"
+#include "win/overview_window.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 #include "win/window_title.h"
@@ -202,11 +203,7 @@ class MenuCommandsTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (OverviewOpen) {
-            OverviewOpen = false;
-            DestroyAppWindow(OverviewWindow);
-            OverviewWindow = NO_WINDOW;
-        }
+        ClickCloseBox(OverviewWindow);
         if (AppWindowExists(MainWindow)) {
             DestroyAppWindow(MainWindow);
             RunMessageLoop();  // takes the quit that the window's end posted
@@ -234,22 +231,8 @@ class MenuCommandsTest : public ::testing::Test {
         ASSERT_EQ(ViewOrigin, (CellPosition{30, 5}));
     }
 
-    // The overview window comes with the tool windows; until then a plain
-    // window of its size stands in for it, blank so that a redraw shows.
-    static void OpenStandInOverview() {
-        OverviewWindow = CreateAppWindow({
-            .className = "overview",
-            .caption = "overview",
-            .clientWidth = OVERVIEW_WIDTH,
-            .clientHeight = OVERVIEW_HEIGHT,
-            .left = 0,
-            .top = 400,
-            .procedure = +[](WindowHandle, const WindowMessage&) { return true; },
-        });
-        OverviewOpen = true;
-    }
-
-    static void BlankStandInOverview() {
+    // Blank, so that a redraw shows.
+    static void BlankOverview() {
         FillSolidRect(OverviewWindow, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}, RgbColour(0, 0, 0));
     }
 
@@ -391,8 +374,8 @@ TEST_F(MenuCommandsTest, FillCopyAndPasteActOnTheMarkedCellsOnly) {
 
 TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
     MakeEditorBusy();
-    OpenStandInOverview();
-    BlankStandInOverview();
+    ASSERT_TRUE(HandleMenuCommand(IDM_OVERVIEW_WINDOW));
+    BlankOverview();
     PartSelection = {2, 3};
     const ClipboardBlock clipboard = TileClipboard;
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
@@ -425,11 +408,11 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
     };
     const fs::path maps = folder / "maps";
     fs::create_directory(maps);
-    OpenStandInOverview();
+    ASSERT_TRUE(HandleMenuCommand(IDM_OVERVIEW_WINDOW));
     for (const Case& c : cases) {
         WriteBytes(maps / c.name, c.page ? PageText() : DocumentText(FileCode));
         MakeEditorBusy();
-        BlankStandInOverview();
+        BlankOverview();
         if (c.page) {
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }

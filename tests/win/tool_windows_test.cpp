@@ -1,0 +1,461 @@
+// The parts palette and the overview, opened from the real menu, driven by
+// real mouse events, and read back from their surfaces pixel by pixel.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "core/map_grid.h"
+#include "core/selection.h"
+#include "core/view_scrolling.h"
+#include "core/window_requests.h"
+#include "platform/application.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
+#include "platform/message_box_script.h"
+#include "platform/test_input.h"
+#include "tests/win/bmp_file.h"
+#include "tests/win/temporary_folder.h"
+#include "win/main_window.h"
+#include "win/map_view_painting.h"
+#include "win/overview_window.h"
+#include "win/parts_window.h"
+#include "win/scroll_bars.h"
+#include "win/tile_sheet.h"
+
+namespace {
+
+// Every pixel of this sheet differs from every other, so a tile or swatch
+// taken from the wrong place cannot pass.
+constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
+
+constexpr int PALETTE_WIDTH = 320;
+constexpr int PALETTE_HEIGHT = 224;
+constexpr int OVERVIEW_WIDTH = 540;
+constexpr int OVERVIEW_HEIGHT = 90;
+constexpr Colour BLACK = RgbColour(0, 0, 0);
+
+// A cell's centre in the main view, in client pixels.
+int Centre(int cell) {
+    return cell * TILE_SIZE + TILE_SIZE / 2;
+}
+
+// Pixel (x, y) of the 3 x 3 swatch in slot k (70 is the frame swatch).
+Colour SwatchColour(int slot, int x, int y) {
+    return ExpectedColour(SHEET, SWATCH_SIZE * slot + x, SWATCH_STRIP_TOP + y);
+}
+
+// Compares every pixel of a surface; describes the first wrong one.
+template <typename Expected>
+std::string SurfaceDifference(WindowHandle window, int width, int height, Expected expected) {
+    int wrong = 0;
+    std::ostringstream first;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Colour shown = SurfacePixel(window, x, y);
+            if (shown != expected(x, y) && ++wrong == 1) {
+                first << " first at (" << x << ", " << y << "): " << std::hex << shown
+                      << " instead of " << expected(x, y);
+            }
+        }
+    }
+    return wrong == 0 ? "" : std::to_string(wrong) + " wrong pixels;" + first.str();
+}
+
+// The sheet's tile area, with the 4-pixel frame on the inner edge of the
+// current part's tile.
+std::string PaletteDifference() {
+    const int left = TILE_SIZE * PartSelection.column;
+    const int top = TILE_SIZE * PartSelection.row;
+    return SurfaceDifference(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT, [&](int x, int y) {
+        const bool inTile = x >= left && x < left + TILE_SIZE && y >= top && y < top + TILE_SIZE;
+        const bool inBand =
+            x < left + 4 || x >= left + TILE_SIZE - 4 || y < top + 4 || y >= top + TILE_SIZE - 4;
+        return inTile && inBand ? SELECTION_COLOUR : ExpectedColour(SHEET, x, y);
+    });
+}
+
+// The whole map in swatches, the ring of cells on the border of the view's
+// block at origin in the frame swatch.
+std::string OverviewDifference(CellPosition origin) {
+    return SurfaceDifference(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT, [&](int x, int y) {
+        const int m = x / SWATCH_SIZE;
+        const int n = y / SWATCH_SIZE;
+        const bool inBlock = m >= origin.column && m < origin.column + VIEW_COLUMNS &&
+                             n >= origin.row && n < origin.row + VIEW_ROWS;
+        const bool onBorder = m == origin.column || m == origin.column + VIEW_COLUMNS - 1 ||
+                              n == origin.row || n == origin.row + VIEW_ROWS - 1;
+        const int slot = inBlock && onBorder ? FRAME_SWATCH_SLOT : MapCell(m, n);
+        return SwatchColour(slot, x % SWATCH_SIZE, y % SWATCH_SIZE);
+    });
+}
+
+// One pixel inside each view cell shows that cell's tile from origin.
+bool MainViewShows(CellPosition origin) {
+    for (int i = 0; i < VIEW_ROWS; ++i) {
+        for (int j = 0; j < VIEW_COLUMNS; ++j) {
+            const TileCode code = MapCell(origin.column + j, origin.row + i);
+            const Colour expected =
+                ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 9, TILE_SIZE * (code / 10) + 13);
+            if (SurfacePixel(MainWindow, TILE_SIZE * j + 9, TILE_SIZE * i + 13) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A map whose cells mostly differ from their neighbours.
+void FillMapWithPattern() {
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+        }
+    }
+}
+
+void Click(WindowHandle window, int x, int y) {
+    SendMouseInput(window, MouseInput::LeftPress, x, y);
+    SendMouseInput(window, MouseInput::LeftRelease, x, y);
+}
+
+void Blacken(WindowHandle window, int width, int height) {
+    FillSolidRect(window, {0, 0, width, height}, BLACK);
+}
+
+bool AllBlack(WindowHandle window, int width, int height) {
+    return SurfaceDifference(window, width, height, [](int, int) { return BLACK; }).empty();
+}
+
+class ToolWindowsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = TemporaryFolder();
+        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+
+    void SetUp() override {
+        TakeAskedMessageBoxes();
+        ASSERT_TRUE(CreateMainWindow());
+    }
+
+    void TearDown() override {
+        WatchWindowMessages(nullptr);
+        ClickCloseBox(PartsWindow);
+        ClickCloseBox(OverviewWindow);
+        if (AppWindowExists(MainWindow)) {
+            DestroyAppWindow(MainWindow);
+            RunMessageLoop();  // takes the quit that the window's end posted
+        }
+    }
+};
+
+struct ToolWindow {
+    const char* name;
+    int commandId;
+    const WindowHandle* window;
+    int clientWidth;
+    int clientHeight;
+    bool besideMainWindow;  // else under it
+};
+
+void PrintTo(const ToolWindow& tool, std::ostream* out) {
+    *out << tool.name;
+}
+
+class EachToolWindowTest : public ToolWindowsTest,
+                           public ::testing::WithParamInterface<ToolWindow> {};
+
+TEST_P(EachToolWindowTest, OpensAgainstTheMainWindowAndItsItemStaysGrayedUntilItCloses) {
+    const ToolWindow& tool = GetParam();
+    for (int opening = 0; opening < 2; ++opening) {
+        ChooseMenuItem(MainWindow, tool.commandId);
+        const WindowHandle opened = *tool.window;
+        ASSERT_TRUE(AppWindowExists(opened));
+        EXPECT_FALSE(MenuCommandEnabled(MainWindow, tool.commandId));
+        ChooseMenuItem(MainWindow, tool.commandId);
+        EXPECT_EQ(*tool.window, opened) << "a second window while the first is open";
+
+        // Outer rectangles, frames included: the test screen frames its windows.
+        const PixelRect main = WindowOuterRect(MainWindow);
+        const PixelRect outer = WindowOuterRect(opened);
+        if (tool.besideMainWindow) {
+            EXPECT_EQ(outer.left, main.right);
+            EXPECT_EQ(outer.top, main.top);
+        } else {
+            EXPECT_EQ(outer.left, main.left);
+            EXPECT_EQ(outer.top, main.bottom);
+        }
+        EXPECT_NE(SurfacePixel(opened, tool.clientWidth - 1, tool.clientHeight - 1),
+                  INVALID_COLOUR);
+        EXPECT_EQ(SurfacePixel(opened, tool.clientWidth, 0), INVALID_COLOUR);
+        EXPECT_EQ(SurfacePixel(opened, 0, tool.clientHeight), INVALID_COLOUR);
+
+        ClickCloseBox(opened);
+        EXPECT_FALSE(AppWindowExists(opened));
+        EXPECT_TRUE(MenuCommandEnabled(MainWindow, tool.commandId));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EachToolWindowTest,
+    ::testing::Values(ToolWindow{"Palette", IDM_PARTS_WINDOW, &PartsWindow, PALETTE_WIDTH,
+                                 PALETTE_HEIGHT, true},
+                      ToolWindow{"Overview", IDM_OVERVIEW_WINDOW, &OverviewWindow, OVERVIEW_WIDTH,
+                                 OVERVIEW_HEIGHT, false}),
+    [](const ::testing::TestParamInfo<ToolWindow>& tool) { return std::string(tool.param.name); });
+
+TEST_F(ToolWindowsTest, ThePaletteFirstFramesPartOneAndAPressOnATilePicksIt) {
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    EXPECT_EQ(PaletteDifference(), "");
+    // The frame of part 1 covers x 32..63, y 0..31, 4 pixels wide.
+    for (const auto& [x, y] : {std::pair{32, 0}, {63, 31}, {35, 16}, {60, 16}, {48, 3}, {48, 28}}) {
+        EXPECT_EQ(SurfacePixel(PartsWindow, x, y), SELECTION_COLOUR) << x << ", " << y;
+    }
+    for (const auto& [x, y] : {std::pair{31, 0}, {64, 0}, {32, 32}, {36, 4}, {59, 27}}) {
+        EXPECT_EQ(SurfacePixel(PartsWindow, x, y), ExpectedColour(SHEET, x, y)) << x << ", " << y;
+    }
+
+    struct Press {
+        int x;
+        int y;
+        TileCode picked;
+    };
+    const Press presses[] = {{319, 223, 69}, {0, 0, 0}, {40, 100, 31}, {40, 100, 31}, {288, 0, 9}};
+    for (const Press& press : presses) {
+        Click(PartsWindow, press.x, press.y);
+        EXPECT_EQ(CurrentPartCode(), press.picked) << press.x << ", " << press.y;
+        EXPECT_EQ(PaletteDifference(), "") << press.x << ", " << press.y;
+    }
+
+    // The next put takes the picked part.
+    Click(MainWindow, Centre(3), Centre(2));
+    EXPECT_EQ(MapCell(3, MAX_ORIGIN_ROW + 2), 9);
+}
+
+TEST_F(ToolWindowsTest, APaletteMessageBeyondTheTilesPicksAndDrawsNothing) {
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    // The client area is exactly the tiles, so only a message can get here.
+    for (const auto& [x, y] : {std::pair{320, 0}, {0, 224}, {400, 300}, {-1, 5}, {5, -1}}) {
+        Blacken(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT);
+        SendWindowMessage(PartsWindow, {.kind = MessageKind::LeftButtonDown, .x = x, .y = y});
+        EXPECT_EQ(CurrentPartCode(), 1) << x << ", " << y;
+        EXPECT_TRUE(AllBlack(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT)) << x << ", " << y;
+    }
+}
+
+TEST_F(ToolWindowsTest, ClosingAndReopeningThePaletteKeepsThePart) {
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    Click(PartsWindow, 5 * TILE_SIZE + 1, 4 * TILE_SIZE + 30);
+    ClickCloseBox(PartsWindow);
+
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+
+    EXPECT_EQ(CurrentPartCode(), 45);
+    EXPECT_EQ(PaletteDifference(), "");
+}
+
+TEST_F(ToolWindowsTest, TheOverviewShowsTheMapWithTheFrameOfTheView) {
+    FillMapWithPattern();
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+
+    EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
+    // The view at column 0, row 20: the frame covers x 0..53, y 60..89, 3
+    // pixels wide, and shows the map inside and outside.
+    const auto shows = [](int x, int y, int slot) {
+        return SurfacePixel(OverviewWindow, x, y) == SwatchColour(slot, x % 3, y % 3);
+    };
+    EXPECT_TRUE(shows(0, 60, FRAME_SWATCH_SLOT));
+    EXPECT_TRUE(shows(53, 60, FRAME_SWATCH_SLOT));
+    EXPECT_TRUE(shows(53, 89, FRAME_SWATCH_SLOT));
+    EXPECT_TRUE(shows(2, 88, FRAME_SWATCH_SLOT));
+    EXPECT_TRUE(shows(51, 62, FRAME_SWATCH_SLOT));
+    EXPECT_TRUE(shows(3, 63, MapCell(1, 21)));
+    EXPECT_TRUE(shows(50, 86, MapCell(16, 28)));
+    EXPECT_TRUE(shows(54, 60, MapCell(18, 20)));
+    EXPECT_TRUE(shows(0, 59, MapCell(0, 19)));
+}
+
+TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
+    struct Press {
+        int x;
+        int y;
+        CellPosition origin;
+    };
+    // The pressed cell shows at view column 8, row 4, as far as the map allows.
+    const Press presses[] = {
+        {0, 0, {0, 0}}, {539, 89, {162, 20}}, {151, 30, {42, 6}}, {152, 32, {42, 6}}};
+    FillMapWithPattern();
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    for (const Press& press : presses) {
+        // A mark in the main view, and a view not showing the origin, which
+        // the press must clear and repaint even when the origin stays.
+        Click(MainWindow, Centre(5), Centre(5));
+        ASSERT_EQ(EditState, EDIT_CELL);
+        Blacken(MainWindow, VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
+
+        Click(OverviewWindow, press.x, press.y);
+
+        const std::string at = std::to_string(press.x) + ", " + std::to_string(press.y);
+        EXPECT_EQ(ViewOrigin, press.origin) << at;
+        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), press.origin.column) << at;
+        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), press.origin.row) << at;
+        EXPECT_EQ(EditState, EDIT_NONE) << at;
+        EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << at;
+        EXPECT_TRUE(MainViewShows(press.origin)) << at;
+        EXPECT_EQ(OverviewDifference(press.origin), "") << at;
+        EXPECT_FALSE(ButtonHeld) << at;
+    }
+}
+
+TEST_F(ToolWindowsTest, PutsInsideTheFrameShowAtOnceAndPutsUnderItOnceTheFrameMoves) {
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    PartSelection = {.row = 0, .column = 5};
+    const auto shows = [](int m, int n, int slot) {
+        return SurfacePixel(OverviewWindow, 3 * m + 1, 3 * n + 1) == SwatchColour(slot, 1, 1);
+    };
+
+    Click(MainWindow, Centre(1), Centre(1));
+    EXPECT_TRUE(shows(1, MAX_ORIGIN_ROW + 1, 5));
+
+    Click(MainWindow, Centre(0), Centre(3));
+    EXPECT_EQ(MapCell(0, MAX_ORIGIN_ROW + 3), 5);
+    EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, FRAME_SWATCH_SLOT));
+    Click(MainWindow, Centre(17), Centre(9));
+    EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, FRAME_SWATCH_SLOT));
+    EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
+
+    // A scroll moves the frame: the cells it leaves show what they hold.
+    RequestScroll(HorizontalScrollBar, ScrollRequest::LineDown);
+    EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, 5));
+    EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW}), "");
+    RequestScroll(VerticalScrollBar, ScrollRequest::PageUp);
+    EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, 5));
+    EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW - PAGE_STEP_ROWS}), "");
+}
+
+TEST_F(ToolWindowsTest, APasteRedrawsTheWholeOverview) {
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    Click(MainWindow, Centre(4), Centre(4));
+    FillMapWithPattern();  // behind the overview's back
+    ASSERT_NE(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
+
+    ChooseMenuItem(MainWindow, IDM_PASTE);
+
+    EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
+}
+
+TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonComesUp) {
+    FillMapWithPattern();
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+
+    SendMouseInput(OverviewWindow, MouseInput::LeftPress, 0, 0);
+    EXPECT_EQ(ViewOrigin, (CellPosition{0, 0}));
+    SendMouseInput(OverviewWindow, MouseInput::Move, 151, 30);
+    EXPECT_EQ(ViewOrigin, (CellPosition{42, 6}));
+    EXPECT_EQ(OverviewDifference({42, 6}), "");
+
+    // Within the same target nothing is drawn again.
+    Blacken(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
+    SendMouseInput(OverviewWindow, MouseInput::Move, 152, 32);
+    EXPECT_TRUE(AllBlack(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT));
+    SendWindowMessage(OverviewWindow, {.kind = MessageKind::Paint});
+
+    SendMouseInput(OverviewWindow, MouseInput::Move, 300, 60);
+    EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
+    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 92);
+    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), 16);
+    EXPECT_TRUE(MainViewShows({92, 16}));
+    EXPECT_EQ(OverviewDifference({92, 16}), "");
+
+    SendMouseInput(OverviewWindow, MouseInput::LeftRelease, 300, 60);
+    EXPECT_FALSE(ButtonHeld);
+    SendMouseInput(OverviewWindow, MouseInput::Move, 0, 0);
+    EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
+}
+
+TEST_F(ToolWindowsTest, AButtonPressedInTheMainViewDragsTheOverviewToo) {
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(2), Centre(2));
+    SendMouseInput(OverviewWindow, MouseInput::Move, 151, 30);
+    EXPECT_EQ(ViewOrigin, (CellPosition{42, 6}));
+    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(2), Centre(2));
+
+    // The jump dropped the mark: the release puts nothing.
+    EXPECT_FALSE(ButtonHeld);
+    EXPECT_EQ(EditState, EDIT_NONE);
+    for (TileCode code : MapGrid) {
+        ASSERT_EQ(code, 0);
+    }
+}
+
+struct FirstMessage {
+    WindowHandle window;
+    MessageKind kind;
+    bool overviewOpen;
+};
+std::vector<FirstMessage> FirstMessages;
+
+void RecordFirstMessage(WindowHandle window, const WindowMessage& message) {
+    for (const FirstMessage& seen : FirstMessages) {
+        if (seen.window == window) {
+            return;
+        }
+    }
+    FirstMessages.push_back({window, message.kind, OverviewOpen});
+}
+
+TEST_F(ToolWindowsTest, OverviewOpenIsSetWhenTheOverviewGetsItsFirstMessageAndClearedOnClose) {
+    FirstMessages.clear();
+    WatchWindowMessages(RecordFirstMessage);
+
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+
+    ASSERT_FALSE(FirstMessages.empty());
+    const FirstMessage& first = FirstMessages.back();
+    EXPECT_EQ(first.window, OverviewWindow);
+    EXPECT_EQ(first.kind, MessageKind::Create);
+    EXPECT_TRUE(first.overviewOpen);
+    ClickCloseBox(OverviewWindow);
+    EXPECT_FALSE(OverviewOpen);
+}
+
+TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndStillClose) {
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    DestroyAppWindow(MainWindow);
+    RunMessageLoop();
+    ASSERT_EQ(TileSheet.bitmap, NO_BITMAP);
+    const CellPosition origin = ViewOrigin;
+
+    struct Tool {
+        WindowHandle window;
+        int width;
+        int height;
+    };
+    for (const Tool& tool : {Tool{PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT},
+                             Tool{OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}}) {
+        Blacken(tool.window, tool.width, tool.height);
+        SendWindowMessage(tool.window, {.kind = MessageKind::Paint});
+        SendMouseInput(tool.window, MouseInput::LeftPress, 100, 50);
+        SendMouseInput(tool.window, MouseInput::Move, 200, 70);
+        SendMouseInput(tool.window, MouseInput::LeftRelease, 200, 70);
+        EXPECT_TRUE(AllBlack(tool.window, tool.width, tool.height));
+    }
+    EXPECT_EQ(CurrentPartCode(), 1);
+    EXPECT_EQ(ViewOrigin, origin);
+
+    ClickCloseBox(PartsWindow);
+    ClickCloseBox(OverviewWindow);
+    EXPECT_FALSE(AppWindowExists(PartsWindow));
+    EXPECT_FALSE(AppWindowExists(OverviewWindow));
+    EXPECT_FALSE(OverviewOpen);
+}
+
+}  // namespace

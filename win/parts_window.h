@@ -1,0 +1,18 @@
+// The parts palette: the tile area of the sheet, in which a press picks the
+// part that puts and fills use, framed as the main view frames a marked cell.
+#pragma once
+
+#include "platform/window.h"
+
+// Kept when the palette closes; calls on a closed window do nothing.
+extern WindowHandle PartsWindow;
+
+// Grays the palette's menu item, then opens the palette with its left edge on
+// the main window's right edge and the tops level. Closing it enables the
+// item again.
+void OpenPartsWindow();
+
+bool PartsWindowProc(WindowHandle window, const WindowMessage& message);
+
+// The frame around PartSelection's tile; the tile keeps its inner 24 x 24 pixels.
+void PaintPartFrame(WindowHandle window);

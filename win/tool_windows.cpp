@@ -1,0 +1,22 @@
+#include "win/tool_windows.h"
+
+#include "win/main_window.h"
+
+void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left, int top,
+                    WindowProcedure procedure) {
+    window = CreateAppWindow({
+        .className = "ToolWindow",
+        .caption = dialog.caption,
+        .clientWidth = dialog.clientWidth,
+        .clientHeight = dialog.clientHeight,
+        .left = left,
+        .top = top,
+        .procedure = procedure,
+    });
+    ShowAppWindow(window);
+    UpdateAppWindow(window);
+}
+
+bool IgnoredSinceMainWindowEnded(const WindowMessage& message) {
+    return !AppWindowExists(MainWindow) && message.kind != MessageKind::Close;
+}
