@@ -30,6 +30,19 @@ void RemoveTestFolder(const fs::path& folder) {
     fs::remove_all(folder, error);
 }
 
+std::string TemporaryFolder() {
+    static std::vector<fs::path> folders;
+    if (folders.empty()) {
+        std::atexit([] {
+            for (const fs::path& folder : folders) {
+                RemoveTestFolder(folder);
+            }
+        });
+    }
+    folders.push_back(MakeTestFolder());
+    return folders.back().string();
+}
+
 std::string ReadBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

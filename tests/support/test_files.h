@@ -13,6 +13,10 @@ std::filesystem::path MakeTestFolder();
 // Removes the folder and all in it, write permission restored first.
 void RemoveTestFolder(const std::filesystem::path& folder);
 
+// A MakeTestFolder that is removed when the test program ends, for a suite
+// that keeps one folder throughout.
+std::string TemporaryFolder();
+
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
