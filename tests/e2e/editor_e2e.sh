@@ -24,6 +24,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$work/kvdedit.log" ]; then
+        echo "kvdedit said:" >&2
+        tail -n 40 "$work/kvdedit.log" >&2
+    fi
     exit 1
 }
 
