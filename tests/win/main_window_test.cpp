@@ -18,16 +18,13 @@
 #include "platform/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/map_view_painting.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 
 namespace {
-
-// Every pixel of this sheet differs from every other, so a tile shown in the
-// wrong cell or from the wrong place cannot pass.
-constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
 
 constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
 constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
@@ -37,26 +34,8 @@ int Centre(int cell) {
     return cell * TILE_SIZE + TILE_SIZE / 2;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public EditorWindowTest {
   protected:
-    static void SetUpTestSuite() {
-        static const std::string folder = TemporaryFolder();
-        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
-        ASSERT_EQ(chdir(folder.c_str()), 0);
-    }
-
-    void SetUp() override {
-        TakeAskedMessageBoxes();
-        ASSERT_TRUE(CreateMainWindow());
-    }
-
-    void TearDown() override {
-        if (AppWindowExists(MainWindow)) {
-            DestroyAppWindow(MainWindow);
-            RunMessageLoop();  // takes the quit that the window's end posted
-        }
-    }
-
     static void Click(int x, int y) {
         SendMouseInput(MainWindow, MouseInput::LeftPress, x, y);
         SendMouseInput(MainWindow, MouseInput::LeftRelease, x, y);

@@ -21,6 +21,7 @@
 #include "platform/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/main_window.h"
 #include "win/overview_painting.h"
@@ -32,10 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every pixel of this sheet differs from every other, so each view cell and
-// overview cell shows which code it was drawn from.
-constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
 
 constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
 constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
@@ -190,24 +187,19 @@ bool SendCommand(int id) {
 
 // The editor runs in a folder of its own, which is the current directory
 // while a test runs; the tests' own current directory comes back afterwards.
-class MenuCommandsTest : public ::testing::Test {
+class MenuCommandsTest : public EditorWindowTest {
   protected:
     void SetUp() override {
         startFolder = fs::current_path();
         folder = fs::canonical(MakeTestFolder());
         WriteBytes((folder / "pt_edit.bmp").string(), BuildBmp(SHEET));
         fs::current_path(folder);
-        TakeAskedMessageBoxes();
         TakeAskedFileDialogs();
-        ASSERT_TRUE(CreateMainWindow());
+        EditorWindowTest::SetUp();
     }
 
     void TearDown() override {
-        ClickCloseBox(OverviewWindow);
-        if (AppWindowExists(MainWindow)) {
-            DestroyAppWindow(MainWindow);
-            RunMessageLoop();  // takes the quit that the window's end posted
-        }
+        EditorWindowTest::TearDown();
         fs::current_path(startFolder);
         RemoveTestFolder(folder);
     }

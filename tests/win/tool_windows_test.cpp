@@ -20,6 +20,7 @@
 #include "platform/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
+#include "tests/win/editor_window_test.h"
 #include "win/main_window.h"
 #include "win/map_view_painting.h"
 #include "win/overview_window.h"
@@ -28,10 +29,6 @@
 #include "win/tile_sheet.h"
 
 namespace {
-
-// Every pixel of this sheet differs from every other, so a tile or swatch
-// taken from the wrong place cannot pass.
-constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
 
 constexpr int PALETTE_WIDTH = 320;
 constexpr int PALETTE_HEIGHT = 224;
@@ -131,27 +128,11 @@ bool AllBlack(WindowHandle window, int width, int height) {
     return SurfaceDifference(window, width, height, [](int, int) { return BLACK; }).empty();
 }
 
-class ToolWindowsTest : public ::testing::Test {
+class ToolWindowsTest : public EditorWindowTest {
   protected:
-    static void SetUpTestSuite() {
-        static const std::string folder = TemporaryFolder();
-        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
-        ASSERT_EQ(chdir(folder.c_str()), 0);
-    }
-
-    void SetUp() override {
-        TakeAskedMessageBoxes();
-        ASSERT_TRUE(CreateMainWindow());
-    }
-
     void TearDown() override {
         WatchWindowMessages(nullptr);
-        ClickCloseBox(PartsWindow);
-        ClickCloseBox(OverviewWindow);
-        if (AppWindowExists(MainWindow)) {
-            DestroyAppWindow(MainWindow);
-            RunMessageLoop();  // takes the quit that the window's end posted
-        }
+        EditorWindowTest::TearDown();
     }
 };
 
