@@ -60,8 +60,7 @@ int RunExport(const Arguments& arguments) {
     ToolReadPath = arguments.templatePath;
     ToolReadKind = ToolFileKind::Template;
     ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : PAGE_NAME;
-    ExportPageWith(Native(ToolReadPath), Native(ToolWritePath));
-    return ToolOperationFailed ? EXIT_FAILED : EXIT_OK;
+    return ExportPageWith(Native(ToolReadPath), Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
 }
 
 int RunImport(const Arguments& arguments) {

@@ -13,7 +13,6 @@
 const char* ToolReadPath = "";
 ToolFileKind ToolReadKind = ToolFileKind::MapDocument;
 const char* ToolWritePath = "";
-bool ToolOperationFailed = false;
 
 namespace {
 
@@ -87,7 +86,6 @@ const char* WriteFailure(const char* path) {
 }  // namespace
 
 void ShowFileWarning(const char* text) {
-    ToolOperationFailed = true;
     if (std::strcmp(text, MSG_WRITE_FAILED) == 0) {
         std::fprintf(stderr, "kvdtool: %s: cannot write it: %s; the old file, if any, is kept\n",
                      ToolWritePath, WriteFailure(ToolWritePath));

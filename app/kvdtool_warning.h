@@ -7,6 +7,3 @@ enum class ToolFileKind { MapDocument, Template, Page };
 extern const char* ToolReadPath;
 extern ToolFileKind ToolReadKind;
 extern const char* ToolWritePath;
-
-// Set by every warning: each failure of a file operation shows exactly one.
-extern bool ToolOperationFailed;

@@ -179,10 +179,6 @@ bool CheckPageKey(int stripe, int row, std::vector<CheckFinding>& findings) {
 
 }  // namespace
 
-bool IsPageName(std::string_view name) {
-    return !name.empty() && name.back() == 'l';
-}
-
 std::vector<CheckFinding> CheckMapDocument(FilePath path) {
     std::vector<CheckFinding> findings;
     if (!ReadForCheck(path, findings)) {

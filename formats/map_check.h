@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -13,9 +12,6 @@ struct CheckFinding {
     int column;  // from 1; 0 when it concerns the whole line
     std::string text;
 };
-
-// The editor's Open takes a file whose name ends in a lower-case "l" for a page.
-bool IsPageName(std::string_view name);
 
 // No findings means the file loads exactly as written.
 std::vector<CheckFinding> CheckMapDocument(FilePath path);

@@ -69,13 +69,13 @@ void BuildPageBody() {
 
 }  // namespace
 
-void ExportPage() {
-    ExportPageWith({TEMPLATE_NAME, PathKind::Cp932Text}, {PAGE_NAME, PathKind::Cp932Text});
+bool ExportPage() {
+    return ExportPageWith({TEMPLATE_NAME, PathKind::Cp932Text}, {PAGE_NAME, PathKind::Cp932Text});
 }
 
-void ExportPageWith(FilePath templatePath, FilePath pagePath) {
+bool ExportPageWith(FilePath templatePath, FilePath pagePath) {
     if (!ReadWholeFileLines(templatePath)) {
-        return;
+        return false;
     }
     const int tailStart = FindMarkerLine(INSERT_MARKER);
     const int headEnd = tailStart == 0 ? LineTable.count : tailStart - 1;
@@ -91,5 +91,7 @@ void ExportPageWith(FilePath templatePath, FilePath pagePath) {
     assert(fits);
     if (!WriteOutputText(pagePath)) {
         ShowFileWarning(MSG_WRITE_FAILED);
+        return false;
     }
+    return true;
 }

@@ -16,12 +16,13 @@ inline constexpr int PAGE_BODY_BYTES = 8939;
 inline constexpr int FIRST_CODE_NOT_ON_PAGE = 66;
 
 // Reads TEMPLATE_NAME and writes PAGE_NAME, both in the current folder.
-void ExportPage();
+bool ExportPage();
 
 // The page is: the template's lines before its first marker line, the body,
 // and the template's lines after the marker line; a template without one is
 // followed by the body alone. The template is read once and the page written
 // once, whole. A missing or unreadable template warns MSG_FILE_MISSING, one too
 // large for the line table MSG_WRONG_FORMAT, and a page that cannot be written
-// MSG_WRITE_FAILED; in each case an existing page is left as it was.
-void ExportPageWith(FilePath templatePath, FilePath pagePath);
+// MSG_WRITE_FAILED; in each case an existing page is left as it was and the
+// result is false.
+bool ExportPageWith(FilePath templatePath, FilePath pagePath);

@@ -35,6 +35,10 @@ void TakeValue(int stripe, int row) {
 
 }  // namespace
 
+bool IsPageName(std::string_view name) {
+    return !name.empty() && name.back() == 'l';
+}
+
 int FormatPageKey(char (&key)[PAGE_KEY_BYTES], int stripe, int row) {
     return std::snprintf(key, sizeof key, "map%d-%d\"", stripe, row);
 }

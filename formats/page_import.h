@@ -1,9 +1,14 @@
 // Reading the map back out of the PARAM lines of a page.
 #pragma once
 
+#include <string_view>
+
 #include "platform/file_io.h"
 
 inline constexpr char PAGE_TAG[] = "<HTML>";
+
+// The editor's Open takes a file whose name ends in a lower-case "l" for a page.
+bool IsPageName(std::string_view name);
 
 // The key of a stripe and row, e.g. map0-7 and a double quote; the quote keeps
 // the key of row 1 from matching inside the name of row 10.

@@ -7,7 +7,6 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/window_requests.h"
-#include "formats/map_check.h"
 #include "formats/map_document.h"
 #include "formats/page_export.h"
 #include "formats/page_import.h"

@@ -124,12 +124,4 @@ TEST_F(MapCheckTest, TellsWhatImportingAPageWouldChange) {
     ExpectFindings("no keys", CheckPageText("<HTML>\n"), {{0, 0, "no line holds any map key"}});
 }
 
-TEST_F(MapCheckTest, NamesEndingInLowerCaseLArePages) {
-    EXPECT_TRUE(IsPageName("game.html"));
-    EXPECT_TRUE(IsPageName("data.xml"));
-    EXPECT_FALSE(IsPageName("GAME.HTML"));
-    EXPECT_FALSE(IsPageName("page.htm"));
-    EXPECT_FALSE(IsPageName(""));
-}
-
 }  // namespace

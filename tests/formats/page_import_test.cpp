@@ -153,4 +153,12 @@ TEST_F(PageImportTest, APageWithoutParamLinesGivesAnEmptyMap) {
     EXPECT_EQ(MapGrid, decltype(MapGrid){});
 }
 
+TEST_F(PageImportTest, NamesEndingInLowerCaseLArePages) {
+    EXPECT_TRUE(IsPageName("game.html"));
+    EXPECT_TRUE(IsPageName("data.xml"));
+    EXPECT_FALSE(IsPageName("GAME.HTML"));
+    EXPECT_FALSE(IsPageName("page.htm"));
+    EXPECT_FALSE(IsPageName(""));
+}
+
 }  // namespace
