@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/kvdtool_warning.h"
-#include "formats/map_check.h"
-#include "formats/map_document.h"
+#include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "formats/page_import.h"
 
@@ -47,57 +45,101 @@ FilePath Native(const char* path) {
     return {path, PathKind::NativeBytes};
 }
 
-bool LoadDocument(const char* path) {
-    ToolReadPath = path;
-    ToolReadKind = ToolFileKind::MapDocument;
-    return LoadMapDocumentFrom(Native(path));
+// One line on standard error: the file, what was being done, and why it failed.
+int Failure(const OperationOutcome& outcome, const char* readKind) {
+    const char* path = outcome.path.c_str();
+    switch (outcome.failedStep) {
+        case OperationOutcome::Step::Done:
+            return EXIT_OK;
+        case OperationOutcome::Step::Read:
+            std::fprintf(stderr, "kvdtool: %s: cannot read the %s: %s\n", path, readKind,
+                         DescribeFileOutcome(outcome.file).c_str());
+            break;
+        case OperationOutcome::Step::Format:
+            std::fprintf(stderr, "kvdtool: %s: %s\n", path, DescribeFormatProblem(outcome.format));
+            break;
+        case OperationOutcome::Step::Write:
+            std::fprintf(stderr,
+                         "kvdtool: %s: cannot write it: %s; the old file, if any, is kept\n", path,
+                         DescribeFileOutcome(outcome.file).c_str());
+            break;
+    }
+    return EXIT_FAILED;
+}
+
+const char* OutputOr(const Arguments& arguments, const char* fallback) {
+    return arguments.outputPath != nullptr ? arguments.outputPath : fallback;
 }
 
 int RunExport(const Arguments& arguments) {
-    if (!LoadDocument(arguments.files[0])) {
-        return EXIT_FAILED;
+    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    if (!document.outcome.Succeeded()) {
+        return Failure(document.outcome, "map document");
     }
-    ToolReadPath = arguments.templatePath;
-    ToolReadKind = ToolFileKind::Template;
-    ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : PAGE_NAME;
-    return ExportPageWith(Native(ToolReadPath), Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
+    return Failure(WritePage(Native(arguments.templatePath), Native(OutputOr(arguments, PAGE_NAME)),
+                             document.parse.map),
+                   "template");
 }
 
 int RunImport(const Arguments& arguments) {
-    ToolReadPath = arguments.files[0];
-    ToolReadKind = ToolFileKind::Page;
-    if (!ImportPageFrom(Native(ToolReadPath))) {
-        return EXIT_FAILED;
+    const MapFileRead page = ReadPage(Native(arguments.files[0]));
+    if (!page.outcome.Succeeded()) {
+        return Failure(page.outcome, "page");
     }
-    ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : "map.kvd";
-    return SaveMapDocumentTo(Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
+    return Failure(WriteMapDocument(Native(OutputOr(arguments, "map.kvd")), page.parse.map), "");
 }
 
 int RunResave(const Arguments& arguments) {
-    if (!LoadDocument(arguments.files[0])) {
-        return EXIT_FAILED;
+    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    if (!document.outcome.Succeeded()) {
+        return Failure(document.outcome, "map document");
     }
-    ToolWritePath = arguments.outputPath != nullptr ? arguments.outputPath : arguments.files[0];
-    return SaveMapDocumentTo(Native(ToolWritePath)) ? EXIT_OK : EXIT_FAILED;
+    return Failure(
+        WriteMapDocument(Native(OutputOr(arguments, arguments.files[0])), document.parse.map), "");
+}
+
+void PrintNote(const char* path, std::size_t line, std::size_t column, const std::string& text) {
+    if (line == 0) {
+        std::printf("%s: %s\n", path, text.c_str());
+    } else if (column == 0) {
+        std::printf("%s:%zu: %s\n", path, line, text.c_str());
+    } else {
+        std::printf("%s:%zu:%zu: %s\n", path, line, column, text.c_str());
+    }
+}
+
+// The notes of the parse that opening the file runs, or why it would not open.
+bool CheckFile(const char* path) {
+    const MapFileRead read =
+        IsPageName(path) ? ReadPage(Native(path)) : ReadMapDocument(Native(path));
+    switch (read.outcome.failedStep) {
+        case OperationOutcome::Step::Read:
+            PrintNote(path, 0, 0,
+                      "cannot be read (" + DescribeFileOutcome(read.outcome.file) +
+                          "): the editor reports it missing");
+            return false;
+        case OperationOutcome::Step::Format:
+            PrintNote(path, 0, 0,
+                      std::string(DescribeFormatProblem(read.outcome.format)) +
+                          ": the editor refuses it");
+            return false;
+        default:
+            break;
+    }
+    if (read.parse.notes.empty()) {
+        std::printf("%s: ok\n", path);
+        return true;
+    }
+    for (const ParseNote& note : read.parse.notes) {
+        PrintNote(path, note.line, note.column, note.text);
+    }
+    return false;
 }
 
 int RunCheck(const Arguments& arguments) {
     int status = EXIT_OK;
     for (const char* path : arguments.files) {
-        const std::vector<CheckFinding> findings =
-            IsPageName(path) ? CheckPage(Native(path)) : CheckMapDocument(Native(path));
-        if (findings.empty()) {
-            std::printf("%s: ok\n", path);
-        }
-        for (const CheckFinding& finding : findings) {
-            if (finding.line == 0) {
-                std::printf("%s: %s\n", path, finding.text.c_str());
-            } else if (finding.column == 0) {
-                std::printf("%s:%d: %s\n", path, finding.line, finding.text.c_str());
-            } else {
-                std::printf("%s:%d:%d: %s\n", path, finding.line, finding.column,
-                            finding.text.c_str());
-            }
+        if (!CheckFile(path)) {
             status = EXIT_FAILED;
         }
     }

@@ -1,15 +1,11 @@
 // Speed of the file operations on a full map: every cell set, all 70 codes.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/map_grid.h"
-#include "formats/map_document.h"
-#include "formats/page_export.h"
-#include "formats/page_import.h"
-#include "formats/text_file.h"
+#include "formats/editor_files.h"
 #include "tests/support/recording_file_warning.h"
 #include "tests/support/test_files.h"
 
@@ -39,11 +35,6 @@ class FormatsBench : public benchmark::Fixture {
     }
 
   protected:
-    static void SetWorkPath(const char* name) {
-        std::memset(WorkPath, 0, sizeof WorkPath);
-        std::strncpy(WorkPath, name, sizeof WorkPath - 1);
-    }
-
     static void CheckNoWarning(benchmark::State& state) {
         if (!RecordedFileWarnings.empty()) {
             state.SkipWithError("a file operation warned");

@@ -2,12 +2,12 @@
 
 #include <cassert>
 
-std::array<TileCode, MAP_CELL_COUNT> MapGrid{};
+MapCodes MapGrid{};
 CellPosition ViewOrigin{0, MAX_ORIGIN_ROW};
 
 TileCode& MapCell(int column, int row) {
     assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
-    return MapGrid[static_cast<std::size_t>(column * MAP_ROWS + row)];
+    return MapGrid[CellIndex(column, row)];
 }
 
 namespace {

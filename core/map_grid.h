@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 using TileCode = std::int32_t;
@@ -29,8 +30,16 @@ struct CellPosition {
     bool operator==(const CellPosition&) const = default;
 };
 
-// Column-major: the cell at column c, row r is element c * MAP_ROWS + r.
-extern std::array<TileCode, MAP_CELL_COUNT> MapGrid;
+// A whole map, column-major: the cell at column c, row r is element
+// CellIndex(c, r) = c * MAP_ROWS + r.
+using MapCodes = std::array<TileCode, MAP_CELL_COUNT>;
+
+inline constexpr std::size_t CellIndex(int column, int row) {
+    return static_cast<std::size_t>(column * MAP_ROWS + row);
+}
+
+// The map being edited.
+extern MapCodes MapGrid;
 
 // The map cell in the main view's top-left corner; always equals the scroll bars' positions.
 extern CellPosition ViewOrigin;

@@ -7,7 +7,7 @@ inline constexpr char MSG_FILE_MISSING[] =
     "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x20\x20";
 
 // "ファイルのフォーマットが違います  ": a file lacks a line the format needs, or
-// does not fit the line table whole.
+// is larger than the formats read.
 inline constexpr char MSG_WRONG_FORMAT[] =
     "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x74\x83\x48\x81\x5b\x83\x7d\x83\x62\x83\x67"
     "\x82\xaa\x88\xe1\x82\xa2\x82\xdc\x82\xb7\x20\x20";
@@ -18,6 +18,6 @@ inline constexpr char MSG_WRITE_FAILED[] =
     "\x82\xf1\x20\x20";
 
 // Tells the user that a file operation failed, with one of the texts above, and
-// returns once the user has taken note. The editor shows a warning box; kvdtool
-// writes to standard error; tests record the call.
+// returns once the user has taken note. The editor shows a warning box; tests
+// record the call.
 void ShowFileWarning(const char* text);

@@ -1,102 +1,39 @@
 #include "formats/line_table.h"
 
-#include <cassert>
 #include <cstring>
 
-LineTableState LineTable{};
-char InputText[TEXT_BUFFER_BYTES]{};
-char OutputText[TEXT_BUFFER_BYTES]{};
-bool InputBeyondLimits = false;
-
-void ResetLineTable() {
-    std::memset(LineTable.lines, 0, sizeof LineTable.lines);
-    LineTable.count = 0;
-    LineTable.cursor = 0;
-}
-
-void AppendLine(const char* text) {
-    assert(LineTable.cursor >= 0 && LineTable.cursor < LINE_SLOTS);
-    assert(std::strlen(text) < LINE_SLOT_BYTES);
-    std::memcpy(LineTable.lines[LineTable.cursor], text, strnlen(text, LINE_SLOT_BYTES - 1));
-    ++LineTable.cursor;
-    ++LineTable.count;
-}
-
-void SplitLines() {
-    ResetLineTable();
-    InputBeyondLimits = false;
-    int offset = 0;
-    while (true) {
-        char* slot = LineTable.lines[LineTable.cursor];
-        int length = 0;
-        while (offset < TEXT_BUFFER_BYTES && InputText[offset] != '\n' &&
-               InputText[offset] != '\0') {
-            if (length < LINE_SLOT_BYTES - 1) {
-                slot[length++] = InputText[offset];
-            } else {
-                InputBeyondLimits = true;
-            }
-            ++offset;
+LineTable SplitLines(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), text.find('\0')));
+    LineTable lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            return lines;
         }
-        ++LineTable.cursor;
-        ++LineTable.count;
-        // A line that runs to the end of the buffer started before the split
-        // limit and so is far over the line length, which is flagged above.
-        if (offset == TEXT_BUFFER_BYTES || InputText[offset++] == '\0') {
-            return;
-        }
-        if (offset >= SPLIT_LIMIT || LineTable.cursor == LINE_SLOTS) {
-            if (offset < TEXT_BUFFER_BYTES && InputText[offset] != '\0') {
-                InputBeyondLimits = true;
-            }
-            return;
-        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
 }
 
-bool AppendLineRange(int first, int end) {
-    assert(first >= 0 && end <= LINE_SLOTS);
-    std::size_t length = strnlen(OutputText, TEXT_BUFFER_BYTES);
-    for (int i = first; i < end; ++i) {
-        const char* line = LineTable.lines[i];
-        const std::size_t lineLength = strnlen(line, LINE_SLOT_BYTES);
-        // The line, its line feed and the terminating zero must all fit.
-        if (length + lineLength + 2 > TEXT_BUFFER_BYTES) {
-            return false;
-        }
-        std::memcpy(OutputText + length, line, lineLength);
-        length += lineLength;
-        OutputText[length++] = '\n';
+void JoinLineRange(const LineTable& lines, std::size_t first, std::size_t end,
+                   std::string& output) {
+    for (std::size_t i = first; i < end; ++i) {
+        output += lines[i];
+        output += '\n';
     }
-    OutputText[length] = '\0';
-    return true;
 }
 
-bool JoinLineRange(int first, int end) {
-    std::memset(OutputText, 0, sizeof OutputText);
-    return AppendLineRange(first, end);
+bool LineStartsWith(std::string_view pattern, std::string_view line) {
+    return line.starts_with(pattern);
 }
 
-bool JoinLines() {
-    return JoinLineRange(0, LineTable.count);
-}
-
-bool LineStartsWith(const char* pattern, const char* line) {
-    for (int i = 0; pattern[i] != '\0'; ++i) {
-        if (pattern[i] != line[i]) {
-            return false;
+std::size_t FindMarkerLine(const LineTable& lines, std::string_view pattern) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (LineStartsWith(pattern, lines[i])) {
+            return i + 1;
         }
     }
-    return true;
-}
-
-int FindMarkerLine(const char* pattern) {
-    LineTable.cursor = 0;
-    for (int i = 0; i < LineTable.count; ++i) {
-        if (LineStartsWith(pattern, LineTable.lines[i])) {
-            LineTable.cursor = i + 1;
-            break;
-        }
-    }
-    return LineTable.cursor;
+    return 0;
 }

@@ -1,61 +1,93 @@
 #include "formats/map_document.h"
 
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
-#include "formats/text_file.h"
+#include "formats/page_export.h"
 
-bool SaveMapDocument() {
-    return SaveMapDocumentTo(WorkPathFile());
+namespace {
+
+// The text behind the last line feed is an empty line that holds no row.
+bool RowLineMissing(const LineTable& lines, std::size_t index) {
+    return index >= lines.size() || (index == lines.size() - 1 && lines[index].empty());
 }
 
-bool SaveMapDocumentTo(FilePath path) {
-    ResetLineTable();
-    AppendLine("systemtype = vokkel");
-    AppendLine("");
-    AppendLine(MAPTYPE_MARKER);
-    AppendLine("");
-    AppendLine(MAPDATA_MARKER);
+void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteTaker& notes) {
+    // A CR before the line feed is ignored like anything past column 179.
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    if (line.size() < MAP_COLUMNS) {
+        notes.Add(lineNumber, 0,
+                  FormatText("row %d has %zu characters: columns %zu to 179 load as code 0", row,
+                             line.size(), line.size()));
+    } else if (line.size() > MAP_COLUMNS) {
+        notes.Add(lineNumber, MAP_COLUMNS + 1,
+                  FormatText("row %d has %zu characters: those after column 179 are ignored", row,
+                             line.size()));
+    }
+}
+
+}  // namespace
+
+std::string MapDocumentText(const MapCodes& map) {
+    std::string text;
+    text.reserve(MAP_DOCUMENT_BYTES);
+    text += "systemtype = vokkel\n\n";
+    text += MAPTYPE_MARKER;
+    text += "\n\n";
+    text += MAPDATA_MARKER;
+    text += '\n';
     for (int row = 0; row < MAP_ROWS; ++row) {
-        char line[MAP_COLUMNS + 1] = {};
         for (int column = 0; column < MAP_COLUMNS; ++column) {
-            line[column] = CodeAlphabet[MapCell(column, row)];
+            text += CodeAlphabet[map[CellIndex(column, row)]];
         }
-        AppendLine(line);
+        text += '\n';
     }
-    JoinLines();
-    if (!WriteOutputText(path)) {
-        ShowFileWarning(MSG_WRITE_FAILED);
-        return false;
-    }
-    return true;
+    return text;
 }
 
-bool LoadMapDocument() {
-    return LoadMapDocumentFrom(WorkPathFile());
-}
-
-bool LoadMapDocumentFrom(FilePath path) {
-    if (!ReadWholeFileLines(path)) {
-        return false;
+MapParse ParseMapDocument(std::string_view text) {
+    MapParse parse;
+    const LineTable lines = SplitLines(text);
+    if (FindMarkerLine(lines, MAPTYPE_MARKER) == 0) {
+        parse.problem = FormatProblem::NoMaptypeLine;
+        return parse;
     }
-    if (FindMarkerLine(MAPTYPE_MARKER) == 0) {
-        ShowFileWarning(MSG_WRONG_FORMAT);
-        return false;
-    }
-    const int firstRow = FindMarkerLine(MAPDATA_MARKER);
+    const std::size_t firstRow = FindMarkerLine(lines, MAPDATA_MARKER);
     if (firstRow == 0) {
-        ShowFileWarning(MSG_WRONG_FORMAT);
-        return false;
+        parse.problem = FormatProblem::NoMapdataLine;
+        return parse;
     }
-    // Lines past the last one, and bytes past the end of a line, are zero
-    // bytes and so decode to code 0.
-    static constexpr char NO_LINE[LINE_SLOT_BYTES] = {};
+    NoteTaker notes(parse.notes);
+    bool rowsMissing = false;
     for (int row = 0; row < MAP_ROWS; ++row) {
-        const int index = firstRow + row;
-        const char* line = index < LineTable.count ? LineTable.lines[index] : NO_LINE;
+        const std::size_t index = firstRow + static_cast<std::size_t>(row);
+        if (!rowsMissing && RowLineMissing(lines, index)) {
+            rowsMissing = true;
+            notes.Add(0, 0,
+                      FormatText("rows %d to 29 are missing after the \"mapdata =\" line: they "
+                                 "load as code 0",
+                                 row));
+        }
+        // Missing lines and the columns past a line's end give code 0.
+        const std::string_view line = index < lines.size() ? lines[index] : std::string_view();
+        if (!rowsMissing) {
+            NoteRowLength(index + 1, row, line, notes);
+        }
         for (int column = 0; column < MAP_COLUMNS; ++column) {
-            MapCell(column, row) = CodeOfCharacter(line[column]);
+            const auto at = static_cast<std::size_t>(column);
+            const char byte = at < line.size() ? line[at] : '\0';
+            const TileCode code = CodeOfCharacter(byte);
+            parse.map[CellIndex(column, row)] = code;
+            if (at >= line.size() || (byte == '\r' && at + 1 == line.size())) {
+                continue;
+            }
+            if (code == 0 && byte != CodeAlphabet[0]) {
+                notes.AddOutsideAlphabet(index + 1, at + 1, byte, column, row);
+            } else if (code >= FIRST_CODE_NOT_ON_PAGE) {
+                notes.AddNotOnPage(index + 1, at + 1, code, column, row);
+            }
         }
     }
-    return true;
+    notes.Finish();
+    return parse;
 }

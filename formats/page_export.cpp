@@ -1,17 +1,8 @@
 #include "formats/page_export.h"
 
-#include <cassert>
 #include <cstdio>
-#include <cstring>
 
-#include "core/map_grid.h"
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
-#include "formats/text_file.h"
-
-// A template that fits the table joins to at most the split limit plus one
-// full line, so the whole page always fits in OutputText.
-static_assert(SPLIT_LIMIT + LINE_SLOT_BYTES + PAGE_BODY_BYTES < TEXT_BUFFER_BYTES);
 
 namespace {
 
@@ -21,77 +12,63 @@ constexpr const char* STRIPE_TITLES[STRIPE_COUNT] = {"\x8d\xb6\x91\xa4", "\x92\x
 
 constexpr char UNITS_RULER[] =
     "<!--                         "
-    "012345678901234567890123456789012345678901234567890123456789-->";
+    "012345678901234567890123456789012345678901234567890123456789-->\n";
 
 // The value of a map row within a stripe starts at byte 29 of its line, under
 // the rulers' scales; one-digit rows take a second blank to keep it there.
-void AppendParamLine(int stripe, int row) {
-    char line[LINE_SLOT_BYTES] = {};
-    const int start = std::snprintf(
-        line, sizeof line,
+void AppendParamLine(int stripe, int row, const MapCodes& map, std::string& page) {
+    char start[40];
+    const int length = std::snprintf(
+        start, sizeof start,
         row < 10 ? "<PARAM NAME=\"map%d-%d\"  VALUE=\"" : "<PARAM NAME=\"map%d-%d\" VALUE=\"",
         stripe, row);
-    char* value = line + start;
+    page.append(start, static_cast<std::size_t>(length));
     for (int i = 0; i < STRIPE_COLUMNS; ++i) {
-        const TileCode code = MapCell(stripe * STRIPE_COLUMNS + i, row);
-        value[i] = CodeAlphabet[code >= FIRST_CODE_NOT_ON_PAGE ? 0 : code];
+        const TileCode code = map[CellIndex(stripe * STRIPE_COLUMNS + i, row)];
+        page += CodeAlphabet[code >= FIRST_CODE_NOT_ON_PAGE ? 0 : code];
     }
-    std::memcpy(value + STRIPE_COLUMNS, "\">", 2);
-    AppendLine(line);
+    page += "\">\n";
 }
 
-void AppendStripeHeader(int stripe) {
-    char line[LINE_SLOT_BYTES] = {};
-    std::snprintf(line, sizeof line, "<!--  %s                   -->", STRIPE_TITLES[stripe]);
-    AppendLine(line);
-    int length = std::snprintf(line, sizeof line, "<!--                         ");
+void AppendStripeHeader(int stripe, std::string& page) {
+    char line[100];
+    int length =
+        std::snprintf(line, sizeof line, "<!--  %s                   -->\n", STRIPE_TITLES[stripe]);
+    page.append(line, static_cast<std::size_t>(length));
+    length = std::snprintf(line, sizeof line, "<!--                         ");
     for (int field = 0; field < 6; ++field) {
         length += std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length),
                                 "%-10d", stripe * STRIPE_COLUMNS + field * 10);
     }
-    std::snprintf(line + length, sizeof line - static_cast<std::size_t>(length), "-->");
-    AppendLine(line);
-    AppendLine(UNITS_RULER);
+    page.append(line, static_cast<std::size_t>(length));
+    page += "-->\n";
+    page += UNITS_RULER;
 }
 
-void BuildPageBody() {
-    ResetLineTable();
+void AppendPageBody(const MapCodes& map, std::string& page) {
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         if (stripe > 0) {
-            AppendLine("");
+            page += '\n';
         }
-        AppendStripeHeader(stripe);
+        AppendStripeHeader(stripe, page);
         for (int row = 0; row < MAP_ROWS; ++row) {
-            AppendParamLine(stripe, row);
+            AppendParamLine(stripe, row, map, page);
         }
     }
 }
 
 }  // namespace
 
-bool ExportPage() {
-    return ExportPageWith({TEMPLATE_NAME, PathKind::Cp932Text}, {PAGE_NAME, PathKind::Cp932Text});
-}
-
-bool ExportPageWith(FilePath templatePath, FilePath pagePath) {
-    if (!ReadWholeFileLines(templatePath)) {
-        return false;
-    }
-    const int tailStart = FindMarkerLine(INSERT_MARKER);
-    const int headEnd = tailStart == 0 ? LineTable.count : tailStart - 1;
-    [[maybe_unused]] bool fits = JoinLineRange(0, headEnd);
-    BuildPageBody();
-    fits = AppendLineRange(0, LineTable.count) && fits;
-    // The template's bytes are still in InputText: its lines are split again
-    // for the tail rather than read from the file a second time.
-    SplitLines();
+std::string PageText(std::string_view templateText, const MapCodes& map) {
+    const LineTable lines = SplitLines(templateText);
+    const std::size_t tailStart = FindMarkerLine(lines, INSERT_MARKER);
+    const std::size_t headEnd = tailStart == 0 ? lines.size() : tailStart - 1;
+    std::string page;
+    page.reserve(templateText.size() + PAGE_BODY_BYTES + 1);
+    JoinLineRange(lines, 0, headEnd, page);
+    AppendPageBody(map, page);
     if (tailStart > 0) {
-        fits = AppendLineRange(tailStart, LineTable.count) && fits;
+        JoinLineRange(lines, tailStart, lines.size(), page);
     }
-    assert(fits);
-    if (!WriteOutputText(pagePath)) {
-        ShowFileWarning(MSG_WRITE_FAILED);
-        return false;
-    }
-    return true;
+    return page;
 }

@@ -1,36 +1,160 @@
 #include "formats/page_import.h"
 
-#include <cstdio>
-#include <cstring>
+#include <array>
+#include <optional>
+#include <string>
 
-#include "core/map_grid.h"
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
 #include "formats/page_export.h"
-#include "formats/text_file.h"
 
 namespace {
 
-// Row r gathers the three stripes' values of map row r.
-char AssemblyRows[MAP_ROWS][MAP_COLUMNS];
+struct PageKey {
+    int stripe;
+    int row;
+    std::size_t length;  // 7 for rows 0 to 9, 8 for rows 10 to 29
+};
 
-void TakeValue(int stripe, int row) {
-    char key[PAGE_KEY_BYTES];
-    const int keyLength = FormatPageKey(key, stripe, row);
-    for (int i = 0; i < LineTable.count; ++i) {
-        const char* line = LineTable.lines[i];
-        if (FindPageKey(line, key, keyLength) < 0) {
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+// The key that stands at position of line with a character after it, if any.
+// Every key has the shape map<stripe>-<row>", so one look at each "map" in a
+// line finds all the keys it holds.
+std::optional<PageKey> KeyAt(std::string_view line, std::size_t position) {
+    const std::string_view rest = line.substr(position);
+    if (rest.size() < 8 || rest[3] < '0' || rest[3] >= '0' + STRIPE_COUNT || rest[4] != '-' ||
+        !IsDigit(rest[5])) {
+        return std::nullopt;
+    }
+    const int stripe = rest[3] - '0';
+    if (rest[6] == '"') {
+        return PageKey{stripe, rest[5] - '0', 7};
+    }
+    const int row = (rest[5] - '0') * 10 + (rest[6] - '0');
+    if (rest.size() >= 9 && rest[5] != '0' && IsDigit(rest[6]) && row < MAP_ROWS &&
+        rest[7] == '"') {
+        return PageKey{stripe, row, 8};
+    }
+    return std::nullopt;
+}
+
+// Where the value of a line holding a key of keyLength starts, or nothing when
+// fewer than two equals signs stand from keyLength + 1 on.
+std::optional<std::size_t> ValueStart(std::string_view line, std::size_t keyLength) {
+    const std::size_t first = line.find('=', keyLength + 1);
+    const std::size_t second = first == std::string_view::npos ? first : line.find('=', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return second + 2 < line.size() && line[second + 2] == '"' ? second + 3 : second + 2;
+}
+
+// What the page says about one key, for the map and for the notes.
+struct KeyLines {
+    int matches = 0;
+    std::size_t lastMatch = 0;
+    std::string matchList;
+    bool hasValue = false;
+    std::size_t decidingLine = 0;
+    std::size_t valueStart = 0;
+};
+
+using Keys = std::array<std::array<KeyLines, MAP_ROWS>, STRIPE_COUNT>;
+
+// The bytes of a value: 60 from its start, zero bytes past the line's end.
+void CopyValue(std::string_view line, std::size_t start, char* cells) {
+    for (std::size_t j = 0; j < STRIPE_COLUMNS; ++j) {
+        cells[j] = start + j < line.size() ? line[start + j] : '\0';
+    }
+}
+
+void TakeLine(std::size_t index, std::string_view line, Keys& keys,
+              std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS>& rows) {
+    std::array<std::optional<std::size_t>, 2> valueStarts;
+    std::array<std::array<bool, MAP_ROWS>, STRIPE_COUNT> seen{};
+    for (std::size_t at = line.find("map"); at != std::string_view::npos;
+         at = line.find("map", at + 1)) {
+        const std::optional<PageKey> key = KeyAt(line, at);
+        if (!key || seen[key->stripe][key->row]) {
             continue;
         }
-        const int valueStart = FindValueStart(line, keyLength);
-        if (valueStart < 0) {
-            continue;
+        seen[key->stripe][key->row] = true;
+        KeyLines& found = keys[key->stripe][key->row];
+        found.matchList += (found.matches++ > 0 ? ", " : "") + std::to_string(index + 1);
+        found.lastMatch = index;
+        std::optional<std::size_t>& start = valueStarts[key->length - 7];
+        if (!start) {
+            start = ValueStart(line, key->length);
         }
-        // A later line with the same key overwrites this one.
-        for (int j = 0; j < STRIPE_COLUMNS; ++j) {
-            AssemblyRows[row][stripe * STRIPE_COLUMNS + j] = LineByteAt(line, valueStart + j);
+        // Past the line's end the value start stays; only its bytes read as zero.
+        if (start) {
+            found.hasValue = true;
+            found.decidingLine = index;
+            found.valueStart = *start;
+            CopyValue(line, *start, rows[key->row].data() + key->stripe * STRIPE_COLUMNS);
         }
     }
+}
+
+void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, NoteTaker& notes) {
+    const int firstColumn = stripe * STRIPE_COLUMNS;
+    const std::string cells =
+        FormatText("row %d, columns %d to %d", row, firstColumn, firstColumn + STRIPE_COLUMNS - 1);
+    const std::string name = FormatText("map%d-%d", stripe, row);
+    if (key.matches == 0) {
+        notes.Add(0, 0, "no line holds " + name + ": " + cells + " load as code 0");
+        return;
+    }
+    if (!key.hasValue) {
+        notes.Add(key.lastMatch + 1, 0,
+                  name + " has no value (fewer than two equals signs after it): " + cells +
+                      " load as code 0");
+        return;
+    }
+    if (key.matches > 1) {
+        notes.Add(key.decidingLine + 1, 0,
+                  name + " is on lines " + key.matchList + ": the value on line " +
+                      std::to_string(key.decidingLine + 1) + " is used");
+    }
+    const std::string_view line = lines[key.decidingLine];
+    std::size_t length = 0;
+    while (length < STRIPE_COLUMNS && key.valueStart + length < line.size() &&
+           line[key.valueStart + length] != '"') {
+        const char byte = line[key.valueStart + length];
+        if (CodeOfCharacter(byte) == 0 && byte != CodeAlphabet[0]) {
+            notes.AddOutsideAlphabet(key.decidingLine + 1, key.valueStart + length + 1, byte,
+                                     firstColumn + static_cast<int>(length), row);
+        }
+        ++length;
+    }
+    if (length < STRIPE_COLUMNS) {
+        notes.Add(key.decidingLine + 1, key.valueStart + 1,
+                  FormatText("the value of %s has %zu characters: the other %zu cells of ",
+                             name.c_str(), length, STRIPE_COLUMNS - length) +
+                      cells + " take code 0 or what follows on the line");
+    }
+}
+
+void NoteKeys(const Keys& keys, const LineTable& lines, std::vector<ParseNote>& notes) {
+    bool anyKey = false;
+    for (const auto& stripe : keys) {
+        for (const KeyLines& key : stripe) {
+            anyKey = anyKey || key.matches > 0;
+        }
+    }
+    NoteTaker taker(notes);
+    if (!anyKey) {
+        taker.Add(0, 0, "no line holds any map key: the whole map loads as code 0");
+        return;
+    }
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            NoteKey(stripe, row, keys[stripe][row], lines, taker);
+        }
+    }
+    taker.Finish();
 }
 
 }  // namespace
@@ -39,58 +163,23 @@ bool IsPageName(std::string_view name) {
     return !name.empty() && name.back() == 'l';
 }
 
-int FormatPageKey(char (&key)[PAGE_KEY_BYTES], int stripe, int row) {
-    return std::snprintf(key, sizeof key, "map%d-%d\"", stripe, row);
-}
-
-int FindPageKey(const char* line, const char* key, int keyLength) {
-    const auto lineLength = static_cast<int>(strnlen(line, LINE_SLOT_BYTES));
-    for (int position = 0; position + keyLength < lineLength; ++position) {
-        if (std::memcmp(line + position, key, static_cast<std::size_t>(keyLength)) == 0) {
-            return position;
-        }
+MapParse ParsePage(std::string_view text) {
+    MapParse parse;
+    const LineTable lines = SplitLines(text);
+    if (FindMarkerLine(lines, PAGE_TAG) == 0) {
+        parse.problem = FormatProblem::NoPageTag;
+        return parse;
     }
-    return -1;
-}
-
-int FindValueStart(const char* line, int keyLength) {
-    int equalsSigns = 0;
-    for (int position = keyLength + 1; LineByteAt(line, position) != '\0'; ++position) {
-        if (line[position] == '=' && ++equalsSigns == 2) {
-            return LineByteAt(line, position + 2) == '"' ? position + 3 : position + 2;
-        }
-    }
-    return -1;
-}
-
-// A line holds at most 299 characters, so a value may start near its end and
-// run past the slot: what lies there reads as the zero bytes behind a line.
-char LineByteAt(const char* line, int position) {
-    return position < LINE_SLOT_BYTES ? line[position] : '\0';
-}
-
-bool ImportPage() {
-    return ImportPageFrom(WorkPathFile());
-}
-
-bool ImportPageFrom(FilePath path) {
-    if (!ReadWholeFileLines(path)) {
-        return false;
-    }
-    if (FindMarkerLine(PAGE_TAG) == 0) {
-        ShowFileWarning(MSG_WRONG_FORMAT);
-        return false;
-    }
-    std::memset(AssemblyRows, 0, sizeof AssemblyRows);
-    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
-        for (int row = 0; row < MAP_ROWS; ++row) {
-            TakeValue(stripe, row);
-        }
+    Keys keys;
+    std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS> rows{};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TakeLine(i, lines[i], keys, rows);
     }
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
-            MapCell(column, row) = CodeOfCharacter(AssemblyRows[row][column]);
+            parse.map[CellIndex(column, row)] = CodeOfCharacter(rows[row][column]);
         }
     }
-    return true;
+    NoteKeys(keys, lines, parse.notes);
+    return parse;
 }

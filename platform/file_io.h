@@ -1,13 +1,12 @@
-// Files as bytes: reading the start of an existing file, and writing a file
-// whole so that a failed write never leaves a damaged or half-written file.
+// Files as bytes: reading an existing file whole, and writing a file whole so
+// that a failed write never leaves a damaged or half-written file. Every
+// operation gives an outcome that carries the system's cause of a failure.
 // Qt-free; the implementation converts the path to the native file name.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 // How the bytes of a path are to be taken. The editor's paths are code page
 // 932 text, like all its text; a command-line tool gets the system's own bytes.
@@ -18,25 +17,46 @@ struct FilePath {
     PathKind kind;
 };
 
-// False when the path cannot be converted to a file name exactly (not code
-// page 932 text, or for native bytes not in the system's encoding): such a
-// path is refused by both operations below, never replaced by another name.
-bool IsConvertiblePath(FilePath path);
+// Why a file could not be read or written.
+enum class FileCause {
+    None,
+    NoSuchFile,
+    IsFolder,
+    PermissionDenied,
+    ReadOnlyFileSystem,
+    NoSpace,
+    FileTooLarge,
+    // Not convertible to a file name exactly, empty, or too long for the system.
+    UnusableName,
+    // Anything else: systemText holds the system's own words.
+    Other,
+};
 
-// Opens an existing file for reading only and reads up to capacity bytes of it
-// into buffer. Gives the number of bytes read, or -1 when the path cannot be
-// converted to a file name, the file cannot be opened (missing, unreadable, a
-// folder) or reading fails.
-long long ReadFileStart(FilePath path, char* buffer, std::size_t capacity);
+struct FileOutcome {
+    FileCause cause = FileCause::None;
+    std::string systemText;
 
-// The whole content of an existing file, opened for reading only. Nothing when
-// the path cannot be converted, the file cannot be read, or it holds more than
-// maxBytes.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(FilePath path, std::size_t maxBytes);
+    bool Succeeded() const { return cause == FileCause::None; }
+};
 
-// Makes bytes the whole content of the file at path: they go to a temporary
-// file in the same folder, which then replaces the target. False when the path
-// cannot be converted, the target is a folder or read-only (no write permission
-// bit, which also holds for a user who could override it), or anything in the
-// writing fails; the old file is then left as it was and no temporary remains.
-bool WriteFileWhole(FilePath path, std::string_view bytes);
+// The cause in plain English, e.g. "Permission denied".
+std::string DescribeFileOutcome(const FileOutcome& outcome);
+
+struct FileContent {
+    FileOutcome outcome;
+    // At most the limit's bytes; exceedsLimit tells when the file holds more.
+    std::string bytes;
+    bool exceedsLimit = false;
+};
+
+// Reads an existing file, opened for reading only, up to limit bytes.
+FileContent ReadFileBytes(FilePath path, std::size_t limit);
+
+// Makes bytes the whole content of the file at path. They go to a temporary
+// file in the same folder, which then replaces the target; an existing file in
+// a folder where no temporary file can be made is written in place instead,
+// its old bytes put back if that write fails. A folder, or an existing file
+// without any write permission bit (refused even for a user who could override
+// it), is not written. On any failure the old file is left as it was and no
+// temporary file remains.
+FileOutcome WriteFileWhole(FilePath path, std::string_view bytes);

@@ -1,16 +1,13 @@
 #include "win/file_commands.h"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/window_requests.h"
-#include "formats/map_document.h"
-#include "formats/page_export.h"
+#include "formats/editor_files.h"
 #include "formats/page_import.h"
-#include "formats/text_file.h"
 #include "win/file_dialogs.h"
 #include "win/main_window.h"
 #include "win/questions.h"
@@ -32,13 +29,6 @@ constexpr std::string_view EXPORT_QUESTION =
     "game.html \x82\xf0\x8fo\x97\xcd\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
 
 constexpr char DEFAULT_DOCUMENT[] = "map.kvd";
-
-// Every path given here has at most 255 bytes: the dialogs keep to it, and
-// so does whoever sets CurrentDocumentPath.
-void SetWorkPath(std::string_view path) {
-    std::memset(WorkPath, 0, sizeof WorkPath);
-    path.copy(WorkPath, sizeof WorkPath - 1);
-}
 
 bool WorkPathChosen() {
     return WorkPath[0] != NO_PATH_CHOSEN[0];

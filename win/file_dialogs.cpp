@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "formats/text_file.h"
+#include "formats/editor_files.h"
 #include "platform/file_dialog.h"
 #include "win/window_title.h"
 

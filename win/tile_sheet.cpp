@@ -101,9 +101,11 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
 
 void LoadTileSheet(std::string_view path) {
     TileSheet.headerBlock.fill(0);
-    const std::optional<std::vector<std::uint8_t>> file =
-        ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
-    TileSheet.bitmap = file ? ReadSheet(*file) : NO_BITMAP;
+    const FileContent file = ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
+    TileSheet.bitmap = file.outcome.Succeeded() && !file.exceedsLimit
+                           ? ReadSheet({reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
+                                        file.bytes.size()})
+                           : NO_BITMAP;
     if (TileSheet.bitmap == NO_BITMAP) {
         ShowWarning(SHEET_WARNING);
         TileSheet.bitmap = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);

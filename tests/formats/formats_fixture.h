@@ -9,15 +9,13 @@
 #include <string>
 
 #include "core/map_grid.h"
-#include "formats/text_file.h"
+#include "formats/editor_files.h"
 #include "tests/support/recording_file_warning.h"
-#include "tests/support/recording_requests.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetRecording();
         RecordedFileWarnings.clear();
         MapGrid.fill(0);
         folder = MakeTestFolder();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/file_warning.h"
+#include "formats/line_table.h"
 #include "tests/formats/formats_fixture.h"
 
 namespace {
@@ -31,18 +32,15 @@ class MapDocumentTest : public FormatsTest {
         return text;
     }
 
-    // Loads text from a file and compares the grid with expected cell by cell.
-    void ExpectLoads(const std::string& what, const std::string& text,
-                     const std::function<TileCode(int, int)>& expected) {
-        WriteBytes(folder / "map.kvd", text);
-        SetWorkPath("map.kvd");
-        MapGrid.fill(0);
-        EXPECT_TRUE(LoadMapDocument()) << what;
-        EXPECT_EQ(RecordedFileWarnings, Warnings{}) << what;
+    // Parses text and compares the map with expected cell by cell.
+    static void ExpectLoads(const std::string& what, const std::string& text,
+                            const std::function<TileCode(int, int)>& expected) {
+        const MapParse parse = ParseMapDocument(text);
+        ASSERT_EQ(parse.problem, FormatProblem::None) << what;
         int wrong = 0;
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                wrong += MapCell(column, row) != expected(column, row);
+                wrong += parse.map[CellIndex(column, row)] != expected(column, row);
             }
         }
         EXPECT_EQ(wrong, 0) << what;
@@ -97,15 +95,21 @@ TEST_F(MapDocumentTest, LoadsWhatTheEditorAcceptsLeniently) {
                 });
 }
 
-TEST_F(MapDocumentTest, RowsThatWouldLieBeyondTheTableLoadAsEmpty) {
-    // The file fills all 2000 slots; only 8 rows follow the marker line.
+TEST_F(MapDocumentTest, DocumentsOfAnySizeLoadWhole) {
+    // Only 8 rows follow the marker line, at the end of a long file.
     std::string text;
-    for (int line = 0; line < 1990; ++line) {
+    for (int line = 0; line < 100000; ++line) {
         text += "filler\n";
     }
     text += "maptype = pelio\nmapdata =\n" + PatternRows(8);
-    ExpectLoads("mapdata = on line 1991", text,
+    ExpectLoads("mapdata = on line 100,002", text,
                 [](int column, int row) { return row < 8 ? PatternCode(column, row) : 0; });
+    ExpectLoads("a comment line of 5,000 bytes",
+                std::string(5000, '-') + "\n" + Header() + PatternRows(), PatternCode);
+    ExpectLoads(
+        "a row of 5,000 characters",
+        Header() + PatternRow(0) + std::string(4820, '+') + "\n" + PatternRows().substr(181),
+        PatternCode);
 }
 
 TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
@@ -120,7 +124,7 @@ TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
          MSG_WRONG_FORMAT},
         {"neither marker", "systemtype = vokkel\n" + PatternRows(), MSG_WRONG_FORMAT},
         {"maptype in capitals", "MAPTYPE = PELIO\nmapdata =\n" + PatternRows(), MSG_WRONG_FORMAT},
-        {"a line too long for the table", Header() + PatternRows() + std::string(300, '-'),
+        {"over 16 MiB", Header() + PatternRows() + std::string(MAX_TEXT_FILE_BYTES, '-'),
          MSG_WRONG_FORMAT},
     };
     for (const Case& c : cases) {
@@ -174,6 +178,15 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     }
     EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");
     EXPECT_EQ(FolderListing(folder), before);
+
+    // A write cut short, as on a full disk.
+    WriteBytes(folder / "old.kvd", "old map");
+    SetWorkPath("old.kvd");
+    RecordedFileWarnings.clear();
+    EXPECT_TRUE(WithFileSizeLimit(1000, [] {
+        return !SaveMapDocument() && RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
+    }));
+    EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old map");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "formats/file_warning.h"
+#include "formats/line_table.h"
+#include "formats/map_files.h"
 #include "tests/formats/formats_fixture.h"
 
 namespace {
@@ -46,11 +48,22 @@ TEST_F(PageExportTest, PutsTheBodyInPlaceOfTheFirstMarkerLine) {
          std::string(299, 'x') + "\n" + body},
     };
     for (const Case& c : cases) {
-        WriteBytes(folder / "pelio.kvt", c.templateText);
-        ExportPage();
-        EXPECT_EQ(ReadBytes(folder / "game.html"), c.page) << c.what;
+        EXPECT_EQ(PageText(c.templateText, MapGrid), c.page) << c.what;
     }
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+}
+
+TEST_F(PageExportTest, TemplatesOfAnySizePassThroughWhole) {
+    FillPattern();
+    const std::string body = PatternBody();
+    const std::string script = "<SCRIPT>" + std::string(5000, 'x') + "</SCRIPT>\r";
+    std::string manyLines;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "<!-- " + std::to_string(i) + " -->\n";
+    }
+    EXPECT_EQ(PageText("<HTML>\n" + script + "\ninsert_map_data\n" + script + "\n", MapGrid),
+              "<HTML>\n" + script + "\n" + body + script + "\n\n");
+    EXPECT_EQ(PageText(manyLines + "insert_map_data\n" + manyLines, MapGrid),
+              manyLines + body + manyLines + "\n");
 }
 
 TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
@@ -60,11 +73,12 @@ TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
         bool pageReadOnly;
         const char* warning;
     };
-    const std::string longLine = std::string(300, 'x') + "\ninsert_map_data\n";
+    const std::string huge = "insert_map_data\n" + std::string(MAX_TEXT_FILE_BYTES, 'x');
     const Case cases[] = {
         {"no template", nullptr, false, MSG_FILE_MISSING},
-        {"a template line over 299 characters", longLine.c_str(), false, MSG_WRONG_FORMAT},
+        {"a template over 16 MiB", huge.c_str(), false, MSG_WRONG_FORMAT},
         {"a read-only page", "insert_map_data\n", true, MSG_WRITE_FAILED},
+        {"a write cut short", "insert_map_data\n", false, MSG_WRITE_FAILED},
     };
     for (const Case& c : cases) {
         fs::remove(folder / "pelio.kvt");
@@ -78,8 +92,10 @@ TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
         }
         const std::string before = FolderListing(folder);
         RecordedFileWarnings.clear();
-        ExportPage();
-        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
+        // The page is cut short by a file-size limit unless something else fails first.
+        EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
+            return !ExportPage() && RecordedFileWarnings == Warnings{c.warning};
+        })) << c.what;
         EXPECT_EQ(ReadBytes(folder / "game.html"), "old page") << c.what;
         EXPECT_EQ(FolderListing(folder), before) << c.what;
     }
@@ -97,9 +113,9 @@ TEST_F(PageExportTest, TheTemplateMayBeThePageItself) {
     FillPattern();
     const std::string both = (folder / "page.html").string();
     WriteBytes(both, Fixture("template.kvt"));
-    ExportPageWith({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes});
+    EXPECT_TRUE(WritePage({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes}, MapGrid)
+                    .Succeeded());
     EXPECT_EQ(ReadBytes(both), Fixture("export_all_codes.html"));
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
 }
 
 }  // namespace

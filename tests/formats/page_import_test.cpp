@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "formats/file_warning.h"
+#include "formats/line_table.h"
 #include "formats/page_export.h"
 #include "tests/formats/formats_fixture.h"
 
@@ -92,7 +93,7 @@ TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(PageImportTest, LongLinesWithinTheTableAreReadWhole) {
+TEST_F(PageImportTest, LinesOfAnyLengthAreReadWhole) {
     const std::string value(STRIPE_COLUMNS, 'Q');
     struct Case {
         const char* what;
@@ -105,6 +106,16 @@ TEST_F(PageImportTest, LongLinesWithinTheTableAreReadWhole) {
         {"a value cut by the end of a 299-character line",
          "<PARAM NAME=\"map1-5\"" + std::string(252, ' ') + "VALUE=\"" + value.substr(0, 20),
          Padded(value.substr(0, 20))},
+        {"a value at 5,000 on a line of 5,100 characters",
+         std::string(4960, ' ') + "<PARAM NAME=\"map1-5\" VALUE=\"" + value + "\">" +
+             std::string(40, ' '),
+         value},
+        {"a value of 5,000 characters: its first 60 count",
+         "<PARAM NAME=\"map1-5\" VALUE=\"" + value + std::string(4940, 'a') + "\">", value},
+        {"a value of 199 bytes", "<PARAM NAME=\"map1-5\" VALUE=\"" + std::string(199, 'Q') + "\">",
+         value},
+        {"a value of 200 bytes", "<PARAM NAME=\"map1-5\" VALUE=\"" + std::string(200, 'Q') + "\">",
+         value},
     };
     for (const Case& c : cases) {
         MapGrid.fill(0);
@@ -125,7 +136,7 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
         {"a lower-case tag", "<html>\n" + param, MSG_WRONG_FORMAT},
         {"an indented tag", " <HTML>\n" + param, MSG_WRONG_FORMAT},
         {"a tag with attributes", "<HTML lang=\"ja\">\n" + param, MSG_WRONG_FORMAT},
-        {"a line over 299 characters", "<HTML>\n" + param + std::string(300, ' '),
+        {"over 16 MiB", "<HTML>\n" + param + std::string(MAX_TEXT_FILE_BYTES, ' '),
          MSG_WRONG_FORMAT},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,11 @@
 // Runs the built kvdtool on files in a fresh folder, as a user would.
 #include <fcntl.h>
-#include <spawn.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +14,6 @@
 #include <vector>
 
 #include "tests/support/test_files.h"
-
-extern char** environ;
 
 namespace {
 
@@ -28,33 +30,39 @@ class KvdtoolTest : public ::testing::Test {
     void SetUp() override { folder = MakeTestFolder(); }
     void TearDown() override { RemoveTestFolder(folder); }
 
-    // Runs kvdtool with the arguments in the test folder.
-    ToolRun Kvdtool(std::vector<std::string> arguments) const {
+    // Runs kvdtool with the arguments in the test folder; as user "nobody"
+    // when asked and the tests run as root, and under a file-size limit
+    // (SIGXFSZ ignored, as on a full disk) when one is given.
+    ToolRun Kvdtool(std::vector<std::string> arguments, bool asOrdinaryUser = false,
+                    std::size_t sizeLimit = 0) const {
         const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
         const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         arguments.insert(arguments.begin(), KVDTOOL_PATH);
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        pid_t child = 0;
-        ToolRun run{-1, "", ""};
-        if (posix_spawn(&child, KVDTOOL_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const pid_t child = fork();
+        if (child == 0) {
+            const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            constexpr uid_t NOBODY = 65534;
+            const rlimit limit{sizeLimit, sizeLimit};
+            if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
+                chdir(folder.c_str()) != 0 ||
+                (sizeLimit > 0 &&
+                 (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) ||
+                (asOrdinaryUser && geteuid() == 0 &&
+                 (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))) {
+                _exit(127);
+            }
+            execv(KVDTOOL_PATH, argv.data());
+            _exit(127);
         }
-        posix_spawn_file_actions_destroy(&actions);
-        run.out = ReadBytes(out);
-        run.err = ReadBytes(err);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
         fs::remove(out);
         fs::remove(err);
         return run;
@@ -128,28 +136,31 @@ TEST_F(KvdtoolTest, CheckReportsProblemsWithFileLineAndColumn) {
     EXPECT_TRUE(Has(found.out, "export_all_codes.html: ok")) << found.out;
 }
 
-TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheReasonAndKeepsTheOldFile) {
+TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
     fs::create_directory(folder / "game.html");
     WriteBytes(folder / "map.kvd", Fixture("map_all_codes.kvd"));
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     WriteBytes(folder / "page.html", "<html>\n");
     WriteBytes(folder / "not-utf8-\xff.kvd", Fixture("map_all_codes.kvd"));
+    WriteBytes(folder / "huge.kvd", "maptype = pelio\nmapdata =\n" + std::string(16 << 20, '.'));
     struct Case {
         std::vector<std::string> arguments;
         const char* message;
     };
     const Case cases[] = {
         {{"export", "nothing.kvd"},
-         "kvdtool: nothing.kvd: cannot read the map document: no such file"},
+         "kvdtool: nothing.kvd: cannot read the map document: No such file or directory"},
         {{"export", "map.kvd", "--template", "none.kvt"},
-         "kvdtool: none.kvt: cannot read the template: no such file"},
-        {{"export", "map.kvd"}, "kvdtool: game.html: cannot write it: it is a folder"},
+         "kvdtool: none.kvt: cannot read the template: No such file or directory"},
+        {{"export", "map.kvd"}, "kvdtool: game.html: cannot write it: Is a folder"},
+        {{"resave", "game.html"}, "kvdtool: game.html: cannot read the map document: Is a folder"},
         {{"import", "page.html"}, "kvdtool: page.html: not a page the editor reads"},
         {{"resave", "pelio.kvt"}, "kvdtool: pelio.kvt: not a map document"},
+        {{"resave", "huge.kvd"}, "kvdtool: huge.kvd: larger than the 16 MiB the editor reads"},
         {{"resave", "not-utf8-\xff.kvd"},
-         "kvdtool: not-utf8-\xff.kvd: cannot read the map document: its name is not valid"},
+         "kvdtool: not-utf8-\xff.kvd: cannot read the map document: The name cannot be used"},
         {{"import", FixturePath("export_all_codes.html"), "--output", "no-folder/map.kvd"},
-         "kvdtool: no-folder/map.kvd: cannot write it: its folder does not exist"},
+         "kvdtool: no-folder/map.kvd: cannot write it: No such file or directory"},
     };
     const std::string before = FolderListing(folder);
     for (const Case& c : cases) {
@@ -159,6 +170,87 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     }
     EXPECT_EQ(FolderListing(folder), before);
     EXPECT_TRUE(fs::is_directory(folder / "game.html"));
+}
+
+// Each command that writes, as an ordinary user and under a file-size limit:
+// the cause in the message and the old file byte for byte as it was.
+TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
+    const std::string document = Fixture("map_all_codes.kvd");
+    WriteBytes(folder / "map.kvd", document);
+    WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+    WriteBytes(folder / "page.html", Fixture("export_all_codes.html"));
+    WriteBytes(folder / "old.kvd", "old document");
+    WriteBytes(folder / "game.html", "old page");
+    fs::create_directory(folder / "ro");
+    WriteBytes(folder / "ro/map.kvd", document);
+    for (const char* name :
+         {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html", "ro/map.kvd"}) {
+        fs::permissions(folder / name, fs::perms::all);
+    }
+    MakeReadOnly(folder / "ro");
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        bool asOrdinaryUser;
+        std::size_t sizeLimit;  // 0: none
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a new file in a read-only folder",
+         {"resave", "map.kvd", "--output", "ro/new.kvd"},
+         true,
+         0,
+         "kvdtool: ro/new.kvd: cannot write it: Permission denied"},
+        {"export cut short",
+         {"export", "map.kvd"},
+         false,
+         1000,
+         "kvdtool: game.html: cannot write it: File too large"},
+        {"import cut short",
+         {"import", "page.html", "--output", "old.kvd"},
+         false,
+         1000,
+         "kvdtool: old.kvd: cannot write it: File too large"},
+        {"resave cut short",
+         {"resave", "map.kvd", "--output", "old.kvd"},
+         false,
+         1000,
+         "kvdtool: old.kvd: cannot write it: File too large"},
+        {"in place in a read-only folder, cut short",
+         {"resave", "map.kvd", "--output", "ro/map.kvd"},
+         true,
+         1000,
+         "kvdtool: ro/map.kvd: cannot write it: File too large"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = FolderListing(folder) + FolderListing(folder / "ro");
+        const ToolRun run = Kvdtool(c.arguments, c.asOrdinaryUser, c.sizeLimit);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_TRUE(Has(run.err, c.message)) << c.what << ": " << run.err;
+        EXPECT_EQ(FolderListing(folder) + FolderListing(folder / "ro"), before) << c.what;
+    }
+    EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old document");
+    EXPECT_EQ(ReadBytes(folder / "game.html"), "old page");
+    EXPECT_EQ(ReadBytes(folder / "ro/map.kvd"), document);
+
+    // Without the limit the file in the read-only folder is written in place.
+    WriteBytes(folder / "changed.kvd", "maptype = pelio\nmapdata =\n");
+    EXPECT_EQ(Kvdtool({"resave", "changed.kvd", "--output", "ro/map.kvd"}, true).status, 0);
+    EXPECT_EQ(ReadBytes(folder / "ro/map.kvd").substr(48, 180), std::string(180, '.'));
+}
+
+TEST_F(KvdtoolTest, CheckReportsEveryCellThatOpeningWouldTurnIntoZero) {
+    std::string page = Fixture("export_all_codes.html");
+    const std::size_t value = page.find("map1-3\"") + 16;
+    page[value] = '0';
+    page[value + 1] = '~';
+    WriteBytes(folder / "page.html", page);
+    const ToolRun run = Kvdtool({"check", "page.html"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.out, "'0' is not a tile code: map column 60, row 3 loads as code 0"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "'~' is not a tile code: map column 61, row 3 loads as code 0"))
+        << run.out;
 }
 
 TEST_F(KvdtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {

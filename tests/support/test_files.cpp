@@ -1,10 +1,12 @@
 #include "tests/support/test_files.h"
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -67,6 +69,19 @@ bool AsOrdinaryUser(const std::function<bool()>& check) {
         constexpr uid_t NOBODY = 65534;
         const bool ok =
             setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 && check();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{bytes, bytes};
+        const bool ok =
+            signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0 && check();
         _exit(ok ? 0 : 1);
     }
     int status = 0;

@@ -2,6 +2,7 @@
 // running a check as an ordinary user.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,11 @@ void MakeReadOnly(const std::filesystem::path& path);
 // "nobody", so that permission bits bind as they do for a user; otherwise in
 // this process. Gives check's result.
 bool AsOrdinaryUser(const std::function<bool()>& check);
+
+// Runs check in a child process whose files may grow to at most bytes, with
+// SIGXFSZ ignored, so that a write past the limit fails as on a full disk.
+// Gives check's result.
+bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check);
 
 // The names in a folder, sorted, to see that nothing else was left behind.
 std::string FolderListing(const std::filesystem::path& folder);

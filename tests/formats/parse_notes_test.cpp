@@ -1,8 +1,11 @@
-#include "formats/map_check.h"
+// The notes that reading a document or a page makes of what it changes or loses.
+#include "formats/map_document.h"
+#include "formats/page_import.h"
 
 #include <string>
 #include <vector>
 
+#include "formats/map_parse.h"
 #include "formats/page_export.h"
 #include "tests/formats/formats_fixture.h"
 
@@ -15,9 +18,9 @@ struct Expected {
     std::string phrase;
 };
 
-class MapCheckTest : public FormatsTest {
+class ParseNotesTest : public FormatsTest {
   protected:
-    static void ExpectFindings(const std::string& what, const std::vector<CheckFinding>& findings,
+    static void ExpectFindings(const std::string& what, const std::vector<ParseNote>& findings,
                                const std::vector<Expected>& expected) {
         ASSERT_EQ(findings.size(), expected.size()) << what << FindingList(findings);
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -28,23 +31,29 @@ class MapCheckTest : public FormatsTest {
         }
     }
 
-    static std::string FindingList(const std::vector<CheckFinding>& findings) {
+    static std::string FindingList(const std::vector<ParseNote>& findings) {
         std::string list;
-        for (const CheckFinding& finding : findings) {
+        for (const ParseNote& finding : findings) {
             list += "\n  " + std::to_string(finding.line) + ":" + std::to_string(finding.column) +
                     " " + finding.text;
         }
         return list;
     }
 
-    std::vector<CheckFinding> CheckDocument(const std::string& text) {
-        WriteBytes(folder / "map.kvd", text);
-        return CheckMapDocument({"map.kvd", PathKind::NativeBytes});
+    // The notes, or the refusal as the one note.
+    static std::vector<ParseNote> Notes(const MapParse& parse) {
+        if (parse.problem != FormatProblem::None) {
+            return {{0, 0, DescribeFormatProblem(parse.problem)}};
+        }
+        return parse.notes;
     }
 
-    std::vector<CheckFinding> CheckPageText(const std::string& text) {
-        WriteBytes(folder / "page.html", text);
-        return CheckPage({"page.html", PathKind::NativeBytes});
+    static std::vector<ParseNote> CheckDocument(const std::string& text) {
+        return Notes(ParseMapDocument(text));
+    }
+
+    static std::vector<ParseNote> CheckPageText(const std::string& text) {
+        return Notes(ParsePage(text));
     }
 
     static std::string Document(const std::vector<std::string>& rows) {
@@ -60,7 +69,7 @@ class MapCheckTest : public FormatsTest {
     }
 };
 
-TEST_F(MapCheckTest, TellsWhatLoadingADocumentWouldChange) {
+TEST_F(ParseNotesTest, TellsWhatLoadingADocumentWouldChange) {
     std::vector<std::string> damaged = EmptyRows();
     damaged[0] = std::string(100, '.');
     damaged[1] += "extra";
@@ -79,23 +88,23 @@ TEST_F(MapCheckTest, TellsWhatLoadingADocumentWouldChange) {
     ExpectFindings("10 rows", CheckDocument(Document(tenRows)),
                    {{0, 0, "rows 10 to 29 are missing"}});
     ExpectFindings("no markers", CheckDocument("systemtype = vokkel\n"),
-                   {{0, 0, "\"maptype = pelio\""}, {0, 0, "\"mapdata =\""}});
-    ExpectFindings("a line too long", CheckDocument(Document(EmptyRows()) + std::string(300, '.')),
-                   {{0, 0, "does not fit the line table"}});
-    ExpectFindings("missing", CheckMapDocument({"missing.kvd", PathKind::NativeBytes}),
-                   {{0, 0, "cannot be opened"}});
+                   {{0, 0, "\"maptype = pelio\""}});
+    ExpectFindings("no mapdata line", CheckDocument("maptype = pelio\n"),
+                   {{0, 0, "\"mapdata =\""}});
+    ExpectFindings("a comment line of 5,000 bytes",
+                   CheckDocument(std::string(5000, '-') + "\n" + Document(EmptyRows())), {});
 }
 
-TEST_F(MapCheckTest, ReportsCharactersOneByOneUpToALimit) {
+TEST_F(ParseNotesTest, ReportsCharactersOneByOneUpToALimit) {
     std::vector<std::string> rows = EmptyRows();
     rows[0] = std::string(MAP_COLUMNS, '0');
-    const std::vector<CheckFinding> findings = CheckDocument(Document(rows));
+    const std::vector<ParseNote> findings = CheckDocument(Document(rows));
     ASSERT_EQ(findings.size(), 21u);
     EXPECT_EQ(findings[19].column, 20);
     EXPECT_EQ(findings[20].text, "160 more characters outside the alphabet load as code 0");
 }
 
-TEST_F(MapCheckTest, TellsWhatImportingAPageWouldChange) {
+TEST_F(ParseNotesTest, TellsWhatImportingAPageWouldChange) {
     // Every key on its own line, then four kinds of damage.
     std::vector<std::string> lines = {"<HTML>"};
     const std::string value(STRIPE_COLUMNS, 'a');
@@ -120,6 +129,18 @@ TEST_F(MapCheckTest, TellsWhatImportingAPageWouldChange) {
                     {4, 0, "map0-2 has no value"},
                     {0, 0, "no line holds map1-4"}});
     ExpectFindings("an exported page", CheckPageText(Fixture("export_all_codes.html")), {});
+    lines[1] = "<PARAM NAME=\"map0-0\" VALUE=\"" + value.substr(0, 58) + "0~\">";
+    lines.pop_back();
+    text.clear();
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    ExpectFindings("characters outside the alphabet", CheckPageText(text),
+                   {{2, 87, "'0' is not a tile code: map column 58, row 0 loads as code 0"},
+                    {2, 88, "'~' is not a tile code: map column 59, row 0 loads as code 0"},
+                    {3, 29, "the value of map0-1 has 40 characters"},
+                    {4, 0, "map0-2 has no value"},
+                    {0, 0, "no line holds map1-4"}});
     ExpectFindings("no tag", CheckPageText("<html>\n"), {{0, 0, "\"<HTML>\""}});
     ExpectFindings("no keys", CheckPageText("<HTML>\n"), {{0, 0, "no line holds any map key"}});
 }

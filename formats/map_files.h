@@ -1,0 +1,36 @@
+// The file operations on maps: read a file and parse it, or render a map and
+// write it. Each gives an outcome that tells which file failed, at which step,
+// and why: the system's cause for a read or a write, the format problem for a
+// file that was read but cannot be used.
+#pragma once
+
+#include <string>
+
+#include "formats/map_parse.h"
+#include "platform/file_io.h"
+
+struct OperationOutcome {
+    enum class Step { Done, Read, Format, Write };
+
+    Step failedStep = Step::Done;
+    std::string path;                            // the file that failed
+    FileOutcome file;                            // for Read and Write
+    FormatProblem format = FormatProblem::None;  // for Format
+
+    bool Succeeded() const { return failedStep == Step::Done; }
+};
+
+// What reading a map file gives: the outcome, and when it succeeded the parse
+// with the map and its notes.
+struct MapFileRead {
+    OperationOutcome outcome;
+    MapParse parse;
+};
+
+MapFileRead ReadMapDocument(FilePath path);
+MapFileRead ReadPage(FilePath path);
+
+OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map);
+
+// Reads the template, then writes the page; the template may be the page itself.
+OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCodes& map);

@@ -1,0 +1,82 @@
+#include "formats/map_parse.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+// A byte as a reader sees it: 'x', "a blank", or "byte 0x8D".
+std::string DescribeByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    if (value == ' ') {
+        return "a blank";
+    }
+    if (value > ' ' && value < 0x7f) {
+        return FormatText("'%c'", byte);
+    }
+    return FormatText("byte 0x%02X", value);
+}
+
+}  // namespace
+
+const char* DescribeFormatProblem(FormatProblem problem) {
+    switch (problem) {
+        case FormatProblem::None:
+            return "no problem";
+        case FormatProblem::TooLarge:
+            return "larger than the 16 MiB the editor reads";
+        case FormatProblem::NoMaptypeLine:
+            return "not a map document: no line starts with \"maptype = pelio\"";
+        case FormatProblem::NoMapdataLine:
+            return "not a map document: no line starts with \"mapdata =\"";
+        case FormatProblem::NoPageTag:
+            return "not a page the editor reads: no line starts with \"<HTML>\"";
+    }
+    return "unknown problem";
+}
+
+void NoteTaker::Add(std::size_t line, std::size_t column, std::string text) {
+    notes_.push_back({line, column, std::move(text)});
+}
+
+void NoteTaker::AddOutsideAlphabet(std::size_t line, std::size_t column, char byte, int mapColumn,
+                                   int mapRow) {
+    if (++outside_ <= CELL_NOTES) {
+        Add(line, column,
+            DescribeByte(byte) + FormatText(" is not a tile code: map column %d, row %d loads as "
+                                            "code 0",
+                                            mapColumn, mapRow));
+    }
+}
+
+void NoteTaker::AddNotOnPage(std::size_t line, std::size_t column, TileCode code, int mapColumn,
+                             int mapRow) {
+    if (++notOnPage_ <= CELL_NOTES) {
+        Add(line, column,
+            FormatText("'%c' (code %d) at map column %d, row %d cannot go into a page: the "
+                       "export writes '.'",
+                       CodeAlphabet[code], code, mapColumn, mapRow));
+    }
+}
+
+void NoteTaker::Finish() {
+    if (outside_ > CELL_NOTES) {
+        Add(0, 0,
+            FormatText("%d more characters outside the alphabet load as code 0",
+                       outside_ - CELL_NOTES));
+    }
+    if (notOnPage_ > CELL_NOTES) {
+        Add(0, 0,
+            FormatText("%d more cells hold codes 66 to 69, which a page cannot carry",
+                       notOnPage_ - CELL_NOTES));
+    }
+}
+
+std::string FormatText(const char* format, ...) {
+    char text[512];
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text, sizeof text, format, values);
+    va_end(values);
+    return text;
+}

@@ -1,0 +1,59 @@
+// What reading a map out of a document or a page gives: the map, or why the
+// editor refuses the text; and notes, made as the text is read, on every cell
+// that reading turns into code 0 and on whatever else it changes or ignores.
+// kvdtool's check prints the notes; the editor only takes the map.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/map_grid.h"
+
+enum class FormatProblem { None, TooLarge, NoMaptypeLine, NoMapdataLine, NoPageTag };
+
+// The problem in plain English, for kvdtool.
+const char* DescribeFormatProblem(FormatProblem problem);
+
+struct ParseNote {
+    std::size_t line;    // from 1; 0 when the note concerns the whole file
+    std::size_t column;  // from 1; 0 when it concerns the whole line
+    std::string text;
+};
+
+struct MapParse {
+    FormatProblem problem = FormatProblem::None;
+    // Every cell, when problem is None.
+    MapCodes map{};
+    std::vector<ParseNote> notes;
+};
+
+// Collects the notes of one parse. Cells of one kind are noted one by one up
+// to a limit, then counted, so that a damaged file still gives a short list.
+class NoteTaker {
+  public:
+    static constexpr int CELL_NOTES = 20;
+
+    explicit NoteTaker(std::vector<ParseNote>& notes) : notes_(notes) {}
+
+    void Add(std::size_t line, std::size_t column, std::string text);
+
+    // A byte that decodes to code 0 without being the character of code 0.
+    void AddOutsideAlphabet(std::size_t line, std::size_t column, char byte, int mapColumn,
+                            int mapRow);
+
+    // A code that a page cannot carry, which an export writes as code 0.
+    void AddNotOnPage(std::size_t line, std::size_t column, TileCode code, int mapColumn,
+                      int mapRow);
+
+    // Adds the counts of the cells that were not noted one by one.
+    void Finish();
+
+  private:
+    std::vector<ParseNote>& notes_;
+    int outside_ = 0;
+    int notOnPage_ = 0;
+};
+
+// snprintf into a std::string.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
