@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/map_check.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "formats/page_import.h"
 
 namespace {
 
@@ -110,27 +110,12 @@ void PrintNote(const char* path, std::size_t line, std::size_t column, const std
 
 // The notes of the parse that opening the file runs, or why it would not open.
 bool CheckFile(const char* path) {
-    const MapFileRead read =
-        IsPageName(path) ? ReadPage(Native(path)) : ReadMapDocument(Native(path));
-    switch (read.outcome.failedStep) {
-        case OperationOutcome::Step::Read:
-            PrintNote(path, 0, 0,
-                      "cannot be read (" + DescribeFileOutcome(read.outcome.file) +
-                          "): the editor reports it missing");
-            return false;
-        case OperationOutcome::Step::Format:
-            PrintNote(path, 0, 0,
-                      std::string(DescribeFormatProblem(read.outcome.format)) +
-                          ": the editor refuses it");
-            return false;
-        default:
-            break;
-    }
-    if (read.parse.notes.empty()) {
+    const FileCheck check = CheckMapFile(Native(path));
+    if (check.notes.empty()) {
         std::printf("%s: ok\n", path);
         return true;
     }
-    for (const ParseNote& note : read.parse.notes) {
+    for (const ParseNote& note : check.notes) {
         PrintNote(path, note.line, note.column, note.text);
     }
     return false;

@@ -1,0 +1,18 @@
+// What kvdtool's check tells about one file: the notes of the parse that the
+// editor's Open runs on it, or the one reason why Open would refuse it. The
+// file is taken for a page or a map document by its name, as Open takes it.
+#pragma once
+
+#include <vector>
+
+#include "formats/map_parse.h"
+#include "platform/file_io.h"
+
+struct FileCheck {
+    bool opens = false;
+    // Nothing when the file opens unchanged; when it is refused, one note on
+    // the whole file that tells why.
+    std::vector<ParseNote> notes;
+};
+
+FileCheck CheckMapFile(FilePath path);
