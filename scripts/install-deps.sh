@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, testing and running need,
-# and nothing when they are all there already.
+# and any named as arguments, and nothing when they are all there already.
 set -euo pipefail
 
 packages=(
@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xdotool x11-utils fonts-noto-cjk
+    "$@"
 )
 
 missing=()
