@@ -108,7 +108,7 @@ void PrintNote(const char* path, std::size_t line, std::size_t column, const std
     }
 }
 
-// The notes of the parse that opening the file runs, or why it would not open.
+// Prints what check tells of one file; true when it opens unchanged.
 bool CheckFile(const char* path) {
     const FileCheck check = CheckMapFile(Native(path));
     if (check.notes.empty()) {
