@@ -73,11 +73,23 @@ void CopyValue(std::string_view line, std::size_t start, char* cells) {
 void TakeLine(std::size_t index, std::string_view line, Keys& keys,
               std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS>& rows) {
     std::array<std::optional<std::size_t>, 2> valueStarts;
+    // By key length, whether a value has been read from this line. Its bytes
+    // are not keys: a map row may spell one, and its page must import as the map.
+    std::array<bool, 2> valueRead{};
+    const auto inValueRead = [&](std::size_t position) {
+        for (std::size_t i = 0; i < valueRead.size(); ++i) {
+            if (valueRead[i] && position >= *valueStarts[i] &&
+                position - *valueStarts[i] < STRIPE_COLUMNS) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::array<std::array<bool, MAP_ROWS>, STRIPE_COUNT> seen{};
     for (std::size_t at = line.find("map"); at != std::string_view::npos;
          at = line.find("map", at + 1)) {
         const std::optional<PageKey> key = KeyAt(line, at);
-        if (!key || seen[key->stripe][key->row]) {
+        if (!key || seen[key->stripe][key->row] || inValueRead(at)) {
             continue;
         }
         seen[key->stripe][key->row] = true;
@@ -90,6 +102,7 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
         }
         // Past the line's end the value start stays; only its bytes read as zero.
         if (start) {
+            valueRead[key->length - 7] = true;
             found.hasValue = true;
             found.decidingLine = index;
             found.valueStart = *start;

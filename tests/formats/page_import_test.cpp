@@ -93,6 +93,23 @@ TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(PageImportTest, AMapRowThatSpellsAKeyComesBackFromItsPage) {
+    // Row 3 of stripe 2 ends in "map1-5": with the closing quote of its value
+    // that is the key of row 5 of stripe 1, on a later line than that row's own.
+    MapCodes map{};
+    const std::string_view spelled = "map1-5";
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+        map[CellIndex(MAP_COLUMNS - static_cast<int>(spelled.size() - i), 3)] =
+            CodeOfCharacter(spelled[i]);
+    }
+    for (int column = STRIPE_COLUMNS; column < 2 * STRIPE_COLUMNS; ++column) {
+        map[CellIndex(column, 5)] = CodeOfCharacter('Q');
+    }
+    const MapParse parse = ParsePage(PageText(Fixture("template.kvt"), map));
+    EXPECT_EQ(parse.map, map);
+    EXPECT_TRUE(parse.notes.empty());
+}
+
 TEST_F(PageImportTest, LinesOfAnyLengthAreReadWhole) {
     const std::string value(STRIPE_COLUMNS, 'Q');
     struct Case {

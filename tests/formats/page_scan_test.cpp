@@ -2,9 +2,10 @@
 // for: each of the 90 keys tried at every position of every line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formats/line_table.h"
 #include "formats/page_export.h"
@@ -12,37 +13,71 @@
 
 namespace {
 
+// Two bytes after the second equals sign from keyLength + 1 (three when a
+// quote stands there); npos when there are fewer than two.
+std::size_t PlainValueStart(std::string_view line, std::size_t keyLength) {
+    int equalsSigns = 0;
+    for (std::size_t p = keyLength + 1; p < line.size(); ++p) {
+        if (line[p] == '=' && ++equalsSigns == 2) {
+            return p + 2 < line.size() && line[p + 2] == '"' ? p + 3 : p + 2;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool KeyStandsAt(std::string_view line, std::size_t p, const std::string& key) {
+    return p + key.size() < line.size() && line.compare(p, key.size(), key) == 0;
+}
+
+// Each position of line that lies in the value read for a key further left,
+// where no key is looked for.
+std::vector<bool> ValueBytes(std::string_view line, const std::vector<std::string>& keys) {
+    std::vector<bool> inValue(line.size(), false);
+    for (std::size_t p = 0; p < line.size(); ++p) {
+        for (const std::string& key : keys) {
+            const std::size_t start = PlainValueStart(line, key.size());
+            if (inValue[p] || !KeyStandsAt(line, p, key) || start == std::string_view::npos) {
+                continue;
+            }
+            for (std::size_t q = std::max(start, p + 1); q < start + STRIPE_COLUMNS; ++q) {
+                if (q < line.size()) {
+                    inValue[q] = true;
+                }
+            }
+        }
+    }
+    return inValue;
+}
+
 // The plain scan: for each key, every line from the first, the first position
-// with a character after the key; the value two bytes after the second equals
-// sign from the key's length + 1 (three when a quote stands there).
+// with a character after the key outside the values read on the line; the
+// value two bytes after the second equals sign from the key's length + 1
+// (three when a quote stands there).
 MapCodes PlainScan(std::string_view text) {
     const LineTable lines = SplitLines(text);
-    char rows[MAP_ROWS][MAP_COLUMNS] = {};
+    std::vector<std::string> keys;
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            char key[16];
-            const auto keyLength =
-                static_cast<std::size_t>(std::snprintf(key, sizeof key, "map%d-%d\"", stripe, row));
-            for (const std::string_view line : lines) {
-                bool match = false;
-                for (std::size_t p = 0; p + keyLength < line.size() && !match; ++p) {
-                    match = line.compare(p, keyLength, key) == 0;
-                }
-                int equalsSigns = 0;
-                std::size_t valueStart = 0;
-                for (std::size_t p = keyLength + 1; match && p < line.size(); ++p) {
-                    if (line[p] == '=' && ++equalsSigns == 2) {
-                        valueStart = p + 2 < line.size() && line[p + 2] == '"' ? p + 3 : p + 2;
-                        break;
-                    }
-                }
-                if (equalsSigns < 2) {
-                    continue;
-                }
-                for (std::size_t j = 0; j < STRIPE_COLUMNS; ++j) {
-                    rows[row][stripe * STRIPE_COLUMNS + static_cast<int>(j)] =
-                        valueStart + j < line.size() ? line[valueStart + j] : '\0';
-                }
+            keys.push_back("map" + std::to_string(stripe) + "-" + std::to_string(row) + "\"");
+        }
+    }
+    char rows[MAP_ROWS][MAP_COLUMNS] = {};
+    for (const std::string_view line : lines) {
+        const std::vector<bool> inValue = ValueBytes(line, keys);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            bool match = false;
+            for (std::size_t p = 0; p < line.size() && !match; ++p) {
+                match = !inValue[p] && KeyStandsAt(line, p, keys[k]);
+            }
+            const std::size_t valueStart = PlainValueStart(line, keys[k].size());
+            if (!match || valueStart == std::string_view::npos) {
+                continue;
+            }
+            const int stripe = static_cast<int>(k) / MAP_ROWS;
+            const int row = static_cast<int>(k) % MAP_ROWS;
+            for (std::size_t j = 0; j < STRIPE_COLUMNS; ++j) {
+                rows[row][stripe * STRIPE_COLUMNS + static_cast<int>(j)] =
+                    valueStart + j < line.size() ? line[valueStart + j] : '\0';
             }
         }
     }
