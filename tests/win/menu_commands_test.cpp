@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -653,6 +654,102 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentText(FileCode));
     EXPECT_FALSE(fs::exists(folder / "map.kvd"));
     EXPECT_EQ(ReadBytes(stage / "game.html"), page);
+}
+
+// Files of every kind a user's disk may hold, opened and used as a template:
+// the warning each gets and nothing else changed, or the exact map read.
+TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAreReadWhole) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i) {
+        garbage += static_cast<char>((i * 7919) % 251);
+    }
+    std::string manyLines;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "<!-- " + std::to_string(i) + " -->\n";
+    }
+    const std::string script = "<SCRIPT>" + std::string(5000, 'x') + "</SCRIPT>";
+    const std::string huge(16 << 20, ' ');
+    fs::create_directory(folder / "folder.kvd");
+    struct Refused {
+        const char* name;
+        std::optional<std::string> content;  // nothing: no such file, or the folder
+        bool page;
+        const char* warning;
+    };
+    const Refused refused[] = {
+        {"missing.kvd", std::nullopt, false, MSG_FILE_MISSING},
+        {"folder.kvd", std::nullopt, false, MSG_FILE_MISSING},
+        {"empty.kvd", "", false, MSG_WRONG_FORMAT},
+        {"garbage.kvd", garbage, false, MSG_WRONG_FORMAT},
+        {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentText(FileCode), false,
+         MSG_WRONG_FORMAT},
+        {"huge.kvd", DocumentText(FileCode) + huge, false, MSG_WRONG_FORMAT},
+        {"garbage.html", garbage, true, MSG_WRONG_FORMAT},
+        {"huge.html", PageText() + huge, true, MSG_WRONG_FORMAT},
+    };
+    for (const Refused& c : refused) {
+        if (c.content) {
+            WriteBytes(folder / c.name, *c.content);
+        }
+    }
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+    for (const Refused& c : refused) {
+        QueueFileDialogChoice((folder / c.name).string());
+        if (c.page) {
+            QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        }
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+        std::vector<AskedMessageBox> boxes{FileWarningBox(c.warning)};
+        if (c.page) {
+            boxes.insert(boxes.begin(), IMPORT_QUESTION);
+        }
+        EXPECT_EQ(TakeAskedMessageBoxes(), boxes) << c.name;
+        EXPECT_EQ(Differences(before, Snapshot()), "") << c.name;
+    }
+
+    struct Read {
+        const char* name;
+        std::string content;
+        TileCode (*code)(int, int);
+    };
+    const Read read[] = {
+        {"long.kvd", script + "\n" + DocumentText(FileCode), FileCode},
+        {"lines.kvd", manyLines + DocumentText(FileCode), FileCode},
+        {"big.html", "<HTML>\n" + std::string(1000000, '-') + "\n" + PageText(), FileCode},
+        {"value.html", "<HTML>\n<PARAM NAME=\"map0-0\" VALUE=\"" + std::string(5000, 'a') + "\">\n",
+         [](int column, int row) { return row == 0 && column < 60 ? 1 : 0; }},
+    };
+    for (const Read& c : read) {
+        WriteBytes(folder / c.name, c.content);
+        QueueFileDialogChoice((folder / c.name).string());
+        if (c.name[std::strlen(c.name) - 1] == 'l') {
+            QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        }
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+        TakeAskedMessageBoxes();
+        EXPECT_TRUE(GridHolds(c.code)) << c.name;
+        ExpectShownFromTheStart(c.name);
+    }
+
+    // Templates: one too large is refused and no page written; one with a
+    // long script line or 100,000 lines passes through byte for byte.
+    WriteBytes(folder / "pelio.kvt", "insert_map_data\n" + huge);
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}));
+    EXPECT_FALSE(fs::exists(folder / "game.html"));
+    for (const std::string& tail : {script + "\n", manyLines}) {
+        WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
+        QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+        const std::string page = ReadBytes(folder / "game.html");
+        ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);
+        EXPECT_EQ(page.substr(0, 7 + tail.size()), "<HTML>\n" + tail);
+        EXPECT_EQ(page.substr(7 + tail.size() + 8939), tail + "\n");
+    }
 }
 
 }  // namespace
