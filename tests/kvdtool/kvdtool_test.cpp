@@ -281,10 +281,7 @@ TEST_F(KvdtoolTest, BadInputsGiveAClearMessageOrTheExactMap) {
             byte = '.';
         }
     }
-    std::string garbage;
-    for (int i = 0; i < 4096; ++i) {
-        garbage += static_cast<char>((i * 7919) % 251);
-    }
+    const std::string garbage = BinaryGarbage(4096);
     std::string manyLines;
     for (int i = 0; i < 100000; ++i) {
         manyLines += "line " + std::to_string(i) + "\n";

@@ -659,10 +659,7 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
 // Files of every kind a user's disk may hold, opened and used as a template:
 // the warning each gets and nothing else changed, or the exact map read.
 TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAreReadWhole) {
-    std::string garbage;
-    for (int i = 0; i < 4096; ++i) {
-        garbage += static_cast<char>((i * 7919) % 251);
-    }
+    const std::string garbage = BinaryGarbage(4096);
     std::string manyLines;
     for (int i = 0; i < 100000; ++i) {
         manyLines += "<!-- " + std::to_string(i) + " -->\n";
