@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kvdtool_render.h"
 #include "app/kvdtool_warning.h"
 #include "formats/map_check.h"
 #include "formats/map_document.h"
@@ -29,6 +30,8 @@ constexpr char TOOL_HELP[] =
     "  resave MAP.kvd [--output FILE]\n"
     "                      load and save a map document in the exact saved form\n"
     "  check FILE...       tell what opening each file would refuse, change or lose\n"
+    "  render MAP --sheet FILE --output FILE.png [--overview]\n"
+    "                      draw the whole map from a tile sheet into a PNG picture\n"
     "\n"
     "Options:\n"
     "  --help              show this help, or a command's help after the command\n"
@@ -215,6 +218,10 @@ int main(int argc, char** argv) {
     if (first == "--version") {
         std::printf("kvdtool %s\n", KVD_VERSION);
         return EXIT_OK;
+    }
+    // render takes options of its own, and parses them itself.
+    if (first == "render") {
+        return RunRenderCommand(argc, argv);
     }
     for (const Command& command : COMMANDS) {
         if (first == command.name) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/file_io.h"
 #include "platform/window.h"
 
 inline constexpr int SHEET_COLUMNS = 10;
@@ -36,6 +37,10 @@ extern TileSheetBitmap TileSheet;
 // directory), then clears the map. A file that cannot be used is told to the
 // user in one warning, and the editor goes on with a blank sheet.
 void LoadTileSheet(std::string_view path);
+
+// Makes the sheet from the BMP file at path; false, and no sheet, when the
+// file cannot be read or is no picture the sheet can be made from.
+bool ReadTileSheet(FilePath path);
 void FreeTileSheet();
 
 // The whole sheet with its top-left pixel at client (x, y).
