@@ -56,21 +56,6 @@ void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     }
 }
 
-ScreenPicture ShownClientPicture(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
-        return {};
-    }
-    const QImage image = record->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ScreenPicture picture{image.width(), image.height(), {}};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            picture.pixels.push_back(ColourOfPixel(image.pixel(x, y)));
-        }
-    }
-    return picture;
-}
-
 void RequestScroll(ScrollBarHandle bar, ScrollRequest request) {
     QScrollBar* widget = FindScrollBar(bar);
     if (widget == nullptr) {

@@ -2,9 +2,6 @@
 // user's mouse and clicks take. Linked into tests only.
 #pragma once
 
-#include <vector>
-
-#include "platform/bitmap.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 
@@ -18,16 +15,6 @@ void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);
 // scaled by 2 that is client pixel (x / 2, y / 2), and the window system
 // hands the program the position between client pixels.
 void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y);
-
-// The client area as the screen shows it, in the screen's own pixels (twice
-// the client's on a screen scaled by 2), scroll bars included.
-struct ScreenPicture {
-    int width = 0;
-    int height = 0;
-    std::vector<Colour> pixels;  // row by row
-    Colour Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-};
-ScreenPicture ShownClientPicture(WindowHandle window);
 
 // A line or page request, as a click on an arrow or in the trough; Top and
 // Bottom as the bar's own menu gives them. Thumb requests come from

@@ -11,6 +11,7 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "platform/drawing.h"
+#include "platform/screen_pictures.h"
 #include "platform/test_input.h"
 #include "tests/win/editor_window_test.h"
 #include "win/main_window.h"
