@@ -6,6 +6,19 @@
 
 namespace {
 
+// Qt's widgets get the pointer rounded to whole pixels of the window's own; on
+// a scaled screen it lies between them, and rounding would hand a press on the
+// right or bottom half of a pixel to the next one. The top-level window's
+// event still has the exact position.
+QPointF ExactPointer;
+
+QPointF PointerOf(const QMouseEvent& event) {
+    const QPointF rounded = event.globalPosition();
+    const bool same =
+        qAbs(ExactPointer.x() - rounded.x()) <= 0.5 && qAbs(ExactPointer.y() - rounded.y()) <= 0.5;
+    return same ? ExactPointer : rounded;
+}
+
 // Qt sends every mouse event to the widget that got the press until the
 // button comes up. Our windows never capture the mouse: each message goes to
 // the window whose client area is under the pointer, in its own client
@@ -31,7 +44,7 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
             // A double click has already arrived as its second press.
             return;
     }
-    const QPointF global = event.globalPosition();
+    const QPointF global = PointerOf(event);
     QWidget* under = QApplication::widgetAt(QPoint(qFloor(global.x()), qFloor(global.y())));
     const WindowHandle target = WindowOfClient(under);
     if (target == NO_WINDOW) {
@@ -55,6 +68,10 @@ class MouseRouter : public QObject {
                 break;
             default:
                 return false;
+        }
+        if (receiver->isWindowType()) {
+            ExactPointer = static_cast<const QMouseEvent*>(event)->globalPosition();
+            return false;
         }
         const auto* widget = qobject_cast<const QWidget*>(receiver);
         if (WindowOfClient(widget) == NO_WINDOW) {

@@ -76,6 +76,8 @@ void ShowChangedSurfaces();
 
 void BuildMenuBar(WindowHandle window, WindowRecord& record, const MenuTemplate& menu);
 QIcon IconFromImage(const IconImage& image);
+// The icon's pixels; a null image for an empty icon.
+QImage IconPicture(const IconImage& image);
 
 // Code page 932 program text for the screen.
 QString ScreenText(std::string_view text);

@@ -6,7 +6,7 @@
 #include "core/window_requests.h"
 #include "platform/drawing.h"
 #include "win/main_window.h"
-#include "win/tile_sheet.h"
+#include "win/sheet_pieces.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ void PaintMapView() {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         for (int j = 0; j < VIEW_COLUMNS; ++j) {
             const TileCode code = MapCell(ViewOrigin.column + j, ViewOrigin.row + i);
-            PaintSheetPiece(MainWindow, TILE_SIZE * j, TILE_SIZE * i, TILE_SIZE, TILE_SIZE,
-                            TILE_SIZE * (code % SHEET_COLUMNS), TILE_SIZE * (code / SHEET_COLUMNS));
+            PaintTile(MainWindow, TILE_SIZE * j, TILE_SIZE * i, code);
         }
     }
 }

@@ -5,10 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "core/map_grid.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
-#include "win/questions.h"
 
 TileSheetBitmap TileSheet{{}, NO_BITMAP};
 
@@ -32,12 +30,6 @@ constexpr std::uint32_t BI_RGB = 0;
 constexpr std::int64_t MAX_SHEET_SIDE = 16384;
 constexpr std::int64_t MAX_SHEET_PIXELS = 16 * 1024 * 1024;
 constexpr std::size_t MAX_SHEET_FILE_BYTES = 128 * 1024 * 1024;
-
-// "pt_edit.bmp を読み込めません  "
-constexpr std::string_view SHEET_WARNING =
-    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
-
-constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
 
 // Little-endian; the caller has made sure the bytes are there.
 std::uint32_t Field(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size) {
@@ -99,18 +91,16 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
 
 }  // namespace
 
-void LoadTileSheet(std::string_view path) {
+SheetReading ReadTileSheet(FilePath path) {
     TileSheet.headerBlock.fill(0);
-    const FileContent file = ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
+    const FileContent file = ReadFileBytes(path, MAX_SHEET_FILE_BYTES);
+    SheetReading reading{file.outcome, false};
     TileSheet.bitmap = file.outcome.Succeeded() && !file.exceedsLimit
                            ? ReadSheet({reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
                                         file.bytes.size()})
                            : NO_BITMAP;
-    if (TileSheet.bitmap == NO_BITMAP) {
-        ShowWarning(SHEET_WARNING);
-        TileSheet.bitmap = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
-    }
-    ClearMap();
+    reading.made = TileSheet.bitmap != NO_BITMAP;
+    return reading;
 }
 
 void FreeTileSheet() {

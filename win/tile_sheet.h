@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/file_io.h"
 #include "platform/window.h"
 
 inline constexpr int SHEET_COLUMNS = 10;
@@ -36,6 +37,17 @@ extern TileSheetBitmap TileSheet;
 // directory), then clears the map. A file that cannot be used is told to the
 // user in one warning, and the editor goes on with a blank sheet.
 void LoadTileSheet(std::string_view path);
+
+// What became of reading a sheet: made, or not, and then either the file
+// could not be read (file says why) or it is no picture a sheet can be made
+// from (a BMP file too large, compressed, or damaged).
+struct SheetReading {
+    FileOutcome file;
+    bool made = false;
+};
+
+// Makes the sheet from the BMP file at path; no sheet when it cannot.
+SheetReading ReadTileSheet(FilePath path);
 void FreeTileSheet();
 
 // The whole sheet with its top-left pixel at client (x, y).
