@@ -58,12 +58,16 @@ int RunBenchmarksWithRatios(int argc, char** argv, std::span<const BenchRatio> r
         const double* numerator = reporter.Seconds(ratio.numerator);
         const double* denominator = reporter.Seconds(ratio.denominator);
         if (numerator == nullptr || denominator == nullptr) {
-            std::printf("%-64s %9s %7.2f  not run\n", ratio.what, "-", ratio.goal);
+            std::printf("%-64s %9s %7s  not run\n", ratio.what, "-", "");
             continue;
         }
         const double value = *numerator / *denominator;
-        std::printf("%-64s %9.2f %7.2f  %s\n", ratio.what, value, ratio.goal,
-                    value <= ratio.goal ? "met" : "MISSED");
+        if (ratio.goal == 0) {
+            std::printf("%-64s %9.2f %7s\n", ratio.what, value, "-");
+        } else {
+            std::printf("%-64s %9.2f %7.2f  %s\n", ratio.what, value, ratio.goal,
+                        value <= ratio.goal ? "met" : "MISSED");
+        }
     }
     return 0;
 }

@@ -69,6 +69,31 @@ void BM_StraightCopyOverview(benchmark::State& state) {
 }
 BENCHMARK(BM_StraightCopyOverview);
 
+// The overview's 5,400 swatch copies from a sheet to a picture in plain
+// memory, with no window, bitmap, clip or call between them: the least that
+// a repaint made of piece copies can cost.
+void BM_BareSwatchCopies(benchmark::State& state) {
+    constexpr int OVERVIEW_WIDTH = MAP_COLUMNS * SWATCH_SIZE;
+    const std::vector<std::uint32_t> sheet(SHEET_WIDTH * SHEET_HEIGHT, 0x00804020);
+    std::vector<std::uint32_t> target(OVERVIEW_WIDTH * MAP_ROWS * SWATCH_SIZE, 0);
+    for (auto _ : state) {
+        for (int n = 0; n < MAP_ROWS; ++n) {
+            for (int m = 0; m < MAP_COLUMNS; ++m) {
+                const std::uint32_t* from =
+                    sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH + SWATCH_SIZE * MapCell(m, n);
+                std::uint32_t* to = target.data() + SWATCH_SIZE * (n * OVERVIEW_WIDTH + m);
+                for (int dy = 0; dy < SWATCH_SIZE; ++dy) {
+                    std::memcpy(to + dy * OVERVIEW_WIDTH, from + dy * SHEET_WIDTH,
+                                SWATCH_SIZE * sizeof(std::uint32_t));
+                }
+            }
+        }
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareSwatchCopies);
+
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
         PaintOverview();
@@ -99,11 +124,15 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep);
 
-constexpr std::array<BenchRatio, 3> RATIOS{{
+constexpr std::array<BenchRatio, 6> RATIOS{{
     {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
     {"overview repaint / straight copy of 540 x 90", "BM_PaintOverview", "BM_StraightCopyOverview",
      8},
+    {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
+     "BM_StraightCopyOverview", 0},
     {"drag step with the overview open / view repaint", "BM_DragStep", "BM_PaintMapView", 1.5},
+    {"  view repaint shown / view repaint", "BM_PaintMainViewAndShowIt", "BM_PaintMapView", 0},
+    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMainViewAndShowIt", 0},
 }};
 
 // The editor as it starts, in a folder of its own with a tile sheet, with a
