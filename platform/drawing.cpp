@@ -70,6 +70,18 @@ void CopyRows(std::byte* target, std::size_t targetStride, const std::byte* sour
         CopyShortRows(target, targetStride, source, sourceStride, rowBytes, rows);
         return;
     }
+    // A tile's rows, up to 32 pixels of whole 32-byte blocks, go faster copied
+    // in line, block by block, than through memcpy's own choice of method.
+    constexpr std::size_t BLOCK = 32;
+    constexpr std::size_t TILE_ROW_BYTES = 32 * sizeof(QRgb);
+    if (rowBytes % BLOCK == 0 && rowBytes <= TILE_ROW_BYTES) {
+        for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
+            for (std::size_t block = 0; block < rowBytes; block += BLOCK) {
+                std::memcpy(target + block, source + block, BLOCK);
+            }
+        }
+        return;
+    }
     for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
         std::memcpy(target, source, rowBytes);
     }
