@@ -36,7 +36,7 @@ QRect QRectOf(const Span& span) {
             static_cast<int>(span.right - span.left), static_cast<int>(span.bottom - span.top)};
 }
 
-// The first pixel of a rectangle's top row; a row further is `stride` bytes on.
+// The pixel at (x, y); the next row lies bytesPerLine() further on.
 // Taken once per operation: QImage's scanLine() checks for sharing on every call.
 QRgb* FirstPixel(QImage& image, std::int64_t x, std::int64_t y) {
     return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine()) + x;
@@ -46,8 +46,8 @@ const QRgb* FirstPixel(const QImage& image, std::int64_t x, std::int64_t y) {
     return reinterpret_cast<const QRgb*>(image.constBits() + y * image.bytesPerLine()) + x;
 }
 
-// Rows of up to four pixels (the overview's swatches, the frame's strips) are
-// too short for a call to memcpy to pay: two copies of fixed size, overlapping
+// Rows of up to four pixels (the overview's cells and its frame's) are too
+// short for a call to memcpy to pay: two copies of fixed size, overlapping
 // when need be, cover them.
 constexpr std::size_t SHORT_ROW_BYTES = 4 * sizeof(QRgb);
 
