@@ -36,6 +36,57 @@ QRect QRectOf(const Span& span) {
             static_cast<int>(span.right - span.left), static_cast<int>(span.bottom - span.top)};
 }
 
+// The pixel at (x, y); the next row lies bytesPerLine() further on.
+// Taken once per operation: QImage's scanLine() checks for sharing on every call.
+QRgb* FirstPixel(QImage& image, std::int64_t x, std::int64_t y) {
+    return reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine()) + x;
+}
+
+const QRgb* FirstPixel(const QImage& image, std::int64_t x, std::int64_t y) {
+    return reinterpret_cast<const QRgb*>(image.constBits() + y * image.bytesPerLine()) + x;
+}
+
+// Rows of up to four pixels (the overview's cells and its frame's) are too
+// short for a call to memcpy to pay: two copies of fixed size, overlapping
+// when need be, cover them.
+constexpr std::size_t SHORT_ROW_BYTES = 4 * sizeof(QRgb);
+
+void CopyShortRows(std::byte* target, std::size_t targetStride, const std::byte* source,
+                   std::size_t sourceStride, std::size_t rowBytes, std::int64_t rows) {
+    constexpr std::size_t HALF = 2 * sizeof(QRgb);
+    for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
+        if (rowBytes >= HALF) {
+            std::memcpy(target, source, HALF);
+            std::memcpy(target + rowBytes - HALF, source + rowBytes - HALF, HALF);
+        } else {
+            std::memcpy(target, source, sizeof(QRgb));
+        }
+    }
+}
+
+void CopyRows(std::byte* target, std::size_t targetStride, const std::byte* source,
+              std::size_t sourceStride, std::size_t rowBytes, std::int64_t rows) {
+    if (rowBytes <= SHORT_ROW_BYTES) {
+        CopyShortRows(target, targetStride, source, sourceStride, rowBytes, rows);
+        return;
+    }
+    // A tile's rows, up to 32 pixels of whole 32-byte blocks, go faster copied
+    // in line, block by block, than through memcpy's own choice of method.
+    constexpr std::size_t BLOCK = 32;
+    constexpr std::size_t TILE_ROW_BYTES = 32 * sizeof(QRgb);
+    if (rowBytes % BLOCK == 0 && rowBytes <= TILE_ROW_BYTES) {
+        for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
+            for (std::size_t block = 0; block < rowBytes; block += BLOCK) {
+                std::memcpy(target + block, source + block, BLOCK);
+            }
+        }
+        return;
+    }
+    for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
+        std::memcpy(target, source, rowBytes);
+    }
+}
+
 }  // namespace
 
 void DrawBitmap(WindowHandle window, BitmapHandle bitmap, int x, int y, const PixelRect& clip) {
@@ -50,13 +101,13 @@ void DrawBitmap(WindowHandle window, BitmapHandle bitmap, int x, int y, const Pi
     if (target.Empty()) {
         return;
     }
-    const auto firstByte = static_cast<std::size_t>(target.left) * sizeof(QRgb);
-    const auto sourceFirstByte = static_cast<std::size_t>(target.left - x) * sizeof(QRgb);
-    const auto rowBytes = static_cast<std::size_t>(target.right - target.left) * sizeof(QRgb);
-    for (auto row = static_cast<int>(target.top); row < target.bottom; ++row) {
-        std::memcpy(surface.scanLine(row) + firstByte,
-                    source->constScanLine(row - y) + sourceFirstByte, rowBytes);
-    }
+    CopyRows(
+        reinterpret_cast<std::byte*>(FirstPixel(surface, target.left, target.top)),
+        static_cast<std::size_t>(surface.bytesPerLine()),
+        reinterpret_cast<const std::byte*>(FirstPixel(*source, target.left - x, target.top - y)),
+        static_cast<std::size_t>(source->bytesPerLine()),
+        static_cast<std::size_t>(target.right - target.left) * sizeof(QRgb),
+        target.bottom - target.top);
     MarkSurfaceChanged(*record, QRectOf(target));
 }
 
@@ -71,9 +122,11 @@ void FillSolidRect(WindowHandle window, const PixelRect& rect, Colour colour) {
         return;
     }
     const QRgb pixel = QtColour(colour);
-    for (auto row = static_cast<int>(target.top); row < target.bottom; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(surface.scanLine(row));
-        std::fill(line + target.left, line + target.right, pixel);
+    const auto width = target.right - target.left;
+    const auto stride = surface.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* line = FirstPixel(surface, target.left, target.top);
+    for (auto row = target.top; row < target.bottom; ++row, line += stride) {
+        std::fill(line, line + width, pixel);
     }
     MarkSurfaceChanged(*record, QRectOf(target));
 }

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -131,7 +132,15 @@ bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
 }
 
 void MarkSurfaceChanged(WindowRecord& record, const QRect& rect) {
-    record.changed |= rect;
+    // Inline rather than QRect's union, a call into Qt Core on every piece copy.
+    QRect& changed = record.changed;
+    if (changed.isEmpty()) {
+        changed = rect;
+    } else {
+        changed.setCoords(
+            std::min(changed.left(), rect.left()), std::min(changed.top(), rect.top()),
+            std::max(changed.right(), rect.right()), std::max(changed.bottom(), rect.bottom()));
+    }
 }
 
 void MarkWidgetChanged(QWidget* widget) {

@@ -210,6 +210,41 @@ TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
     EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
 }
 
+// Rows of one to four pixels, of whole 32-byte blocks up to a tile's width,
+// and of any other length are copied each their own way; each kind is drawn
+// whole and cut by the window's edges and by the sheet's.
+TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTheyAreCut) {
+    struct Piece {
+        int left, top, width, height, sheetX, sheetY;
+        PixelRect drawn;
+    };
+    const Piece pieces[] = {
+        {10, 20, 1, 3, 30, 40, {10, 20, 11, 23}},
+        {10, 20, 2, 3, 30, 40, {10, 20, 12, 23}},
+        {10, 20, 3, 3, 30, 40, {10, 20, 13, 23}},
+        {10, 20, 4, 30, 30, 10, {10, 20, 14, 50}},
+        {10, 20, 5, 3, 30, 40, {10, 20, 15, 23}},
+        {10, 20, 8, 8, 30, 40, {10, 20, 18, 28}},
+        {10, 20, 12, 8, 30, 40, {10, 20, 22, 28}},
+        {10, 20, 32, 32, 30, 10, {10, 20, 42, 52}},
+        {10, 20, 33, 8, 30, 10, {10, 20, 43, 28}},
+        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the window's left edge
+        {98, 58, 4, 4, 30, 40, {98, 58, 100, 60}},  // by its right and bottom edges
+        {92, 5, 32, 32, 0, 0, {92, 5, 100, 37}},    // a tile down to one block
+        {80, 5, 32, 32, 0, 0, {80, 5, 100, 37}},    // a tile down to 20 pixels
+        {10, 20, 4, 5, 78, 47, {10, 20, 12, 23}},   // by the sheet's right and bottom edges
+        {10, 20, 3, 3, -1, -1, {11, 21, 13, 23}},   // by its left and top edges
+    };
+    for (const Piece& piece : pieces) {
+        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
+        PaintSheetPiece(window, piece.left, piece.top, piece.width, piece.height, piece.sheetX,
+                        piece.sheetY);
+        EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
+            << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
+            << ")";
+    }
+}
+
 TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
     PaintSheet(window, 30, 15);
     EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
