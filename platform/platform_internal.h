@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -50,6 +51,7 @@ struct WindowRecord {
     ClientWidget* client;
     QRect changed;        // the part of the surface not yet shown on the screen
     QPoint outerTopLeft;  // where the frame's corner was asked to be
+    QMargins knownFrame;  // the frame's size when the corner was last kept
     bool paintPending = false;
     bool awaitingFirstExposure = false;
     bool destroying = false;
