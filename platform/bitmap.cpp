@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -118,6 +119,21 @@ BitmapHandle CreateSolidBitmap(int width, int height, Colour colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QtColour(colour));
     return Store(image);
+}
+
+BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour) {
+    const QImage* image = FindBitmapImage(bitmap);
+    if (image == nullptr) {
+        return NO_BITMAP;
+    }
+    QImage padded(std::max(width, image->width()), std::max(height, image->height()),
+                  QImage::Format_RGB32);
+    padded.fill(QtColour(colour));
+    const auto rowBytes = static_cast<std::size_t>(image->width()) * sizeof(QRgb);
+    for (int row = 0; row < image->height(); ++row) {
+        std::memcpy(padded.scanLine(row), image->constScanLine(row), rowBytes);
+    }
+    return Store(padded);
 }
 
 void DeleteBitmap(BitmapHandle bitmap) {

@@ -32,6 +32,11 @@ BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
                              std::span<const std::uint8_t> pixelStore);
 
 BitmapHandle CreateSolidBitmap(int width, int height, Colour colour);
+
+// A new bitmap of at least width x height pixels: the bitmap's own pixels at
+// its top-left, colour wherever it does not reach. The bitmap is kept.
+// NO_BITMAP for no bitmap.
+BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour);
 void DeleteBitmap(BitmapHandle bitmap);
 
 // The pixel at (x, y) with (0, 0) the top-left corner as shown; INVALID_COLOUR

@@ -103,10 +103,16 @@ void LoadTileSheet(std::string_view path) {
     TileSheet.headerBlock.fill(0);
     const std::optional<std::vector<std::uint8_t>> file =
         ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
-    TileSheet.bitmap = file ? ReadSheet(*file) : NO_BITMAP;
-    if (TileSheet.bitmap == NO_BITMAP) {
+    const BitmapHandle read = file ? ReadSheet(*file) : NO_BITMAP;
+    if (read == NO_BITMAP) {
         ShowWarning(SHEET_WARNING);
         TileSheet.bitmap = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+    } else {
+        // A smaller sheet reads as the blank sheet beyond its edges, so that
+        // every copy from it draws every pixel it covers: nothing drawn
+        // before, a selection frame say, can outlive a repaint.
+        TileSheet.bitmap = PadBitmap(read, SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+        DeleteBitmap(read);
     }
     ClearMap();
 }

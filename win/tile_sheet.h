@@ -34,7 +34,8 @@ extern TileSheetBitmap TileSheet;
 
 // Reads the sheet from path (code page 932, relative to the current
 // directory), then clears the map. A file that cannot be used is told to the
-// user in one warning, and the editor goes on with a blank sheet.
+// user in one warning, and the editor goes on with a blank sheet. A sheet
+// smaller than the blank one shows the blank sheet's colour beyond its edges.
 void LoadTileSheet(std::string_view path);
 void FreeTileSheet();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -67,8 +68,17 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0), INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), INVALID_COLOUR);
+    // A smaller sheet reads as white beyond its edges, up to the blank sheet's size.
+    const int width = std::max(shape.width, SHEET_WIDTH);
+    const int height = std::max(rows, SHEET_HEIGHT);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width - 1, height - 1),
+              width > shape.width || height > rows ? WHITE
+                                                   : ExpectedColour(shape, width - 1, height - 1));
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0),
+              shape.width < SHEET_WIDTH ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, height), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -76,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, GoodSheetTest,
     ::testing::Values(
         GoodSheet{"FullSize8Bit", {.bitCount = 8, .width = 320, .height = 227}},
+        GoodSheet{"WiderAndLower", {.bitCount = 24, .width = 400, .height = 40}},
         GoodSheet{"FourBit", {.bitCount = 4, .width = 37, .height = 11}},
         // Only 5 entries in the file: the 16 read run on into the pixel data,
         // which is still found at bfOffBits.
