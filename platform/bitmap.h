@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/bmp_layout.h"
+
 // A colour as 0x00BBGGRR.
 using Colour = std::uint32_t;
 inline constexpr Colour INVALID_COLOUR = 0xFFFFFFFF;
@@ -17,8 +19,6 @@ constexpr Colour RgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 // 0 is no bitmap. A handle is never reused: a deleted bitmap's handle draws nothing.
 using BitmapHandle = std::uint32_t;
 inline constexpr BitmapHandle NO_BITMAP = 0;
-
-inline constexpr std::size_t BITMAP_INFO_HEADER_SIZE = 40;
 
 // The bit counts of the uncompressed pictures CreateDibBitmap makes.
 bool IsDibBitCountSupported(std::uint32_t bitCount);
