@@ -5,8 +5,6 @@
 #include "win/overview_window.h"
 #include "win/tile_sheet.h"
 
-bool OverviewOpen = false;
-
 namespace {
 
 // The 52 cells under the frame at the view origin: the top and bottom rows
