@@ -103,8 +103,8 @@ TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
     // "ぺりおツール Version2.1 [map.kvd]"
     EXPECT_EQ(WindowCaption(MainWindow),
               "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
-    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0);
-    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW);
+    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0);
+    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW);
     EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
     for (int code : MapGrid) {
         ASSERT_EQ(code, 0);
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
     for (const Scroll& scroll : scrolls) {
         const ScrollBarHandle bar = scroll.horizontal ? HorizontalScrollBar : VerticalScrollBar;
         DragScrollBarThumb(bar, scroll.start);
-        ASSERT_EQ(ScrollBarPos(bar), scroll.start);
+        ASSERT_EQ(ScrollBarThumb(bar), scroll.start);
         const CellPosition before = ViewOrigin;
         if (scroll.request) {
             RequestScroll(bar, *scroll.request);
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
         const CellPosition expected = scroll.horizontal
                                           ? CellPosition{scroll.target, before.row}
                                           : CellPosition{before.column, scroll.target};
-        EXPECT_EQ(ScrollBarPos(bar), scroll.target);
+        EXPECT_EQ(ScrollBarThumb(bar), scroll.target);
         EXPECT_EQ(ViewOrigin, expected);
         EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
             << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;

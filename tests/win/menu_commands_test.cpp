@@ -122,8 +122,8 @@ struct EditorState {
 EditorState Snapshot() {
     EditorState state{MapGrid,
                       ViewOrigin,
-                      ScrollBarPos(HorizontalScrollBar),
-                      ScrollBarPos(VerticalScrollBar),
+                      ScrollBarThumb(HorizontalScrollBar),
+                      ScrollBarThumb(VerticalScrollBar),
                       EditState,
                       CellCursor,
                       RangeEnd,
@@ -271,8 +271,8 @@ class MenuCommandsTest : public EditorWindowTest {
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
         EXPECT_EQ(ViewOrigin, start) << what;
-        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0) << what;
-        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0) << what;
+        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
         EXPECT_EQ(EditState, EDIT_NONE) << what;
         EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;

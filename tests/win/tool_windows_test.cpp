@@ -286,8 +286,8 @@ TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
 
         const std::string at = std::to_string(press.x) + ", " + std::to_string(press.y);
         EXPECT_EQ(ViewOrigin, press.origin) << at;
-        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), press.origin.column) << at;
-        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), press.origin.row) << at;
+        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), press.origin.column) << at;
+        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), press.origin.row) << at;
         EXPECT_EQ(EditState, EDIT_NONE) << at;
         EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << at;
         EXPECT_TRUE(MainViewShows(press.origin)) << at;
@@ -351,8 +351,8 @@ TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonC
 
     SendMouseInput(OverviewWindow, MouseInput::Move, 300, 60);
     EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
-    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 92);
-    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), 16);
+    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 92);
+    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), 16);
     EXPECT_TRUE(MainViewShows({92, 16}));
     EXPECT_EQ(OverviewDifference({92, 16}), "");
 
