@@ -40,15 +40,6 @@ bool LoadSheet(const char* path) {
         std::fprintf(stderr, "kvdtool: %s: cannot use the tile sheet: %s\n", path, cause.c_str());
         return false;
     }
-    // The views need the sheet's whole tile area, swatch strip and frame swatch.
-    if (BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1) == INVALID_COLOUR) {
-        std::fprintf(stderr,
-                     "kvdtool: %s: cannot use the tile sheet: it is smaller than the %d x %d "
-                     "pixels that hold every tile and swatch\n",
-                     path, SHEET_WIDTH, SHEET_HEIGHT);
-        FreeTileSheet();
-        return false;
-    }
     return true;
 }
 

@@ -57,12 +57,12 @@ void BM_PaintMapView(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMapView);
 
-void BM_PaintMainViewAndShowIt(benchmark::State& state) {
+void BM_PaintMapViewWithFrameShown(benchmark::State& state) {
     for (auto _ : state) {
         SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
     }
 }
-BENCHMARK(BM_PaintMainViewAndShowIt);
+BENCHMARK(BM_PaintMapViewWithFrameShown);
 
 void BM_StraightCopyOverview(benchmark::State& state) {
     StraightCopy(state, MAP_COLUMNS * SWATCH_SIZE, MAP_ROWS * SWATCH_SIZE);
@@ -131,8 +131,8 @@ constexpr std::array<BenchRatio, 6> RATIOS{{
     {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
      "BM_StraightCopyOverview", 0},
     {"drag step with the overview open / view repaint", "BM_DragStep", "BM_PaintMapView", 1.5},
-    {"  view repaint shown / view repaint", "BM_PaintMainViewAndShowIt", "BM_PaintMapView", 0},
-    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMainViewAndShowIt", 0},
+    {"  view repaint shown / view repaint", "BM_PaintMapViewWithFrameShown", "BM_PaintMapView", 0},
+    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 0},
 }};
 
 // The editor as it starts, in a folder of its own with a tile sheet, with a

@@ -22,7 +22,9 @@ QPointF PointerOf(const QMouseEvent& event) {
 // Qt sends every mouse event to the widget that got the press until the
 // button comes up. Our windows never capture the mouse: each message goes to
 // the window whose client area is under the pointer, in its own client
-// coordinates, and to none when the pointer is over no client area of ours.
+// coordinates, and to none when the pointer is over no client area of ours
+// or over a window that an open question or dialog blocks, wherever the press
+// began.
 void RouteToWindowUnderPointer(const QMouseEvent& event) {
     MessageKind kind = MessageKind::MouseMove;
     switch (event.type()) {
@@ -47,7 +49,7 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
     const QPointF global = PointerOf(event);
     QWidget* under = QApplication::widgetAt(QPoint(qFloor(global.x()), qFloor(global.y())));
     const WindowHandle target = WindowOfClient(under);
-    if (target == NO_WINDOW) {
+    if (target == NO_WINDOW || BlockedByModal(target)) {
         return;
     }
     const QPointF local = under->mapFromGlobal(global);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -50,6 +51,7 @@ struct WindowRecord {
     ClientWidget* client;
     QRect changed;        // the part of the surface not yet shown on the screen
     QPoint outerTopLeft;  // where the frame's corner was asked to be
+    QMargins knownFrame;  // the frame's size when the corner was last kept
     bool paintPending = false;
     bool awaitingFirstExposure = false;
     bool destroying = false;
@@ -82,8 +84,29 @@ QImage IconPicture(const IconImage& image);
 // Code page 932 program text for the screen.
 QString ScreenText(std::string_view text);
 
-// Hands mouse messages to the window under the pointer.
+// Hands mouse messages to the window under the pointer, unless an open
+// modal box or dialog blocks that window.
 void InstallMouseRouting();
+
+// A question, warning or file dialog open on owner's behalf, for as long as
+// this lives: owner's window takes no mouse message meanwhile, nor does any
+// window when the owner is NO_WINDOW (modal to the whole application).
+class ModalBlock {
+  public:
+    explicit ModalBlock(WindowHandle owner);
+    ~ModalBlock();
+    ModalBlock(const ModalBlock&) = delete;
+    ModalBlock& operator=(const ModalBlock&) = delete;
+
+  private:
+    WindowHandle owner_;
+};
+
+bool BlockedByModal(WindowHandle window);
+
+// In place of the user's doing while a scripted box or dialog is open: the
+// test's action handed over by WhileNextModalIsOpen, if any, once.
+void RunWhileScriptedModalIsOpen();
 
 // Nothing for no bitmap or a deleted one. The image is in QImage::Format_RGB32.
 const QImage* FindBitmapImage(BitmapHandle bitmap);

@@ -30,12 +30,20 @@ void DefaultHandling(WindowHandle window, const WindowMessage& message) {
     }
 }
 
-// A window manager that frames a window only as it maps it may put the client
-// area, not the frame, at the asked corner; once the frame is known the window
-// is moved so that the frame's corner lies there.
-void KeepOuterCorner(const WindowRecord& record) {
-    if (record.frame->frameGeometry().topLeft() != record.outerTopLeft) {
-        record.frame->move(record.outerTopLeft);
+// Qt puts the client area, not the frame, at the asked corner, and a window
+// manager frames a window only as it maps it and tells the frame's size a
+// little later. Each time the frame's size is newly known the window is asked
+// to put the frame's corner there; a move by the user changes no frame size
+// and so stands.
+void KeepOuterCorner(WindowRecord& record) {
+    QWindow* window = record.frame->windowHandle();
+    const QMargins frame = window->frameMargins();
+    if (record.knownFrame == frame) {
+        return;
+    }
+    record.knownFrame = frame;
+    if (window->framePosition() != record.outerTopLeft) {
+        window->setPosition(record.outerTopLeft + QPoint(frame.left(), frame.top()));
     }
 }
 
@@ -79,22 +87,25 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) {
-        return false;
-    }
+    const QEvent::Type type = event->type();
     WindowRecord* record = FindWindowRecord(handle_);
-    if (record == nullptr) {
+    if (record == nullptr || !record->frame->isVisible()) {
         return false;
     }
-    // The first exposure after showing is the showing's own, already painted
-    // if UpdateAppWindow came first.
-    const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
-    if (record->awaitingFirstExposure) {
-        KeepOuterCorner(*record);
+    if (type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        // The first exposure after showing is the showing's own, already
+        // painted if UpdateAppWindow came first.
+        const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
+        record->awaitingFirstExposure = false;
+        if (!paintedSinceShown) {
+            AskForPaint(handle_, *record);
+        }
     }
-    record->awaitingFirstExposure = false;
-    if (!paintedSinceShown) {
-        AskForPaint(handle_, *record);
+    // From the first exposure on: the window is on the screen then, and the
+    // manager is framing it.
+    if (!record->awaitingFirstExposure &&
+        (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize)) {
+        KeepOuterCorner(*record);
     }
     return false;
 }
@@ -236,7 +247,8 @@ PixelRect WindowOuterRect(WindowHandle window) {
     if (record == nullptr) {
         return {0, 0, 0, 0};
     }
-    const QRect outer = record->frame->frameGeometry();
+    // The window's own idea of its frame: the widget's may lag behind it.
+    const QRect outer = record->frame->windowHandle()->frameGeometry();
     return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 

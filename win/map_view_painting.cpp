@@ -38,9 +38,9 @@ void PaintCellFrame() {
     const int x = TILE_SIZE * CellCursor.column;
     const int y = TILE_SIZE * CellCursor.row;
     PaintSelectionFrame(MainWindow, x, y, x, y);
-    SetMenuItemEnabled(IDM_FILL);
-    SetMenuItemEnabled(IDM_COPY);
-    SetMenuItemEnabled(IDM_PASTE);
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuItemEnabled(id);
+    }
 }
 
 void PaintRangeFrame() {
@@ -49,7 +49,7 @@ void PaintRangeFrame() {
                         TILE_SIZE * range.right, TILE_SIZE * range.bottom);
 }
 
-void PaintMainView() {
+void PaintMapViewWithFrame() {
     PaintMapView();
     if (EditState == EDIT_CELL) {
         PaintCellFrame();

@@ -7,8 +7,6 @@
 #include "win/sheet_pieces.h"
 #include "win/tile_sheet.h"
 
-bool OverviewOpen = false;
-
 namespace {
 
 // The 52 cells under the frame at the view origin: the top and bottom rows

@@ -22,6 +22,9 @@ inline constexpr int FRAME_SWATCH_SLOT = 70;
 inline constexpr int SHEET_WIDTH = 320;
 inline constexpr int SHEET_HEIGHT = 227;
 
+// The sheet without a picture, and beyond the edges of a smaller one.
+inline constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
+
 // Room for the 40-byte info header and a palette of 256 four-byte entries.
 inline constexpr std::size_t HEADER_BLOCK_SIZE = BITMAP_INFO_HEADER_SIZE + 256 * 4;
 
@@ -46,7 +49,8 @@ struct SheetReading {
     bool made = false;
 };
 
-// Makes the sheet from the BMP file at path; no sheet when it cannot.
+// Makes the sheet from the BMP file at path; no sheet when it cannot. A sheet
+// smaller than the blank one shows the blank sheet's colour beyond its edges.
 SheetReading ReadTileSheet(FilePath path);
 void FreeTileSheet();
 

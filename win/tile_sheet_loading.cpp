@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view SHEET_WARNING =
     "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
 
-constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
-
 }  // namespace
 
 void LoadTileSheet(std::string_view path) {

@@ -102,8 +102,6 @@ TEST_F(KvdtoolRenderTest, APageIsDrawnAsTheMapItsImportGives) {
 TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWritten) {
     const std::string map = FixturePath("map_all_codes.kvd");
     fs::create_directory(folder / "folder.png");
-    WriteBytes((folder / "small.bmp").string(),
-               BuildBmp({.bitCount = 24, .width = 320, .height = 226}));
     WriteBytes(folder / "page.html", "<html>\n");
     struct Case {
         std::vector<std::string> arguments;
@@ -120,8 +118,6 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
          "kvdtool: folder.png: cannot use the tile sheet: Is a folder"},
         {{"render", map, "--sheet", map, "--output", "a.png"},
          "cannot use the tile sheet: not a picture the editor can draw from"},
-        {{"render", map, "--sheet", "small.bmp", "--output", "a.png"},
-         "kvdtool: small.bmp: cannot use the tile sheet: it is smaller than the 320 x 227"},
         {{"render", map, "--sheet", "sheet.bmp", "--output", "folder.png"},
          "kvdtool: folder.png: cannot write it: Is a folder"},
         {{"render", map, "--sheet", "sheet.bmp", "--output", "no-folder/a.png"},

@@ -95,7 +95,7 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     const ScrollBarHandle bar =
         CreateScrollBar(window, ScrollBarOrientation::Horizontal, {0, 64, 100, 80});
     SetScrollBarRange(bar, 0, 30);
-    SetScrollBarPos(bar, 10);
+    SetScrollBarThumb(bar, 10);
     Log.clear();
 
     RequestScroll(bar, ScrollRequest::LineDown);
@@ -113,12 +113,12 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
                        scroll(ScrollRequest::LineDown, 11), scroll(ScrollRequest::PageUp, 10),
                        scroll(ScrollRequest::Bottom, 30), scroll(ScrollRequest::ThumbTrack, 25),
                        scroll(ScrollRequest::ThumbPosition, 25)}));
-    EXPECT_EQ(ScrollBarPos(bar), 10);
+    EXPECT_EQ(ScrollBarThumb(bar), 10);
 
-    SetScrollBarPos(bar, 31);
-    EXPECT_EQ(ScrollBarPos(bar), 30);
-    SetScrollBarPos(bar, -1);
-    EXPECT_EQ(ScrollBarPos(bar), 0);
+    SetScrollBarThumb(bar, 31);
+    EXPECT_EQ(ScrollBarThumb(bar), 30);
+    SetScrollBarThumb(bar, -1);
+    EXPECT_EQ(ScrollBarThumb(bar), 0);
 }
 
 // The asked corner is the frame's, and the outer rectangle holds the frame

@@ -123,8 +123,8 @@ struct EditorState {
 EditorState Snapshot() {
     EditorState state{MapGrid,
                       ViewOrigin,
-                      ScrollBarPos(HorizontalScrollBar),
-                      ScrollBarPos(VerticalScrollBar),
+                      ScrollBarThumb(HorizontalScrollBar),
+                      ScrollBarThumb(VerticalScrollBar),
                       EditState,
                       CellCursor,
                       RangeEnd,
@@ -272,8 +272,8 @@ class MenuCommandsTest : public EditorWindowTest {
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
         EXPECT_EQ(ViewOrigin, start) << what;
-        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0) << what;
-        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0) << what;
+        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
         EXPECT_EQ(EditState, EDIT_NONE) << what;
         EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;
@@ -468,12 +468,6 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
          std::nullopt,
          MessageBoxAnswer::Yes,
          {IMPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}},
-        // A path the editor's text cannot hold is no choice.
-        {"a name code page 932 cannot write",
-         "caf\xc3\xa9.kvd",
-         DocumentText(FileCode),
-         std::nullopt,
-         {}},
     };
     for (const Case& c : cases) {
         if (c.chosen && c.content) {
@@ -505,29 +499,65 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
 }
 
-TEST_F(MenuCommandsTest, APathOfMoreThan255BytesIsNoChoice) {
+// Taken for a cancel, such a name would let the user believe the map saved.
+TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialogs) {
     const fs::path deep = folder / "deep";
     fs::create_directory(deep);
     const std::size_t folderBytes = deep.string().size() + 1;
-    const fs::path fits = deep / (std::string(255 - folderBytes - 4, 'f') + ".kvd");
-    const fs::path tooLong = deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd");
-    ASSERT_EQ(fits.string().size(), 255U);
-    WriteBytes(fits, DocumentText(FileCode));
-    WriteBytes(tooLong, DocumentText(FileCode));
+    const char* const names[] = {
+        "caf\xc3\xa9/mine.kvd",                             // "café/mine.kvd"
+        "\xed\x95\x9c\xea\xb8\x80.kvd",                     // "한글.kvd"
+        "\xe3\x82\xb9\xe3\x83\x86\xe3\x83\xbc\xe3\x82\xb8"  // "ステージ〜2.kvd", with
+        "\xe3\x80\x9c"
+        "2.kvd",  // the wave dash of input methods
+    };
+    std::vector<fs::path> paths;
+    for (const char* name : names) {
+        paths.push_back(folder / name);
+    }
+    // One byte beyond the 255 a path may have.
+    paths.push_back(deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd"));
+    ASSERT_EQ(paths.back().string().size(), 256U);
     MakeEditorBusy();
     const EditorState before = Snapshot();
 
-    QueueFileDialogChoice(tooLong.string());
-    ChooseMenuItem(MainWindow, IDM_OPEN);
-    QueueFileDialogChoice(tooLong.string());
-    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+    for (const int command : {IDM_OPEN, IDM_SAVE_AS}) {
+        for (const fs::path& path : paths) {
+            // A file to open that the load would take, none to save over.
+            if (command == IDM_OPEN) {
+                fs::create_directories(path.parent_path());
+                WriteBytes(path, DocumentText(FileCode));
+            } else {
+                fs::remove(path);
+            }
+            const std::string files = FilesIn(folder);
+            QueueFileDialogChoice(path.string());
 
-    EXPECT_EQ(Differences(before, Snapshot()), "");
-    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+            ChooseMenuItem(MainWindow, command);
+
+            const std::string what = std::to_string(command) + " " + path.string();
+            EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING})
+                << what;
+            EXPECT_EQ(Differences(before, Snapshot()), "") << what;
+            EXPECT_EQ(FilesIn(folder), files) << what;
+        }
+    }
+    for (const fs::path& path : paths) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+}
+
+TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
+    const fs::path deep = folder / "deep";
+    fs::create_directory(deep);
+    const fs::path fits = deep / (std::string(255 - deep.string().size() - 1 - 4, 'f') + ".kvd");
+    ASSERT_EQ(fits.string().size(), 255U);
+    WriteBytes(fits, DocumentText(FileCode));
 
     QueueFileDialogChoice(fits.string());
     ChooseMenuItem(MainWindow, IDM_OPEN);
 
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(GridHolds(FileCode));
     EXPECT_EQ(CurrentDocumentPath, fits.string());
     EXPECT_EQ(fs::current_path(), deep);
