@@ -10,8 +10,37 @@
 
 namespace {
 
-std::map<BitmapHandle, QImage> Bitmaps;
+// The image and its plane, which drawing reads; the image is never copied
+// nor written once stored, so that the plane stays valid.
+struct BitmapRecord {
+    QImage image;
+    PixelPlane pixels;
+};
+
+std::map<BitmapHandle, BitmapRecord> Bitmaps;
 BitmapHandle LastBitmap = NO_BITMAP;
+
+// The bitmap last looked up: a repaint draws from the same one thousands of
+// times in a row. NO_BITMAP, never a bitmap's handle, finds nothing.
+BitmapHandle FoundBitmap = NO_BITMAP;
+BitmapRecord* FoundRecord = nullptr;
+
+BitmapRecord* FindBitmap(BitmapHandle bitmap) {
+    if (bitmap != FoundBitmap) {
+        const auto found = Bitmaps.find(bitmap);
+        if (found == Bitmaps.end()) {
+            return nullptr;
+        }
+        FoundBitmap = bitmap;
+        FoundRecord = &found->second;
+    }
+    return FoundRecord;
+}
+
+const QImage* FindBitmapImage(BitmapHandle bitmap) {
+    const BitmapRecord* record = FindBitmap(bitmap);
+    return record == nullptr ? nullptr : &record->image;
+}
 
 void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -23,7 +52,10 @@ BitmapHandle Store(const QImage& image) {
     if (image.isNull()) {
         return NO_BITMAP;
     }
-    Bitmaps.emplace(++LastBitmap, image.convertToFormat(QImage::Format_RGB32));
+    BitmapRecord& record =
+        Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
+            .first->second;
+    record.pixels = PlaneOf(record.image);
     return LastBitmap;
 }
 
@@ -43,9 +75,9 @@ bool IsDibBitCountSupported(std::uint32_t bitCount) {
     }
 }
 
-const QImage* FindBitmapImage(BitmapHandle bitmap) {
-    const auto found = Bitmaps.find(bitmap);
-    return found == Bitmaps.end() ? nullptr : &found->second;
+const PixelPlane* FindBitmapPixels(BitmapHandle bitmap) {
+    const BitmapRecord* record = FindBitmap(bitmap);
+    return record == nullptr ? nullptr : &record->pixels;
 }
 
 // Qt's own BMP reader decodes the picture from a BMP file assembled in
@@ -119,6 +151,10 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
 
 void DeleteBitmap(BitmapHandle bitmap) {
     Bitmaps.erase(bitmap);
+    if (FoundBitmap == bitmap) {
+        FoundBitmap = NO_BITMAP;
+        FoundRecord = nullptr;
+    }
 }
 
 Colour BitmapPixel(BitmapHandle bitmap, int x, int y) {

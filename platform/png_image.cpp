@@ -29,7 +29,7 @@ std::optional<std::string> SurfacePng(WindowHandle window) {
     if (record == nullptr) {
         return std::nullopt;
     }
-    return EncodePng(record->client->surface);
+    return EncodePng(record->client->Surface());
 }
 
 std::optional<std::string> IconPng(const IconImage& icon) {

@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWindow>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,11 @@ namespace {
 
 std::map<WindowHandle, std::unique_ptr<WindowRecord>> Windows;
 WindowHandle LastWindow = NO_WINDOW;
+
+// The window last looked up: a repaint looks up the same one thousands of
+// times in a row. NO_WINDOW, never a window's handle, finds nothing.
+WindowHandle FoundWindow = NO_WINDOW;
+WindowRecord* FoundRecord = nullptr;
 
 // Scroll bars and other widgets whose new state is not on the screen yet.
 std::vector<QPointer<QWidget>> ChangedWidgets;
@@ -66,8 +70,14 @@ void AskForPaint(WindowHandle window, WindowRecord& record) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImage::Format_RGB32) {
-    surface.fill(palette().color(QPalette::Button));
+PixelPlane PlaneOf(QImage& image) {
+    return {reinterpret_cast<std::byte*>(image.bits()), image.bytesPerLine(), image.width(),
+            image.height()};
+}
+
+ClientWidget::ClientWidget(int width, int height) : surface_(width, height, QImage::Format_RGB32) {
+    surface_.fill(palette().color(QPalette::Button));
+    pixels_ = PlaneOf(surface_);
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -76,7 +86,7 @@ ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImag
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface, event->rect());
+    painter.drawImage(event->rect(), surface_, event->rect());
 }
 
 FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
@@ -111,8 +121,15 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 WindowRecord* FindWindowRecord(WindowHandle window) {
-    const auto found = Windows.find(window);
-    return found == Windows.end() ? nullptr : found->second.get();
+    if (window != FoundWindow) {
+        const auto found = Windows.find(window);
+        if (found == Windows.end()) {
+            return nullptr;
+        }
+        FoundWindow = window;
+        FoundRecord = found->second.get();
+    }
+    return FoundRecord;
 }
 
 WindowHandle WindowOfClient(const QWidget* widget) {
@@ -142,27 +159,17 @@ bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
     return handled;
 }
 
-void MarkSurfaceChanged(WindowRecord& record, const QRect& rect) {
-    // Inline rather than QRect's union, a call into Qt Core on every piece copy.
-    QRect& changed = record.changed;
-    if (changed.isEmpty()) {
-        changed = rect;
-    } else {
-        changed.setCoords(
-            std::min(changed.left(), rect.left()), std::min(changed.top(), rect.top()),
-            std::max(changed.right(), rect.right()), std::max(changed.bottom(), rect.bottom()));
-    }
-}
-
 void MarkWidgetChanged(QWidget* widget) {
     ChangedWidgets.emplace_back(widget);
 }
 
 void ShowChangedSurfaces() {
     for (const auto& [handle, record] : Windows) {
-        if (!record->changed.isEmpty()) {
-            record->client->repaint(record->changed);
-            record->changed = QRect();
+        const PixelRect& changed = record->changed;
+        if (changed.right > changed.left) {
+            record->client->repaint(changed.left, changed.top, changed.right - changed.left,
+                                    changed.bottom - changed.top);
+            record->changed = NOTHING_CHANGED;
         }
     }
     for (const QPointer<QWidget>& widget : ChangedWidgets) {
@@ -236,6 +243,10 @@ void DestroyAppWindow(WindowHandle window) {
     const auto found = Windows.find(window);
     found->second->frame->deleteLater();
     Windows.erase(found);
+    if (FoundWindow == window) {
+        FoundWindow = NO_WINDOW;
+        FoundRecord = nullptr;
+    }
 }
 
 bool AppWindowExists(WindowHandle window) {
