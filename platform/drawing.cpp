@@ -45,13 +45,16 @@ constexpr std::size_t SHORT_ROW_BYTES = 4 * sizeof(QRgb);
 void CopyShortRows(std::byte* target, std::size_t targetStride, const std::byte* source,
                    std::size_t sourceStride, std::size_t rowBytes, std::int64_t rows) {
     constexpr std::size_t HALF = 2 * sizeof(QRgb);
-    for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
-        if (rowBytes >= HALF) {
-            std::memcpy(target, source, HALF);
-            std::memcpy(target + rowBytes - HALF, source + rowBytes - HALF, HALF);
-        } else {
+    if (rowBytes < HALF) {
+        for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
             std::memcpy(target, source, sizeof(QRgb));
         }
+        return;
+    }
+    const std::size_t tail = rowBytes - HALF;
+    for (; rows > 0; --rows, target += targetStride, source += sourceStride) {
+        std::memcpy(target, source, HALF);
+        std::memcpy(target + tail, source + tail, HALF);
     }
 }
 

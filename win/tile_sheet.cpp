@@ -102,9 +102,3 @@ void FreeTileSheet() {
 void PaintSheet(WindowHandle window, int x, int y) {
     DrawBitmap(window, TileSheet.bitmap, x, y, NO_CLIP);
 }
-
-void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height, int sheetX,
-                     int sheetY) {
-    DrawBitmap(window, TileSheet.bitmap, left - sheetX, top - sheetY,
-               {left, top, left + width, top + height});
-}
