@@ -8,6 +8,9 @@
 
 #include "platform/platform_internal.h"
 
+BitmapHandle FoundBitmap = NO_BITMAP;
+const PixelPlane* FoundBitmapPixels = nullptr;
+
 namespace {
 
 // The image and its plane, which drawing reads; the image is never copied
@@ -20,26 +23,9 @@ struct BitmapRecord {
 std::map<BitmapHandle, BitmapRecord> Bitmaps;
 BitmapHandle LastBitmap = NO_BITMAP;
 
-// The bitmap last looked up: a repaint draws from the same one thousands of
-// times in a row. NO_BITMAP, never a bitmap's handle, finds nothing.
-BitmapHandle FoundBitmap = NO_BITMAP;
-BitmapRecord* FoundRecord = nullptr;
-
-BitmapRecord* FindBitmap(BitmapHandle bitmap) {
-    if (bitmap != FoundBitmap) {
-        const auto found = Bitmaps.find(bitmap);
-        if (found == Bitmaps.end()) {
-            return nullptr;
-        }
-        FoundBitmap = bitmap;
-        FoundRecord = &found->second;
-    }
-    return FoundRecord;
-}
-
 const QImage* FindBitmapImage(BitmapHandle bitmap) {
-    const BitmapRecord* record = FindBitmap(bitmap);
-    return record == nullptr ? nullptr : &record->image;
+    const auto found = Bitmaps.find(bitmap);
+    return found == Bitmaps.end() ? nullptr : &found->second.image;
 }
 
 void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
@@ -75,9 +61,14 @@ bool IsDibBitCountSupported(std::uint32_t bitCount) {
     }
 }
 
-const PixelPlane* FindBitmapPixels(BitmapHandle bitmap) {
-    const BitmapRecord* record = FindBitmap(bitmap);
-    return record == nullptr ? nullptr : &record->pixels;
+const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap) {
+    const auto found = Bitmaps.find(bitmap);
+    if (found == Bitmaps.end()) {
+        return nullptr;
+    }
+    FoundBitmap = bitmap;
+    FoundBitmapPixels = &found->second.pixels;
+    return FoundBitmapPixels;
 }
 
 // Qt's own BMP reader decodes the picture from a BMP file assembled in
@@ -153,7 +144,7 @@ void DeleteBitmap(BitmapHandle bitmap) {
     Bitmaps.erase(bitmap);
     if (FoundBitmap == bitmap) {
         FoundBitmap = NO_BITMAP;
-        FoundRecord = nullptr;
+        FoundBitmapPixels = nullptr;
     }
 }
 

@@ -89,8 +89,18 @@ struct WindowRecord {
     std::map<int, QAction*> menuItems;
 };
 
+// The window found last, answered for in line: a repaint looks up the same
+// window thousands of times in a row. NO_WINDOW finds nothing.
+extern WindowHandle FoundWindow;
+extern WindowRecord* FoundWindowRecord;
+
+// Through the table of windows, remembering what it finds.
+WindowRecord* LookUpWindowRecord(WindowHandle window);
+
 // Nothing for a destroyed window. The record lives until DestroyAppWindow.
-WindowRecord* FindWindowRecord(WindowHandle window);
+inline WindowRecord* FindWindowRecord(WindowHandle window) {
+    return window == FoundWindow ? FoundWindowRecord : LookUpWindowRecord(window);
+}
 
 // The window whose client area the widget is, or NO_WINDOW.
 WindowHandle WindowOfClient(const QWidget* widget);
@@ -103,12 +113,24 @@ extern void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& me
 // procedure handled it.
 bool DeliverMessage(WindowHandle window, const WindowMessage& message);
 
-// In line: every piece copy grows the changed rectangle.
+// In line: every piece copy grows the changed rectangle, which mostly holds
+// the piece already, so that each side is only compared.
 inline void MarkSurfaceChanged(WindowRecord& record, const PixelRect& rect) {
     PixelRect& changed = record.changed;
-    changed = {std::min(changed.left, rect.left), std::min(changed.top, rect.top),
-               std::max(changed.right, rect.right), std::max(changed.bottom, rect.bottom)};
+    if (rect.left < changed.left) {
+        changed.left = rect.left;
+    }
+    if (rect.top < changed.top) {
+        changed.top = rect.top;
+    }
+    if (rect.right > changed.right) {
+        changed.right = rect.right;
+    }
+    if (rect.bottom > changed.bottom) {
+        changed.bottom = rect.bottom;
+    }
 }
+
 void MarkWidgetChanged(QWidget* widget);
 void ShowChangedSurfaces();
 
@@ -144,8 +166,18 @@ bool BlockedByModal(WindowHandle window);
 // test's action handed over by WhileNextModalIsOpen, if any, once.
 void RunWhileScriptedModalIsOpen();
 
+// The bitmap found last, answered for in line as the window is. NO_BITMAP
+// finds nothing.
+extern BitmapHandle FoundBitmap;
+extern const PixelPlane* FoundBitmapPixels;
+
+// Through the table of bitmaps, remembering what it finds.
+const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap);
+
 // Nothing for no bitmap or a deleted one. The pixels are never written.
-const PixelPlane* FindBitmapPixels(BitmapHandle bitmap);
+inline const PixelPlane* FindBitmapPixels(BitmapHandle bitmap) {
+    return bitmap == FoundBitmap ? FoundBitmapPixels : LookUpBitmapPixels(bitmap);
+}
 
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);

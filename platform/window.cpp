@@ -14,16 +14,13 @@
 #include "platform/platform_internal.h"
 
 void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
+WindowHandle FoundWindow = NO_WINDOW;
+WindowRecord* FoundWindowRecord = nullptr;
 
 namespace {
 
 std::map<WindowHandle, std::unique_ptr<WindowRecord>> Windows;
 WindowHandle LastWindow = NO_WINDOW;
-
-// The window last looked up: a repaint looks up the same one thousands of
-// times in a row. NO_WINDOW, never a window's handle, finds nothing.
-WindowHandle FoundWindow = NO_WINDOW;
-WindowRecord* FoundRecord = nullptr;
 
 // Scroll bars and other widgets whose new state is not on the screen yet.
 std::vector<QPointer<QWidget>> ChangedWidgets;
@@ -120,16 +117,14 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-WindowRecord* FindWindowRecord(WindowHandle window) {
-    if (window != FoundWindow) {
-        const auto found = Windows.find(window);
-        if (found == Windows.end()) {
-            return nullptr;
-        }
-        FoundWindow = window;
-        FoundRecord = found->second.get();
+WindowRecord* LookUpWindowRecord(WindowHandle window) {
+    const auto found = Windows.find(window);
+    if (found == Windows.end()) {
+        return nullptr;
     }
-    return FoundRecord;
+    FoundWindow = window;
+    FoundWindowRecord = found->second.get();
+    return FoundWindowRecord;
 }
 
 WindowHandle WindowOfClient(const QWidget* widget) {
@@ -245,7 +240,7 @@ void DestroyAppWindow(WindowHandle window) {
     Windows.erase(found);
     if (FoundWindow == window) {
         FoundWindow = NO_WINDOW;
-        FoundRecord = nullptr;
+        FoundWindowRecord = nullptr;
     }
 }
 
