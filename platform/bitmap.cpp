@@ -1,3 +1,4 @@
+// The table of bitmaps: made from BMP bytes, solid or padded, each with its pixel plane.
 #include "platform/bitmap.h"
 
 #include <QByteArray>

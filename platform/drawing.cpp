@@ -1,3 +1,4 @@
+// Drawing into window surfaces through their pixel planes: bitmap copies, fills, pixel reads.
 #include "platform/drawing.h"
 
 #include <algorithm>

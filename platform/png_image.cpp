@@ -1,3 +1,4 @@
+// PNG bytes of a window surface or an icon, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// Window records, their client surfaces and frames, message delivery and showing what changed.
 #include "platform/window.h"
 
 #include <QCloseEvent>

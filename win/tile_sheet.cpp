@@ -1,3 +1,4 @@
+// Reading the tile sheet from its BMP file, freeing it, and copying the whole sheet.
 #include "win/tile_sheet.h"
 
 #include <cstring>
