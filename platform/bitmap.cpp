@@ -1,3 +1,4 @@
+// The table of bitmaps: made from BMP bytes, solid or padded, each with its pixel plane.
 #include "platform/bitmap.h"
 
 #include <QByteArray>
@@ -8,10 +9,25 @@
 
 #include "platform/platform_internal.h"
 
+BitmapHandle FoundBitmap = NO_BITMAP;
+const PixelPlane* FoundBitmapPixels = nullptr;
+
 namespace {
 
-std::map<BitmapHandle, QImage> Bitmaps;
+// The image and its plane, which drawing reads; the image is never copied
+// nor written once stored, so that the plane stays valid.
+struct BitmapRecord {
+    QImage image;
+    PixelPlane pixels;
+};
+
+std::map<BitmapHandle, BitmapRecord> Bitmaps;
 BitmapHandle LastBitmap = NO_BITMAP;
+
+const QImage* FindBitmapImage(BitmapHandle bitmap) {
+    const auto found = Bitmaps.find(bitmap);
+    return found == Bitmaps.end() ? nullptr : &found->second.image;
+}
 
 void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) {
@@ -23,7 +39,10 @@ BitmapHandle Store(const QImage& image) {
     if (image.isNull()) {
         return NO_BITMAP;
     }
-    Bitmaps.emplace(++LastBitmap, image.convertToFormat(QImage::Format_RGB32));
+    BitmapRecord& record =
+        Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
+            .first->second;
+    record.pixels = PlaneOf(record.image);
     return LastBitmap;
 }
 
@@ -43,9 +62,14 @@ bool IsDibBitCountSupported(std::uint32_t bitCount) {
     }
 }
 
-const QImage* FindBitmapImage(BitmapHandle bitmap) {
+const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap) {
     const auto found = Bitmaps.find(bitmap);
-    return found == Bitmaps.end() ? nullptr : &found->second;
+    if (found == Bitmaps.end()) {
+        return nullptr;
+    }
+    FoundBitmap = bitmap;
+    FoundBitmapPixels = &found->second.pixels;
+    return FoundBitmapPixels;
 }
 
 // Qt's own BMP reader decodes the picture from a BMP file assembled in
@@ -119,6 +143,10 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
 
 void DeleteBitmap(BitmapHandle bitmap) {
     Bitmaps.erase(bitmap);
+    if (FoundBitmap == bitmap) {
+        FoundBitmap = NO_BITMAP;
+        FoundBitmapPixels = nullptr;
+    }
 }
 
 Colour BitmapPixel(BitmapHandle bitmap, int x, int y) {

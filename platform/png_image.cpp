@@ -1,3 +1,4 @@
+// PNG bytes of a window surface or an icon, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ std::optional<std::string> SurfacePng(WindowHandle window) {
     if (record == nullptr) {
         return std::nullopt;
     }
-    return EncodePng(record->client->surface);
+    return EncodePng(record->client->Surface());
 }
 
 std::optional<std::string> IconPng(const IconImage& icon) {

@@ -1,3 +1,4 @@
+// Window records, their client surfaces and frames, message delivery and showing what changed.
 #include "platform/window.h"
 
 #include <QCloseEvent>
@@ -7,7 +8,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QWindow>
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +15,8 @@
 #include "platform/platform_internal.h"
 
 void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
+WindowHandle FoundWindow = NO_WINDOW;
+WindowRecord* FoundWindowRecord = nullptr;
 
 namespace {
 
@@ -66,8 +68,14 @@ void AskForPaint(WindowHandle window, WindowRecord& record) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImage::Format_RGB32) {
-    surface.fill(palette().color(QPalette::Button));
+PixelPlane PlaneOf(QImage& image) {
+    return {reinterpret_cast<std::byte*>(image.bits()), image.bytesPerLine(), image.width(),
+            image.height()};
+}
+
+ClientWidget::ClientWidget(int width, int height) : surface_(width, height, QImage::Format_RGB32) {
+    surface_.fill(palette().color(QPalette::Button));
+    pixels_ = PlaneOf(surface_);
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -76,7 +84,7 @@ ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImag
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface, event->rect());
+    painter.drawImage(event->rect(), surface_, event->rect());
 }
 
 FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
@@ -110,9 +118,14 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-WindowRecord* FindWindowRecord(WindowHandle window) {
+WindowRecord* LookUpWindowRecord(WindowHandle window) {
     const auto found = Windows.find(window);
-    return found == Windows.end() ? nullptr : found->second.get();
+    if (found == Windows.end()) {
+        return nullptr;
+    }
+    FoundWindow = window;
+    FoundWindowRecord = found->second.get();
+    return FoundWindowRecord;
 }
 
 WindowHandle WindowOfClient(const QWidget* widget) {
@@ -142,27 +155,17 @@ bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
     return handled;
 }
 
-void MarkSurfaceChanged(WindowRecord& record, const QRect& rect) {
-    // Inline rather than QRect's union, a call into Qt Core on every piece copy.
-    QRect& changed = record.changed;
-    if (changed.isEmpty()) {
-        changed = rect;
-    } else {
-        changed.setCoords(
-            std::min(changed.left(), rect.left()), std::min(changed.top(), rect.top()),
-            std::max(changed.right(), rect.right()), std::max(changed.bottom(), rect.bottom()));
-    }
-}
-
 void MarkWidgetChanged(QWidget* widget) {
     ChangedWidgets.emplace_back(widget);
 }
 
 void ShowChangedSurfaces() {
     for (const auto& [handle, record] : Windows) {
-        if (!record->changed.isEmpty()) {
-            record->client->repaint(record->changed);
-            record->changed = QRect();
+        const PixelRect& changed = record->changed;
+        if (changed.right > changed.left) {
+            record->client->repaint(changed.left, changed.top, changed.right - changed.left,
+                                    changed.bottom - changed.top);
+            record->changed = NOTHING_CHANGED;
         }
     }
     for (const QPointer<QWidget>& widget : ChangedWidgets) {
@@ -236,6 +239,10 @@ void DestroyAppWindow(WindowHandle window) {
     const auto found = Windows.find(window);
     found->second->frame->deleteLater();
     Windows.erase(found);
+    if (FoundWindow == window) {
+        FoundWindow = NO_WINDOW;
+        FoundWindowRecord = nullptr;
+    }
 }
 
 bool AppWindowExists(WindowHandle window) {

@@ -1,3 +1,4 @@
+// Reading the tile sheet from its BMP file, freeing it, and copying the whole sheet.
 #include "win/tile_sheet.h"
 
 #include <cstring>
@@ -101,10 +102,4 @@ void FreeTileSheet() {
 // so tool windows painting after the main window has gone touch nothing.
 void PaintSheet(WindowHandle window, int x, int y) {
     DrawBitmap(window, TileSheet.bitmap, x, y, NO_CLIP);
-}
-
-void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height, int sheetX,
-                     int sheetY) {
-    DrawBitmap(window, TileSheet.bitmap, left - sheetX, top - sheetY,
-               {left, top, left + width, top + height});
 }

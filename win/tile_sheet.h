@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/drawing.h"
 #include "platform/file_io.h"
 #include "platform/window.h"
 
@@ -59,5 +60,10 @@ void PaintSheet(WindowHandle window, int x, int y);
 
 // Client pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
 // for dx below width and dy below height; no other pixel of the window changes.
-void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height, int sheetX,
-                     int sheetY);
+// In line: the overview makes 5,400 of these for one repaint. Without a sheet
+// nothing is drawn, as the platform draws nothing from no bitmap.
+inline void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height,
+                            int sheetX, int sheetY) {
+    DrawBitmap(window, TileSheet.bitmap, left - sheetX, top - sheetY,
+               {left, top, left + width, top + height});
+}

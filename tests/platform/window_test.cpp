@@ -90,6 +90,26 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
     EXPECT_EQ(SurfacePixel(window, 0, 0), INVALID_COLOUR);
 }
 
+// Drawing remembers the window and the bitmap it used last; a deleted
+// bitmap or a destroyed window must still draw and show nothing right after.
+TEST_F(PlatformWindowTest, ADeletedBitmapAndADestroyedWindowAreGoneRightAfterBeingUsed) {
+    constexpr Colour RED = RgbColour(255, 0, 0);
+    constexpr Colour BLUE = RgbColour(0, 0, 255);
+    const WindowHandle window = Make(0);
+    const BitmapHandle bitmap = CreateSolidBitmap(4, 4, RED);
+    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    EXPECT_EQ(SurfacePixel(window, 3, 3), RED);
+    DeleteBitmap(bitmap);
+    FillSolidRect(window, {0, 0, 4, 4}, BLUE);
+    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    EXPECT_EQ(SurfacePixel(window, 3, 3), BLUE);
+
+    const WindowHandle gone = Make(200);
+    FillSolidRect(gone, {0, 0, 4, 4}, BLUE);
+    DestroyAppWindow(gone);
+    EXPECT_EQ(SurfacePixel(gone, 3, 3), INVALID_COLOUR);
+}
+
 TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     const WindowHandle window = Make(0);
     const ScrollBarHandle bar =
