@@ -5,15 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kvdtool_render.h"
+#include "app/kvdtool_report.h"
 #include "formats/map_check.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 
 namespace {
-
-constexpr int EXIT_OK = 0;
-constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_USAGE = 2;
 
 constexpr char TOOL_HELP[] =
     "Usage: kvdtool COMMAND [OPTIONS] FILE...\n"
@@ -27,6 +25,8 @@ constexpr char TOOL_HELP[] =
     "  resave MAP.kvd [--output FILE]\n"
     "                      load and save a map document in the exact saved form\n"
     "  check FILE...       tell what opening each file would refuse, change or lose\n"
+    "  render MAP --sheet FILE --output FILE.png [--overview]\n"
+    "                      draw the whole map from a tile sheet into a PNG picture\n"
     "\n"
     "Options:\n"
     "  --help              show this help, or a command's help after the command\n"
@@ -38,33 +38,13 @@ struct Arguments {
     std::vector<const char*> files;
     const char* templatePath = TEMPLATE_NAME;
     const char* outputPath = nullptr;
+    const char* sheetPath = nullptr;
+    bool overview = false;
     bool help = false;
 };
 
 FilePath Native(const char* path) {
     return {path, PathKind::NativeBytes};
-}
-
-// One line on standard error: the file, what was being done, and why it failed.
-int Failure(const OperationOutcome& outcome, const char* readKind) {
-    const char* path = outcome.path.c_str();
-    switch (outcome.failedStep) {
-        case OperationOutcome::Step::Done:
-            return EXIT_OK;
-        case OperationOutcome::Step::Read:
-            std::fprintf(stderr, "kvdtool: %s: cannot read the %s: %s\n", path, readKind,
-                         DescribeFileOutcome(outcome.file).c_str());
-            break;
-        case OperationOutcome::Step::Format:
-            std::fprintf(stderr, "kvdtool: %s: %s\n", path, DescribeFormatProblem(outcome.format));
-            break;
-        case OperationOutcome::Step::Write:
-            std::fprintf(stderr,
-                         "kvdtool: %s: cannot write it: %s; the old file, if any, is kept\n", path,
-                         DescribeFileOutcome(outcome.file).c_str());
-            break;
-    }
-    return EXIT_FAILED;
 }
 
 const char* OutputOr(const Arguments& arguments, const char* fallback) {
@@ -74,27 +54,28 @@ const char* OutputOr(const Arguments& arguments, const char* fallback) {
 int RunExport(const Arguments& arguments) {
     const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
-        return Failure(document.outcome, "map document");
+        return ReportOutcome(document.outcome, "map document");
     }
-    return Failure(WritePage(Native(arguments.templatePath), Native(OutputOr(arguments, PAGE_NAME)),
-                             document.parse.map),
-                   "template");
+    return ReportOutcome(WritePage(Native(arguments.templatePath),
+                                   Native(OutputOr(arguments, PAGE_NAME)), document.parse.map),
+                         "template");
 }
 
 int RunImport(const Arguments& arguments) {
     const MapFileRead page = ReadPage(Native(arguments.files[0]));
     if (!page.outcome.Succeeded()) {
-        return Failure(page.outcome, "page");
+        return ReportOutcome(page.outcome, "page");
     }
-    return Failure(WriteMapDocument(Native(OutputOr(arguments, "map.kvd")), page.parse.map), "");
+    return ReportOutcome(WriteMapDocument(Native(OutputOr(arguments, "map.kvd")), page.parse.map),
+                         "");
 }
 
 int RunResave(const Arguments& arguments) {
     const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
-        return Failure(document.outcome, "map document");
+        return ReportOutcome(document.outcome, "map document");
     }
-    return Failure(
+    return ReportOutcome(
         WriteMapDocument(Native(OutputOr(arguments, arguments.files[0])), document.parse.map), "");
 }
 
@@ -131,17 +112,24 @@ int RunCheck(const Arguments& arguments) {
     return status;
 }
 
+int RunRender(const Arguments& arguments) {
+    return RenderMapPicture(arguments.files[0], arguments.sheetPath, arguments.outputPath,
+                            arguments.overview);
+}
+
 struct Command {
     const char* name;
     bool takesTemplate;
     bool takesOutput;
     bool takesSeveralFiles;
+    // --sheet FILE and --overview; the sheet and the output are then required.
+    bool draws;
     const char* help;
     int (*run)(const Arguments& arguments);
 };
 
 constexpr Command COMMANDS[] = {
-    {"export", true, true, false,
+    {"export", true, true, false, false,
      "Usage: kvdtool export MAP.kvd [--template FILE] [--output FILE]\n"
      "Loads the map document as the editor's Open does and writes the page as its\n"
      "export does: the template's lines with the map's PARAM lines in place of its\n"
@@ -149,25 +137,37 @@ constexpr Command COMMANDS[] = {
      "  --template FILE     the template (default: pelio.kvt)\n"
      "  --output FILE       the page to write (default: game.html)\n",
      RunExport},
-    {"import", false, true, false,
+    {"import", false, true, false, false,
      "Usage: kvdtool import PAGE [--output FILE]\n"
      "Reads the map out of the PARAM lines of a page, as the editor's Open of a page\n"
      "does, and saves it as a map document.\n"
      "  --output FILE       the map document to write (default: map.kvd)\n",
      RunImport},
-    {"resave", false, true, false,
+    {"resave", false, true, false, false,
      "Usage: kvdtool resave MAP.kvd [--output FILE]\n"
      "Loads a map document as the editor does and saves it again, which turns any\n"
      "document the editor accepts into the exact saved form.\n"
      "  --output FILE       where to save (default: the document itself)\n",
      RunResave},
-    {"check", false, false, true,
+    {"check", false, false, true, false,
      "Usage: kvdtool check FILE...\n"
      "Tells, line by line, what opening each file in the editor would refuse, change\n"
      "or silently lose. A name ending in a lower-case \"l\" is checked as a page, as\n"
      "the editor's Open takes it; any other as a map document. Exit status 0 when\n"
      "every file is clean, 1 when something was found.\n",
      RunCheck},
+    {"render", false, true, false, true,
+     "Usage: kvdtool render MAP --sheet FILE --output FILE.png [--overview]\n"
+     "Draws the whole map, 180 x 30 cells, from a tile sheet into a PNG picture, with\n"
+     "the editor's own reading of the sheet and its copies of tiles and swatches:\n"
+     "5,760 x 960 pixels of 32 x 32 tiles, or with --overview 540 x 90 pixels of the\n"
+     "overview's 3 x 3 swatches (without the frame of the view). MAP is read as a\n"
+     "page when its name ends in a lower-case \"l\", as the editor's Open takes it;\n"
+     "any other as a map document. Needs no display.\n"
+     "  --sheet FILE        the tile sheet, a BMP picture like pt_edit.bmp\n"
+     "  --output FILE.png   the picture to write; a file already there is replaced\n"
+     "  --overview          draw the overview's swatches instead of the tiles\n",
+     RunRender},
 };
 
 int UsageError(const Command& command, const std::string& message) {
@@ -209,6 +209,11 @@ int ParseArguments(const Command& command, int argc, char** argv, Arguments& arg
         } else if (const char* output =
                        command.takesOutput ? OptionValue(argc, argv, index, "--output") : nullptr) {
             arguments.outputPath = output;
+        } else if (const char* sheet =
+                       command.draws ? OptionValue(argc, argv, index, "--sheet") : nullptr) {
+            arguments.sheetPath = sheet;
+        } else if (command.draws && argument == "--overview") {
+            arguments.overview = true;
         } else {
             return UsageError(command, "unknown option, or option without its value: '" +
                                            std::string(argument) + "'");
@@ -219,6 +224,12 @@ int ParseArguments(const Command& command, int argc, char** argv, Arguments& arg
     }
     if (arguments.files.empty()) {
         return UsageError(command, "no file given");
+    }
+    if (command.draws && arguments.sheetPath == nullptr) {
+        return UsageError(command, "no tile sheet given (--sheet FILE)");
+    }
+    if (command.draws && arguments.outputPath == nullptr) {
+        return UsageError(command, "no picture to write given (--output FILE.png)");
     }
     if (!command.takesSeveralFiles && arguments.files.size() > 1) {
         return UsageError(command,

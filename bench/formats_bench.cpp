@@ -1,81 +1,166 @@
-// Speed of the file operations on a full map: every cell set, all 70 codes.
+// Speed of the file operations on a full map (every cell set, all 70 codes),
+// each against reading and splitting the file it reads or writes, in the same
+// run: the largest page the old line table held and a 1 MB page for the
+// import, and the operations' own output for save, load and export.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include <filesystem>
+#include <array>
+#include <cstdlib>
 #include <string>
 
+#include "bench/ratio_report.h"
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
+#include "formats/line_table.h"
+#include "formats/map_document.h"
+#include "formats/page_export.h"
 #include "tests/support/recording_file_warning.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr char TEMPLATE[] = "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n";
 
-// A fresh folder as the current one, holding a template, with a full map.
-class FormatsBench : public benchmark::Fixture {
-  public:
-    void SetUp(const benchmark::State&) override {
-        folder = MakeTestFolder();
-        previous = fs::current_path();
-        fs::current_path(folder);
-        WriteBytes("pelio.kvt", "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n");
-        for (int column = 0; column < MAP_COLUMNS; ++column) {
-            for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(column, row) = (column + 7 * row) % TILE_CODE_COUNT;
-            }
+// 2000 lines of 299 characters with the 90 map lines at the end, and a page
+// of 1 MB of 200-character lines with the map lines at the end.
+std::string LargestPage(const MapCodes& map) {
+    const std::string mapLines = PageText("<HTML>\ninsert_map_data\n", map);
+    std::string page;
+    const int fillerLines = 2000 - 1 - static_cast<int>(SplitLines(mapLines).size());
+    for (int i = 0; i < fillerLines; ++i) {
+        page += std::string(299, 'x') + "\n";
+    }
+    return page + mapLines;
+}
+
+std::string MegabytePage(const MapCodes& map) {
+    std::string page = "<HTML>\n";
+    while (page.size() < 1000000) {
+        page += std::string(200, 'y') + "\n";
+    }
+    return page + PageText("insert_map_data\n", map);
+}
+
+void ReadAndSplit(benchmark::State& state, const char* name) {
+    for (auto _ : state) {
+        const FileContent content =
+            ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
+        benchmark::DoNotOptimize(SplitLines(content.bytes).size());
+    }
+}
+
+// Runs one of the editor's operations on WorkPath; a warning spoils the figure.
+void EditorOperation(benchmark::State& state, const char* path, bool (*operation)()) {
+    SetWorkPath(path);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(operation());
+    }
+    if (!RecordedFileWarnings.empty()) {
+        state.SkipWithError("a file operation warned");
+    }
+}
+
+void BM_ReadAndSplitLargestPage(benchmark::State& state) {
+    ReadAndSplit(state, "largest.html");
+}
+BENCHMARK(BM_ReadAndSplitLargestPage);
+
+void BM_ImportLargestPage(benchmark::State& state) {
+    EditorOperation(state, "largest.html", ImportPage);
+}
+BENCHMARK(BM_ImportLargestPage);
+
+void BM_ReadAndSplitMegabytePage(benchmark::State& state) {
+    ReadAndSplit(state, "megabyte.html");
+}
+BENCHMARK(BM_ReadAndSplitMegabytePage);
+
+void BM_ImportMegabytePage(benchmark::State& state) {
+    EditorOperation(state, "megabyte.html", ImportPage);
+}
+BENCHMARK(BM_ImportMegabytePage);
+
+void BM_ReadAndSplitDocument(benchmark::State& state) {
+    ReadAndSplit(state, "map.kvd");
+}
+BENCHMARK(BM_ReadAndSplitDocument);
+
+void BM_SaveMapDocument(benchmark::State& state) {
+    EditorOperation(state, "map.kvd", SaveMapDocument);
+}
+BENCHMARK(BM_SaveMapDocument);
+
+void BM_LoadMapDocument(benchmark::State& state) {
+    EditorOperation(state, "map.kvd", LoadMapDocument);
+}
+BENCHMARK(BM_LoadMapDocument);
+
+void BM_ReadAndSplitExportedPage(benchmark::State& state) {
+    ReadAndSplit(state, PAGE_NAME);
+}
+BENCHMARK(BM_ReadAndSplitExportedPage);
+
+void BM_ExportPage(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ExportPage());
+    }
+}
+BENCHMARK(BM_ExportPage);
+
+// The text alone, without the file: what save and export do besides writing.
+void BM_MapDocumentText(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MapDocumentText(MapGrid).size());
+    }
+}
+BENCHMARK(BM_MapDocumentText);
+
+void BM_PageText(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PageText(TEMPLATE, MapGrid).size());
+    }
+}
+BENCHMARK(BM_PageText);
+
+constexpr std::array<BenchRatio, 7> RATIOS{{
+    {"import of the largest page / reading and splitting it", "BM_ImportLargestPage",
+     "BM_ReadAndSplitLargestPage", 3},
+    {"import of a 1 MB page / reading and splitting it", "BM_ImportMegabytePage",
+     "BM_ReadAndSplitMegabytePage", 3},
+    {"save of a full map / reading and splitting its output", "BM_SaveMapDocument",
+     "BM_ReadAndSplitDocument", 3},
+    {"  document text alone / reading and splitting it", "BM_MapDocumentText",
+     "BM_ReadAndSplitDocument", 0},
+    {"load of a full map / reading and splitting it", "BM_LoadMapDocument",
+     "BM_ReadAndSplitDocument", 3},
+    {"export of a full map / reading and splitting its output", "BM_ExportPage",
+     "BM_ReadAndSplitExportedPage", 3},
+    {"  page text alone / reading and splitting it", "BM_PageText", "BM_ReadAndSplitExportedPage",
+     0},
+}};
+
+// A folder of its own as the current one, with the template, the pages and the
+// document written from a full map.
+void PrepareFiles() {
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            MapCell(column, row) = (column + 7 * row) % TILE_CODE_COUNT;
         }
-        RecordedFileWarnings.clear();
     }
-
-    void TearDown(const benchmark::State&) override {
-        fs::current_path(previous);
-        RemoveTestFolder(folder);
+    if (chdir(TemporaryFolder().c_str()) != 0) {
+        std::abort();
     }
-
-  protected:
-    static void CheckNoWarning(benchmark::State& state) {
-        if (!RecordedFileWarnings.empty()) {
-            state.SkipWithError("a file operation warned");
-        }
-    }
-
-    fs::path folder;
-    fs::path previous;
-};
-
-BENCHMARK_F(FormatsBench, SaveMapDocument)(benchmark::State& state) {
-    SetWorkPath("map.kvd");
-    for (auto _ : state) {
-        SaveMapDocument();
-    }
-    CheckNoWarning(state);
-}
-
-BENCHMARK_F(FormatsBench, LoadMapDocument)(benchmark::State& state) {
-    SetWorkPath("map.kvd");
-    SaveMapDocument();
-    for (auto _ : state) {
-        LoadMapDocument();
-    }
-    CheckNoWarning(state);
-}
-
-BENCHMARK_F(FormatsBench, ExportPage)(benchmark::State& state) {
-    for (auto _ : state) {
-        ExportPage();
-    }
-    CheckNoWarning(state);
-}
-
-BENCHMARK_F(FormatsBench, ImportPage)(benchmark::State& state) {
-    ExportPage();
-    SetWorkPath("game.html");
-    for (auto _ : state) {
-        ImportPage();
-    }
-    CheckNoWarning(state);
+    WriteBytes(TEMPLATE_NAME, TEMPLATE);
+    WriteBytes("largest.html", LargestPage(MapGrid));
+    WriteBytes("megabyte.html", MegabytePage(MapGrid));
+    WriteBytes("map.kvd", MapDocumentText(MapGrid));
+    WriteBytes(PAGE_NAME, PageText(TEMPLATE, MapGrid));
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    PrepareFiles();
+    return RunBenchmarksWithRatios(argc, argv, RATIOS);
+}

@@ -1,11 +1,19 @@
-// Speed of the two full repaints: the main view (180 piece copies) and the
-// overview (5,400), into the window surfaces, and with the surface then shown
-// on the screen, on Qt's headless platform.
+// Speed of the editor's drawing on Qt's headless platform, against the
+// straight copy of the same pixels: the full repaints of the main view (180
+// piece copies) and of the overview (5,400), and a drag step in the main view
+// while the overview is open.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "bench/ratio_report.h"
+#include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "core/window_requests.h"
 #include "platform/application.h"
@@ -21,43 +29,26 @@
 
 namespace {
 
-bool PaintMainViewOnly(WindowHandle, const WindowMessage& message) {
-    if (message.kind == MessageKind::Paint) {
-        PaintMainView();
-    }
-    return true;
-}
-
-bool RefreshOverviewOnly(WindowHandle, const WindowMessage& message) {
-    if (message.kind == MessageKind::Paint) {
-        RefreshOverview();
-    }
-    return true;
-}
-
-WindowHandle ShownWindow(int width, int height, WindowProcedure procedure) {
-    const WindowHandle window = CreateAppWindow({.className = "bench",
-                                                 .caption = "bench",
-                                                 .clientWidth = width,
-                                                 .clientHeight = height,
-                                                 .left = 0,
-                                                 .top = 0,
-                                                 .procedure = procedure});
-    ShowAppWindow(window);
-    DispatchQueuedMessages();  // exposed, so that what is drawn reaches the screen
-    return window;
-}
-
-void LoadPatternedMap() {
-    const std::string path = TemporaryFolder() + "/pt_edit.bmp";
-    WriteBytes(path, BuildBmp({.bitCount = 8, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
-    LoadTileSheet(path);
-    for (int column = 0; column < MAP_COLUMNS; ++column) {
-        for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+// Row by row, as a window's surface is laid out: the least any repaint of
+// that many pixels can cost.
+void StraightCopy(benchmark::State& state, int width, int height) {
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::vector<std::uint32_t> source(pixels, 0x00804020);
+    std::vector<std::uint32_t> target(pixels, 0);
+    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    for (auto _ : state) {
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(target.data() + row * width, source.data() + row * width, rowBytes);
         }
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
     }
 }
+
+void BM_StraightCopyView(benchmark::State& state) {
+    StraightCopy(state, VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
+}
+BENCHMARK(BM_StraightCopyView);
 
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
@@ -66,12 +57,42 @@ void BM_PaintMapView(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMapView);
 
-void BM_PaintMainViewAndShowIt(benchmark::State& state) {
+void BM_PaintMapViewWithFrameShown(benchmark::State& state) {
     for (auto _ : state) {
         SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
     }
 }
-BENCHMARK(BM_PaintMainViewAndShowIt);
+BENCHMARK(BM_PaintMapViewWithFrameShown);
+
+void BM_StraightCopyOverview(benchmark::State& state) {
+    StraightCopy(state, MAP_COLUMNS * SWATCH_SIZE, MAP_ROWS * SWATCH_SIZE);
+}
+BENCHMARK(BM_StraightCopyOverview);
+
+// The overview's 5,400 swatch copies from a sheet to a picture in plain
+// memory, with no window, bitmap, clip or call between them: the least that
+// a repaint made of piece copies can cost.
+void BM_BareSwatchCopies(benchmark::State& state) {
+    constexpr int OVERVIEW_WIDTH = MAP_COLUMNS * SWATCH_SIZE;
+    const std::vector<std::uint32_t> sheet(SHEET_WIDTH * SHEET_HEIGHT, 0x00804020);
+    std::vector<std::uint32_t> target(OVERVIEW_WIDTH * MAP_ROWS * SWATCH_SIZE, 0);
+    for (auto _ : state) {
+        for (int n = 0; n < MAP_ROWS; ++n) {
+            for (int m = 0; m < MAP_COLUMNS; ++m) {
+                const std::uint32_t* from =
+                    sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH + SWATCH_SIZE * MapCell(m, n);
+                std::uint32_t* to = target.data() + SWATCH_SIZE * (n * OVERVIEW_WIDTH + m);
+                for (int dy = 0; dy < SWATCH_SIZE; ++dy) {
+                    std::memcpy(to + dy * OVERVIEW_WIDTH, from + dy * SHEET_WIDTH,
+                                SWATCH_SIZE * sizeof(std::uint32_t));
+                }
+            }
+        }
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
@@ -87,19 +108,57 @@ void BM_RefreshOverviewAndShowIt(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshOverviewAndShowIt);
 
+// A range dragged from the top-left cell whose end moves back and forth
+// between two cells, so that every step repaints the view and its frame and
+// shows them, as a mouse move does.
+void BM_DragStep(benchmark::State& state) {
+    constexpr std::array<int, 2> ENDS_X{TILE_SIZE * 17 + 5, TILE_SIZE * 12 + 5};
+    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
+    std::size_t step = 0;
+    for (auto _ : state) {
+        SendWindowMessage(MainWindow, {.kind = MessageKind::MouseMove,
+                                       .x = ENDS_X[step++ % ENDS_X.size()],
+                                       .y = TILE_SIZE * 9 + 5});
+    }
+    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
+}
+BENCHMARK(BM_DragStep);
+
+constexpr std::array<BenchRatio, 6> RATIOS{{
+    {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
+    {"overview repaint / straight copy of 540 x 90", "BM_PaintOverview", "BM_StraightCopyOverview",
+     8},
+    {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
+     "BM_StraightCopyOverview", 0},
+    {"drag step with the overview open / view repaint", "BM_DragStep", "BM_PaintMapView", 1.5},
+    {"  view repaint shown / view repaint", "BM_PaintMapViewWithFrameShown", "BM_PaintMapView", 0},
+    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 0},
+}};
+
+// The editor as it starts, in a folder of its own with a tile sheet, with a
+// map in which neighbouring cells differ and the overview open.
+void StartEditor() {
+    const std::string folder = TemporaryFolder();
+    WriteBytes(folder + "/pt_edit.bmp",
+               BuildBmp({.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
+    if (chdir(folder.c_str()) != 0 || !CreateMainWindow()) {
+        std::abort();
+    }
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+        }
+    }
+    SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
+    DispatchQueuedMessages();  // exposed, so that what is drawn reaches the screen
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     StartPlatform();
     StartMessageBoxScript();
-    LoadPatternedMap();
-    MainWindow = ShownWindow(CLIENT_WIDTH, CLIENT_HEIGHT, PaintMainViewOnly);
-    OverviewWindow =
-        ShownWindow(MAP_COLUMNS * SWATCH_SIZE, MAP_ROWS * SWATCH_SIZE, RefreshOverviewOnly);
-    OverviewOpen = true;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    StartEditor();
+    return RunBenchmarksWithRatios(argc, argv, RATIOS);
 }

@@ -1,6 +1,8 @@
 // Command ids of the main menu. The Edit ids are grayed and enabled by the core.
 #pragma once
 
+#include <array>
+
 inline constexpr int IDM_EXIT = 105;
 inline constexpr int IDM_PARTS_WINDOW = 130;
 inline constexpr int IDM_NEW = 132;
@@ -12,3 +14,7 @@ inline constexpr int IDM_PASTE = 137;
 inline constexpr int IDM_OVERVIEW_WINDOW = 138;
 inline constexpr int IDM_SAVE = 142;
 inline constexpr int IDM_FILL = 144;
+
+// The Edit items, in menu order: grayed while nothing is marked, enabled by
+// the marking of a cell or a range.
+inline constexpr std::array<int, 3> EDIT_ITEM_IDS = {IDM_FILL, IDM_COPY, IDM_PASTE};

@@ -4,6 +4,7 @@
 
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
+#include "core/view_scrolling.h"
 #include "core/window_requests.h"
 
 EditMode EditState = EDIT_NONE;
@@ -36,15 +37,25 @@ std::optional<CellPosition> ViewCellAt(int x, int y) {
 namespace {
 
 void SetEditItemsGrayed() {
-    SetMenuItemGrayed(IDM_FILL);
-    SetMenuItemGrayed(IDM_COPY);
-    SetMenuItemGrayed(IDM_PASTE);
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuItemGrayed(id);
+    }
 }
 
 void SetEditItemsEnabled() {
-    SetMenuItemEnabled(IDM_FILL);
-    SetMenuItemEnabled(IDM_COPY);
-    SetMenuItemEnabled(IDM_PASTE);
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuItemEnabled(id);
+    }
+}
+
+// Away from the map's edges, the map cell under the pointer in the overview
+// becomes this cell of the main view.
+constexpr int POINTED_VIEW_COLUMN = 8;
+constexpr int POINTED_VIEW_ROW = 4;
+
+CellPosition OverviewTarget(CellPosition cell) {
+    return {std::clamp(cell.column - POINTED_VIEW_COLUMN, 0, MAX_ORIGIN_COLUMN),
+            std::clamp(cell.row - POINTED_VIEW_ROW, 0, MAX_ORIGIN_ROW)};
 }
 
 }  // namespace
@@ -103,4 +114,25 @@ void HandleViewButtonUp() {
 void ClearSelection() {
     EditState = EDIT_NONE;
     SetEditItemsGrayed();
+}
+
+void HandleOverviewButtonDown(CellPosition cell) {
+    ButtonHeld = true;
+    const CellPosition target = OverviewTarget(cell);
+    JumpViewTo(target.column, target.row);
+}
+
+void HandleOverviewMouseMove(CellPosition cell) {
+    // ButtonHeld is the main view's too: a drag begun there goes on here.
+    if (!ButtonHeld) {
+        return;
+    }
+    const CellPosition target = OverviewTarget(cell);
+    if (target != ViewOrigin) {
+        JumpViewTo(target.column, target.row);
+    }
+}
+
+void HandleOverviewButtonUp() {
+    ButtonHeld = false;
 }

@@ -1,5 +1,6 @@
 // The selection of the main view: a marked cell or a dragged range of view
-// cells, driven by the left mouse button, plus the chosen part and the clipboard.
+// cells, driven by the left mouse button, plus the chosen part and the
+// clipboard; and the overview's mouse, which shares the button's state.
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ extern CellPosition CellCursor;
 extern CellPosition RangeEnd;
 
 // Set by a press of the left button and cleared by its release, in the main
-// view and in the overview alike.
+// view and in the overview alike; only the mouse handlers here write it.
 extern bool ButtonHeld;
 
 struct PartChoice {
@@ -59,6 +60,15 @@ void InitEditingState();
 void HandleViewButtonDown(int x, int y);
 void HandleViewMouseMove(int x, int y);
 void HandleViewButtonUp();
+
+// The overview's mouse, given the map cell under the pointer. A press jumps
+// the view so that the cell shows at view column 8, row 4, as near as the
+// map's edges allow; a move while the button is held jumps again whenever that
+// changes the origin; the release ends the drag. Since ButtonHeld is shared, a
+// drag begun in either window goes on in the other.
+void HandleOverviewButtonDown(CellPosition cell);
+void HandleOverviewMouseMove(CellPosition cell);
+void HandleOverviewButtonUp();
 
 // Drops the mark without repainting; the caller's next PaintMapView wipes the frame.
 void ClearSelection();

@@ -85,15 +85,17 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
         }
         return false;
     };
-    std::array<std::array<bool, MAP_ROWS>, STRIPE_COUNT> seen{};
     for (std::size_t at = line.find("map"); at != std::string_view::npos;
          at = line.find("map", at + 1)) {
         const std::optional<PageKey> key = KeyAt(line, at);
-        if (!key || seen[key->stripe][key->row] || inValueRead(at)) {
+        if (!key || inValueRead(at)) {
             continue;
         }
-        seen[key->stripe][key->row] = true;
         KeyLines& found = keys[key->stripe][key->row];
+        // A key twice in one line is one match.
+        if (found.matches > 0 && found.lastMatch == index) {
+            continue;
+        }
         found.matchList += (found.matches++ > 0 ? ", " : "") + std::to_string(index + 1);
         found.lastMatch = index;
         std::optional<std::size_t>& start = valueStarts[key->length - 7];
@@ -111,8 +113,25 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
     }
 }
 
+// 60 characters of the alphabet before the line's end or a quote: nothing to note.
+bool ValueIsWhole(std::string_view line, std::size_t start) {
+    if (start + STRIPE_COLUMNS > line.size()) {
+        return false;
+    }
+    for (std::size_t j = 0; j < STRIPE_COLUMNS; ++j) {
+        const char byte = line[start + j];
+        if (byte == '"' || (CodeOfCharacter(byte) == 0 && byte != CodeAlphabet[0])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, NoteTaker& notes) {
     const int firstColumn = stripe * STRIPE_COLUMNS;
+    if (key.matches == 1 && key.hasValue && ValueIsWhole(lines[key.decidingLine], key.valueStart)) {
+        return;
+    }
     const std::string cells =
         FormatText("row %d, columns %d to %d", row, firstColumn, firstColumn + STRIPE_COLUMNS - 1);
     const std::string name = FormatText("map%d-%d", stripe, row);

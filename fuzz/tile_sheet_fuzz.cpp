@@ -22,7 +22,6 @@
 namespace {
 
 constexpr char SHEET_FILE[] = "pt_edit.bmp";
-constexpr Colour BLANK = RgbColour(255, 255, 255);
 
 // Each pixel of the block at (left, top) shows the sheet's pixel at (sheetX,
 // sheetY) on; pixels the sheet does not have are left as they were.
@@ -66,14 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t warnings = TakeAskedMessageBoxes().size();
     Require(warnings <= 1, "a sheet gives at most one warning");
     if (warnings == 1) {
-        Require(BitmapPixel(TileSheet.bitmap, 0, 0) == BLANK &&
-                    BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1) == BLANK &&
+        Require(BitmapPixel(TileSheet.bitmap, 0, 0) == BLANK_SHEET_COLOUR &&
+                    BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1) ==
+                        BLANK_SHEET_COLOUR &&
                     BitmapPixel(TileSheet.bitmap, SHEET_WIDTH, 0) == INVALID_COLOUR,
                 "a sheet that cannot be used gives way to the blank sheet");
     }
 
     MapGrid = MapOfEveryCode();
-    PaintMainView();
+    PaintMapViewWithFrame();
     PaintOverview();
     const TileCode code = MapCell(ViewOrigin.column, ViewOrigin.row);
     Require(ShowsSheet(MainWindow, 0, 0, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),

@@ -1,35 +1,32 @@
+// The table of bitmaps: made from BMP bytes, solid or padded, each with its pixel plane.
 #include "platform/bitmap.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <map>
 
 #include "platform/platform_internal.h"
 
+BitmapHandle FoundBitmap = NO_BITMAP;
+const PixelPlane* FoundBitmapPixels = nullptr;
+
 namespace {
 
-std::map<BitmapHandle, QImage> Bitmaps;
+// The image and its plane, which drawing reads; the image is never copied
+// nor written once stored, so that the plane stays valid.
+struct BitmapRecord {
+    QImage image;
+    PixelPlane pixels;
+};
+
+std::map<BitmapHandle, BitmapRecord> Bitmaps;
 BitmapHandle LastBitmap = NO_BITMAP;
 
-constexpr std::size_t FILE_HEADER_SIZE = 14;
-constexpr std::uint32_t BI_RGB = 0;
-
-// Offsets of the fields in the info header.
-constexpr std::size_t WIDTH_FIELD = 4;
-constexpr std::size_t HEIGHT_FIELD = 8;
-constexpr std::size_t BIT_COUNT_FIELD = 14;
-constexpr std::size_t COMPRESSION_FIELD = 16;
-constexpr std::size_t SIZE_IMAGE_FIELD = 20;
-constexpr std::size_t COLOURS_USED_FIELD = 32;
-constexpr std::size_t COLOURS_IMPORTANT_FIELD = 36;
-
-std::uint32_t ReadField(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i > 0; --i) {
-        value = value << 8 | bytes[offset + i - 1];
-    }
-    return value;
+const QImage* FindBitmapImage(BitmapHandle bitmap) {
+    const auto found = Bitmaps.find(bitmap);
+    return found == Bitmaps.end() ? nullptr : &found->second.image;
 }
 
 void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
@@ -42,7 +39,10 @@ BitmapHandle Store(const QImage& image) {
     if (image.isNull()) {
         return NO_BITMAP;
     }
-    Bitmaps.emplace(++LastBitmap, image.convertToFormat(QImage::Format_RGB32));
+    BitmapRecord& record =
+        Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
+            .first->second;
+    record.pixels = PlaneOf(record.image);
     return LastBitmap;
 }
 
@@ -62,9 +62,14 @@ bool IsDibBitCountSupported(std::uint32_t bitCount) {
     }
 }
 
-const QImage* FindBitmapImage(BitmapHandle bitmap) {
+const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap) {
     const auto found = Bitmaps.find(bitmap);
-    return found == Bitmaps.end() ? nullptr : &found->second;
+    if (found == Bitmaps.end()) {
+        return nullptr;
+    }
+    FoundBitmap = bitmap;
+    FoundBitmapPixels = &found->second.pixels;
+    return FoundBitmapPixels;
 }
 
 // Qt's own BMP reader decodes the picture from a BMP file assembled in
@@ -74,19 +79,19 @@ BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
     if (headerBlock.size() < BITMAP_INFO_HEADER_SIZE) {
         return NO_BITMAP;
     }
-    const auto width = static_cast<std::int32_t>(ReadField(headerBlock, WIDTH_FIELD, 4));
-    const auto height = static_cast<std::int32_t>(ReadField(headerBlock, HEIGHT_FIELD, 4));
-    const std::uint32_t bitCount = ReadField(headerBlock, BIT_COUNT_FIELD, 2);
-    if (ReadField(headerBlock, COMPRESSION_FIELD, 4) != BI_RGB ||
+    const auto width = static_cast<std::int32_t>(ReadBmpField(headerBlock, BMP_WIDTH_FIELD, 4));
+    const auto height = static_cast<std::int32_t>(ReadBmpField(headerBlock, BMP_HEIGHT_FIELD, 4));
+    const std::uint32_t bitCount = ReadBmpField(headerBlock, BMP_BIT_COUNT_FIELD, 2);
+    if (ReadBmpField(headerBlock, BMP_COMPRESSION_FIELD, 4) != BI_RGB ||
         !IsDibBitCountSupported(bitCount) || width <= 0 || height == 0) {
         return NO_BITMAP;
     }
-    const std::size_t paletteBytes = bitCount <= 8 ? std::size_t{4} << bitCount : 0;
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4;
+    const std::size_t paletteBytes = BmpPaletteBytes(bitCount);
+    const std::uint64_t rowBytes = BmpRowBytes(static_cast<std::uint64_t>(width), bitCount);
     const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
     const std::uint64_t pixelBytes = rowBytes * rows;
     const std::uint64_t fileBytes =
-        FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE + paletteBytes + pixelBytes;
+        BMP_FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE + paletteBytes + pixelBytes;
     if (headerBlock.size() < BITMAP_INFO_HEADER_SIZE + paletteBytes ||
         pixelStore.size() < pixelBytes ||
         fileBytes > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -96,16 +101,17 @@ BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
     QByteArray file(static_cast<qsizetype>(fileBytes), '\0');
     file[0] = 'B';
     file[1] = 'M';
-    WriteField(file, 2, static_cast<std::uint32_t>(fileBytes));
+    WriteField(file, BMP_FILE_SIZE_FIELD, static_cast<std::uint32_t>(fileBytes));
     WriteField(
         file, 10,
-        static_cast<std::uint32_t>(FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE + paletteBytes));
-    char* info = file.data() + FILE_HEADER_SIZE;
+        static_cast<std::uint32_t>(BMP_FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE + paletteBytes));
+    char* info = file.data() + BMP_FILE_HEADER_SIZE;
     std::memcpy(info, headerBlock.data(), BITMAP_INFO_HEADER_SIZE + paletteBytes);
-    WriteField(file, FILE_HEADER_SIZE, BITMAP_INFO_HEADER_SIZE);
-    WriteField(file, FILE_HEADER_SIZE + SIZE_IMAGE_FIELD, static_cast<std::uint32_t>(pixelBytes));
-    WriteField(file, FILE_HEADER_SIZE + COLOURS_USED_FIELD, 0);
-    WriteField(file, FILE_HEADER_SIZE + COLOURS_IMPORTANT_FIELD, 0);
+    WriteField(file, BMP_FILE_HEADER_SIZE, BITMAP_INFO_HEADER_SIZE);
+    WriteField(file, BMP_FILE_HEADER_SIZE + BMP_SIZE_IMAGE_FIELD,
+               static_cast<std::uint32_t>(pixelBytes));
+    WriteField(file, BMP_FILE_HEADER_SIZE + BMP_COLOURS_USED_FIELD, 0);
+    WriteField(file, BMP_FILE_HEADER_SIZE + BMP_COLOURS_IMPORTANT_FIELD, 0);
     std::memcpy(info + BITMAP_INFO_HEADER_SIZE + paletteBytes, pixelStore.data(),
                 static_cast<std::size_t>(pixelBytes));
     return Store(QImage::fromData(file, "BMP"));
@@ -120,8 +126,27 @@ BitmapHandle CreateSolidBitmap(int width, int height, Colour colour) {
     return Store(image);
 }
 
+BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour) {
+    const QImage* image = FindBitmapImage(bitmap);
+    if (image == nullptr) {
+        return NO_BITMAP;
+    }
+    QImage padded(std::max(width, image->width()), std::max(height, image->height()),
+                  QImage::Format_RGB32);
+    padded.fill(QtColour(colour));
+    const auto rowBytes = static_cast<std::size_t>(image->width()) * sizeof(QRgb);
+    for (int row = 0; row < image->height(); ++row) {
+        std::memcpy(padded.scanLine(row), image->constScanLine(row), rowBytes);
+    }
+    return Store(padded);
+}
+
 void DeleteBitmap(BitmapHandle bitmap) {
     Bitmaps.erase(bitmap);
+    if (FoundBitmap == bitmap) {
+        FoundBitmap = NO_BITMAP;
+        FoundBitmapPixels = nullptr;
+    }
 }
 
 Colour BitmapPixel(BitmapHandle bitmap, int x, int y) {

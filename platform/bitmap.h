@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/bmp_layout.h"
+
 // A colour as 0x00BBGGRR.
 using Colour = std::uint32_t;
 inline constexpr Colour INVALID_COLOUR = 0xFFFFFFFF;
@@ -18,8 +20,6 @@ constexpr Colour RgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 using BitmapHandle = std::uint32_t;
 inline constexpr BitmapHandle NO_BITMAP = 0;
 
-inline constexpr std::size_t BITMAP_INFO_HEADER_SIZE = 40;
-
 // The bit counts of the uncompressed pictures CreateDibBitmap makes.
 bool IsDibBitCountSupported(std::uint32_t bitCount);
 
@@ -32,6 +32,11 @@ BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
                              std::span<const std::uint8_t> pixelStore);
 
 BitmapHandle CreateSolidBitmap(int width, int height, Colour colour);
+
+// A new bitmap of at least width x height pixels: the bitmap's own pixels at
+// its top-left, colour wherever it does not reach. The bitmap is kept.
+// NO_BITMAP for no bitmap.
+BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour);
 void DeleteBitmap(BitmapHandle bitmap);
 
 // The pixel at (x, y) with (0, 0) the top-left corner as shown; INVALID_COLOUR

@@ -24,6 +24,7 @@ QString ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
         asked.filters.push_back({std::string(filter.description), std::string(filter.pattern)});
     }
     AskedDialogs.push_back(std::move(asked));
+    RunWhileScriptedModalIsOpen();
     if (QueuedResults.empty()) {
         return QString();
     }
@@ -74,19 +75,22 @@ QString ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
 
 }  // namespace
 
-std::optional<std::string> ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
-    const QString chosen =
-        ScriptRunning ? ResultFromScript(owner, request) : ResultFromUser(owner, request);
+FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
+    QString chosen;
+    {
+        const ModalBlock block(owner);
+        chosen = ScriptRunning ? ResultFromScript(owner, request) : ResultFromUser(owner, request);
+    }
     if (chosen.isEmpty()) {
-        return std::nullopt;
+        return {FileDialogEnd::Cancelled, {}};
     }
     const QFileInfo file(chosen);
     std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
     if (!path || path->size() > request.maxPathBytes) {
-        return std::nullopt;
+        return {FileDialogEnd::UnusableName, {}};
     }
     QDir::setCurrent(file.absolutePath());
-    return path;
+    return {FileDialogEnd::Chosen, std::move(*path)};
 }
 
 std::optional<std::string> CurrentFolder() {

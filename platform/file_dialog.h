@@ -24,17 +24,26 @@ struct FileDialogRequest {
     std::string_view startFolder;
     std::string_view fileName;                // filled in at the start; may be empty
     std::span<const FileTypeFilter> filters;  // the first is selected at the start
-    std::size_t maxPathBytes;                 // a longer path is no choice
+    std::size_t maxPathBytes;                 // a longer path is an unusable name
+};
+
+enum class FileDialogEnd {
+    Chosen,
+    Cancelled,
+    UnusableName,  // code page 932 cannot write the path exactly, or it is too long
+};
+
+struct FileDialogResult {
+    FileDialogEnd end;
+    std::string path;  // the chosen file's full path, when Chosen
 };
 
 // The open dialog also takes the name of a file that does not exist; the save
 // dialog replaces an existing file without asking. Neither adds an extension.
-// Gives the chosen file's full path, and the process's current directory is
-// then that file's folder, as the window system's own dialogs leave it.
-// Nothing, with the current directory as it was, when the user cancelled or
-// the path cannot be written exactly in code page 932 within maxPathBytes.
+// After a choice the process's current directory is the chosen file's folder,
+// as the window system's own dialogs leave it; otherwise it stays as it was.
 // Modal to owner's window; changed surfaces are shown before it opens.
-std::optional<std::string> ShowFileDialog(WindowHandle owner, const FileDialogRequest& request);
+FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request);
 
 // The process's current directory; nothing when code page 932 cannot write it.
 std::optional<std::string> CurrentFolder();

@@ -18,7 +18,7 @@ std::size_t PaletteIndex(char digit) {
 
 }  // namespace
 
-QIcon IconFromImage(const IconImage& image) {
+QImage IconPicture(const IconImage& image) {
     if (image.rows.empty() || image.palette.empty()) {
         return {};
     }
@@ -36,5 +36,10 @@ QIcon IconFromImage(const IconImage& image) {
             }
         }
     }
-    return QIcon(QPixmap::fromImage(picture));
+    return picture;
+}
+
+QIcon IconFromImage(const IconImage& image) {
+    const QImage picture = IconPicture(image);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }

@@ -15,6 +15,7 @@ std::vector<AskedMessageBox> AskedBoxes;
 MessageBoxAnswer AnswerFromScript(std::string_view text, std::string_view caption,
                                   MessageBoxKind kind) {
     AskedBoxes.push_back({std::string(text), std::string(caption), kind});
+    RunWhileScriptedModalIsOpen();
     if (kind == MessageBoxKind::Warning) {
         return MessageBoxAnswer::Ok;
     }
@@ -30,6 +31,7 @@ MessageBoxAnswer AnswerFromScript(std::string_view text, std::string_view captio
 
 MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                                 MessageBoxKind kind) {
+    const ModalBlock block(owner);
     if (ScriptRunning) {
         return AnswerFromScript(text, caption, kind);
     }

@@ -6,10 +6,25 @@
 
 namespace {
 
+// Qt's widgets get the pointer rounded to whole pixels of the window's own; on
+// a scaled screen it lies between them, and rounding would hand a press on the
+// right or bottom half of a pixel to the next one. The top-level window's
+// event still has the exact position.
+QPointF ExactPointer;
+
+QPointF PointerOf(const QMouseEvent& event) {
+    const QPointF rounded = event.globalPosition();
+    const bool same =
+        qAbs(ExactPointer.x() - rounded.x()) <= 0.5 && qAbs(ExactPointer.y() - rounded.y()) <= 0.5;
+    return same ? ExactPointer : rounded;
+}
+
 // Qt sends every mouse event to the widget that got the press until the
 // button comes up. Our windows never capture the mouse: each message goes to
 // the window whose client area is under the pointer, in its own client
-// coordinates, and to none when the pointer is over no client area of ours.
+// coordinates, and to none when the pointer is over no client area of ours
+// or over a window that an open question or dialog blocks, wherever the press
+// began.
 void RouteToWindowUnderPointer(const QMouseEvent& event) {
     MessageKind kind = MessageKind::MouseMove;
     switch (event.type()) {
@@ -31,10 +46,10 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
             // A double click has already arrived as its second press.
             return;
     }
-    const QPointF global = event.globalPosition();
+    const QPointF global = PointerOf(event);
     QWidget* under = QApplication::widgetAt(QPoint(qFloor(global.x()), qFloor(global.y())));
     const WindowHandle target = WindowOfClient(under);
-    if (target == NO_WINDOW) {
+    if (target == NO_WINDOW || BlockedByModal(target)) {
         return;
     }
     const QPointF local = under->mapFromGlobal(global);
@@ -55,6 +70,10 @@ class MouseRouter : public QObject {
                 break;
             default:
                 return false;
+        }
+        if (receiver->isWindowType()) {
+            ExactPointer = static_cast<const QMouseEvent*>(event)->globalPosition();
+            return false;
         }
         const auto* widget = qobject_cast<const QWidget*>(receiver);
         if (WindowOfClient(widget) == NO_WINDOW) {

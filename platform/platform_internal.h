@@ -5,11 +5,16 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QScrollBar>
 #include <QString>
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -19,15 +24,39 @@
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 
+// A picture's 32-bit pixels as plain memory, taken once when the picture is
+// made, so that drawing makes no call into Qt Gui: QImage's accessors are out
+// of line, and bits() checks for sharing on every call. It stays valid as long
+// as the image is never shared, and so never detached; its owner sees to that.
+struct PixelPlane {
+    std::byte* pixels = nullptr;  // the top-left pixel
+    std::ptrdiff_t stride = 0;    // bytes from one row to the next
+    int width = 0;
+    int height = 0;
+
+    std::byte* At(std::int64_t x, std::int64_t y) const {
+        return pixels + y * stride + x * static_cast<std::int64_t>(sizeof(QRgb));
+    }
+};
+
+// The image must be in QImage::Format_RGB32 and stay unshared from now on.
+PixelPlane PlaneOf(QImage& image);
+
 // The client area: shows the window's surface, scaled as a whole (nearest
-// pixel) on a scaled screen so that pixel art stays crisp.
+// pixel) on a scaled screen so that pixel art stays crisp. Drawing writes the
+// surface through its plane alone; nothing else may write it or copy it.
 class ClientWidget : public QWidget {
   public:
     ClientWidget(int width, int height);
-    QImage surface;
+    const QImage& Surface() const { return surface_; }
+    const PixelPlane& Pixels() const { return pixels_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage surface_;
+    PixelPlane pixels_;
 };
 
 // The top-level window; its close box becomes a Close message.
@@ -44,20 +73,34 @@ class FrameWidget : public QMainWindow {
     WindowHandle handle_;
 };
 
+// No pixel: any rectangle joined to it is that rectangle.
+inline constexpr PixelRect NOTHING_CHANGED{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
 struct WindowRecord {
     WindowProcedure procedure;
     FrameWidget* frame;
     ClientWidget* client;
-    QRect changed;        // the part of the surface not yet shown on the screen
-    QPoint outerTopLeft;  // where the frame's corner was asked to be
+    PixelRect changed = NOTHING_CHANGED;  // the part of the surface not yet on the screen
+    QPoint outerTopLeft;                  // where the frame's corner was asked to be
+    QMargins knownFrame;                  // the frame's size when the corner was last kept
     bool paintPending = false;
     bool awaitingFirstExposure = false;
     bool destroying = false;
     std::map<int, QAction*> menuItems;
 };
 
+// The window found last, answered for in line: a repaint looks up the same
+// window thousands of times in a row. NO_WINDOW finds nothing.
+extern WindowHandle FoundWindow;
+extern WindowRecord* FoundWindowRecord;
+
+// Through the table of windows, remembering what it finds.
+WindowRecord* LookUpWindowRecord(WindowHandle window);
+
 // Nothing for a destroyed window. The record lives until DestroyAppWindow.
-WindowRecord* FindWindowRecord(WindowHandle window);
+inline WindowRecord* FindWindowRecord(WindowHandle window) {
+    return window == FoundWindow ? FoundWindowRecord : LookUpWindowRecord(window);
+}
 
 // The window whose client area the widget is, or NO_WINDOW.
 WindowHandle WindowOfClient(const QWidget* widget);
@@ -70,21 +113,71 @@ extern void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& me
 // procedure handled it.
 bool DeliverMessage(WindowHandle window, const WindowMessage& message);
 
-void MarkSurfaceChanged(WindowRecord& record, const QRect& rect);
+// In line: every piece copy grows the changed rectangle, which mostly holds
+// the piece already, so that each side is only compared.
+inline void MarkSurfaceChanged(WindowRecord& record, const PixelRect& rect) {
+    PixelRect& changed = record.changed;
+    if (rect.left < changed.left) {
+        changed.left = rect.left;
+    }
+    if (rect.top < changed.top) {
+        changed.top = rect.top;
+    }
+    if (rect.right > changed.right) {
+        changed.right = rect.right;
+    }
+    if (rect.bottom > changed.bottom) {
+        changed.bottom = rect.bottom;
+    }
+}
+
 void MarkWidgetChanged(QWidget* widget);
 void ShowChangedSurfaces();
 
 void BuildMenuBar(WindowHandle window, WindowRecord& record, const MenuTemplate& menu);
 QIcon IconFromImage(const IconImage& image);
+// The icon's pixels; a null image for an empty icon.
+QImage IconPicture(const IconImage& image);
 
 // Code page 932 program text for the screen.
 QString ScreenText(std::string_view text);
 
-// Hands mouse messages to the window under the pointer.
+// Hands mouse messages to the window under the pointer, unless an open
+// modal box or dialog blocks that window.
 void InstallMouseRouting();
 
-// Nothing for no bitmap or a deleted one. The image is in QImage::Format_RGB32.
-const QImage* FindBitmapImage(BitmapHandle bitmap);
+// A question, warning or file dialog open on owner's behalf, for as long as
+// this lives: owner's window takes no mouse message meanwhile, nor does any
+// window when the owner is NO_WINDOW (modal to the whole application).
+class ModalBlock {
+  public:
+    explicit ModalBlock(WindowHandle owner);
+    ~ModalBlock();
+    ModalBlock(const ModalBlock&) = delete;
+    ModalBlock& operator=(const ModalBlock&) = delete;
+
+  private:
+    WindowHandle owner_;
+};
+
+bool BlockedByModal(WindowHandle window);
+
+// In place of the user's doing while a scripted box or dialog is open: the
+// test's action handed over by WhileNextModalIsOpen, if any, once.
+void RunWhileScriptedModalIsOpen();
+
+// The bitmap found last, answered for in line as the window is. NO_BITMAP
+// finds nothing.
+extern BitmapHandle FoundBitmap;
+extern const PixelPlane* FoundBitmapPixels;
+
+// Through the table of bitmaps, remembering what it finds.
+const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap);
+
+// Nothing for no bitmap or a deleted one. The pixels are never written.
+inline const PixelPlane* FindBitmapPixels(BitmapHandle bitmap) {
+    return bitmap == FoundBitmap ? FoundBitmapPixels : LookUpBitmapPixels(bitmap);
+}
 
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);

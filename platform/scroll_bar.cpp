@@ -96,14 +96,14 @@ void SetScrollBarRange(ScrollBarHandle bar, int minimum, int maximum) {
     }
 }
 
-void SetScrollBarPos(ScrollBarHandle bar, int position) {
+void SetScrollBarThumb(ScrollBarHandle bar, int position) {
     if (QScrollBar* widget = FindScrollBar(bar)) {
         widget->setValue(position);  // Qt keeps it within the range
         MarkWidgetChanged(widget);
     }
 }
 
-int ScrollBarPos(ScrollBarHandle bar) {
+int ScrollBarThumb(ScrollBarHandle bar) {
     const QScrollBar* widget = FindScrollBar(bar);
     return widget == nullptr ? 0 : widget->value();
 }

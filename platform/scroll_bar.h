@@ -21,5 +21,5 @@ ScrollBarHandle CreateScrollBar(WindowHandle window, ScrollBarOrientation orient
 void SetScrollBarRange(ScrollBarHandle bar, int minimum, int maximum);
 
 // A position outside the range is kept at the nearer end.
-void SetScrollBarPos(ScrollBarHandle bar, int position);
-int ScrollBarPos(ScrollBarHandle bar);
+void SetScrollBarThumb(ScrollBarHandle bar, int position);
+int ScrollBarThumb(ScrollBarHandle bar);

@@ -10,7 +10,7 @@ namespace {
 // What QTest's mouse functions do, but for every point: they take a window's
 // own (0, 0) for its centre, and a client area without a menu bar starts at
 // its frame's (0, 0).
-void SendMouseEvent(QWindow* window, QPoint point, QEvent::Type type, Qt::MouseButton button) {
+void SendMouseEvent(QWindow* window, QPointF point, QEvent::Type type, Qt::MouseButton button) {
     QTest::lastMouseTimestamp += 1;
     QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
     qt_handleMouseEvent(window, point, window->mapToGlobal(point), QTestPrivate::qtestMouseButtons,
@@ -22,15 +22,14 @@ void SendMouseEvent(QWindow* window, QPoint point, QEvent::Type type, Qt::MouseB
     QCoreApplication::processEvents();
 }
 
-}  // namespace
-
-void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
+// point: in the client's own coordinates, between pixels on a scaled screen.
+void SendClientMouseInput(WindowHandle window, MouseInput input, QPointF point) {
     const WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || record->frame->windowHandle() == nullptr) {
         return;
     }
     QWindow* topLevel = record->frame->windowHandle();
-    const QPoint point = record->client->mapTo(record->frame, QPoint(x, y));
+    point = record->client->mapTo(record->frame, point);
     switch (input) {
         case MouseInput::LeftPress:
             SendMouseEvent(topLevel, point, QEvent::MouseButtonPress, Qt::LeftButton);
@@ -41,6 +40,19 @@ void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
         case MouseInput::LeftRelease:
             SendMouseEvent(topLevel, point, QEvent::MouseButtonRelease, Qt::LeftButton);
             break;
+    }
+}
+
+}  // namespace
+
+void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
+    SendClientMouseInput(window, input, QPointF(x, y));
+}
+
+void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
+    if (const WindowRecord* record = FindWindowRecord(window)) {
+        const qreal scale = record->client->devicePixelRatioF();
+        SendClientMouseInput(window, input, QPointF(x / scale, y / scale));
     }
 }
 

@@ -1,3 +1,4 @@
+// Window records, their client surfaces and frames, message delivery and showing what changed.
 #include "platform/window.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,8 @@
 #include "platform/platform_internal.h"
 
 void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
+WindowHandle FoundWindow = NO_WINDOW;
+WindowRecord* FoundWindowRecord = nullptr;
 
 namespace {
 
@@ -29,12 +32,20 @@ void DefaultHandling(WindowHandle window, const WindowMessage& message) {
     }
 }
 
-// A window manager that frames a window only as it maps it may put the client
-// area, not the frame, at the asked corner; once the frame is known the window
-// is moved so that the frame's corner lies there.
-void KeepOuterCorner(const WindowRecord& record) {
-    if (record.frame->frameGeometry().topLeft() != record.outerTopLeft) {
-        record.frame->move(record.outerTopLeft);
+// Qt puts the client area, not the frame, at the asked corner, and a window
+// manager frames a window only as it maps it and tells the frame's size a
+// little later. Each time the frame's size is newly known the window is asked
+// to put the frame's corner there; a move by the user changes no frame size
+// and so stands.
+void KeepOuterCorner(WindowRecord& record) {
+    QWindow* window = record.frame->windowHandle();
+    const QMargins frame = window->frameMargins();
+    if (record.knownFrame == frame) {
+        return;
+    }
+    record.knownFrame = frame;
+    if (window->framePosition() != record.outerTopLeft) {
+        window->setPosition(record.outerTopLeft + QPoint(frame.left(), frame.top()));
     }
 }
 
@@ -57,8 +68,14 @@ void AskForPaint(WindowHandle window, WindowRecord& record) {
 
 }  // namespace
 
-ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImage::Format_RGB32) {
-    surface.fill(palette().color(QPalette::Button));
+PixelPlane PlaneOf(QImage& image) {
+    return {reinterpret_cast<std::byte*>(image.bits()), image.bytesPerLine(), image.width(),
+            image.height()};
+}
+
+ClientWidget::ClientWidget(int width, int height) : surface_(width, height, QImage::Format_RGB32) {
+    surface_.fill(palette().color(QPalette::Button));
+    pixels_ = PlaneOf(surface_);
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -67,7 +84,7 @@ ClientWidget::ClientWidget(int width, int height) : surface(width, height, QImag
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface, event->rect());
+    painter.drawImage(event->rect(), surface_, event->rect());
 }
 
 FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
@@ -78,29 +95,37 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) {
-        return false;
-    }
+    const QEvent::Type type = event->type();
     WindowRecord* record = FindWindowRecord(handle_);
-    if (record == nullptr) {
+    if (record == nullptr || !record->frame->isVisible()) {
         return false;
     }
-    // The first exposure after showing is the showing's own, already painted
-    // if UpdateAppWindow came first.
-    const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
-    if (record->awaitingFirstExposure) {
-        KeepOuterCorner(*record);
+    if (type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        // The first exposure after showing is the showing's own, already
+        // painted if UpdateAppWindow came first.
+        const bool paintedSinceShown = record->awaitingFirstExposure && !record->paintPending;
+        record->awaitingFirstExposure = false;
+        if (!paintedSinceShown) {
+            AskForPaint(handle_, *record);
+        }
     }
-    record->awaitingFirstExposure = false;
-    if (!paintedSinceShown) {
-        AskForPaint(handle_, *record);
+    // From the first exposure on: the window is on the screen then, and the
+    // manager is framing it.
+    if (!record->awaitingFirstExposure &&
+        (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize)) {
+        KeepOuterCorner(*record);
     }
     return false;
 }
 
-WindowRecord* FindWindowRecord(WindowHandle window) {
+WindowRecord* LookUpWindowRecord(WindowHandle window) {
     const auto found = Windows.find(window);
-    return found == Windows.end() ? nullptr : found->second.get();
+    if (found == Windows.end()) {
+        return nullptr;
+    }
+    FoundWindow = window;
+    FoundWindowRecord = found->second.get();
+    return FoundWindowRecord;
 }
 
 WindowHandle WindowOfClient(const QWidget* widget) {
@@ -130,19 +155,17 @@ bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
     return handled;
 }
 
-void MarkSurfaceChanged(WindowRecord& record, const QRect& rect) {
-    record.changed |= rect;
-}
-
 void MarkWidgetChanged(QWidget* widget) {
     ChangedWidgets.emplace_back(widget);
 }
 
 void ShowChangedSurfaces() {
     for (const auto& [handle, record] : Windows) {
-        if (!record->changed.isEmpty()) {
-            record->client->repaint(record->changed);
-            record->changed = QRect();
+        const PixelRect& changed = record->changed;
+        if (changed.right > changed.left) {
+            record->client->repaint(changed.left, changed.top, changed.right - changed.left,
+                                    changed.bottom - changed.top);
+            record->changed = NOTHING_CHANGED;
         }
     }
     for (const QPointer<QWidget>& widget : ChangedWidgets) {
@@ -216,6 +239,10 @@ void DestroyAppWindow(WindowHandle window) {
     const auto found = Windows.find(window);
     found->second->frame->deleteLater();
     Windows.erase(found);
+    if (FoundWindow == window) {
+        FoundWindow = NO_WINDOW;
+        FoundWindowRecord = nullptr;
+    }
 }
 
 bool AppWindowExists(WindowHandle window) {
@@ -227,7 +254,8 @@ PixelRect WindowOuterRect(WindowHandle window) {
     if (record == nullptr) {
         return {0, 0, 0, 0};
     }
-    const QRect outer = record->frame->frameGeometry();
+    // The window's own idea of its frame: the widget's may lag behind it.
+    const QRect outer = record->frame->windowHandle()->frameGeometry();
     return {outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()};
 }
 

@@ -1,7 +1,7 @@
 #include "res/resources.h"
 
 // "パーツ選択": the tile area of the sheet.
-const DialogTemplate PartsDialog{IDD_PARTS, "\x83p\x81[\x83\x63\x91I\x91\xf0", 320, 224};
+const DialogTemplate PartsDialog{"\x83p\x81[\x83\x63\x91I\x91\xf0", 320, 224};
 
 // "全体表示": the whole map at 3 pixels a cell.
-const DialogTemplate OverviewDialog{IDD_OVERVIEW, "\x91S\x91\xcc\x95\x5c\x8e\xa6", 540, 90};
+const DialogTemplate OverviewDialog{"\x91S\x91\xcc\x95\x5c\x8e\xa6", 540, 90};

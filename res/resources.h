@@ -9,10 +9,6 @@
 
 inline constexpr int IDS_TITLE = 103;
 inline constexpr int IDS_CLASS_NAME = 109;
-inline constexpr int IDR_MAIN_MENU = 109;
-inline constexpr int IDD_PARTS = 129;
-inline constexpr int IDI_MAIN = 131;
-inline constexpr int IDD_OVERVIEW = 147;
 
 struct StringResource {
     int id;
@@ -20,12 +16,11 @@ struct StringResource {
 };
 extern const std::array<StringResource, 2> StringTable;
 
-// The main window's menu bar, IDR_MAIN_MENU.
+// The main window's menu bar.
 extern const MenuTemplate MainMenu;
 
 // A tool window: its caption and the client size it is given.
 struct DialogTemplate {
-    int id;
     const char* caption;
     int clientWidth;
     int clientHeight;
@@ -33,5 +28,5 @@ struct DialogTemplate {
 extern const DialogTemplate PartsDialog;
 extern const DialogTemplate OverviewDialog;
 
-// IDI_MAIN: 32 x 32 pixels in 16 colours.
+// The program's icon: 32 x 32 pixels in 16 colours.
 extern const IconImage MainIcon;

@@ -6,6 +6,7 @@
 
 #include "formats/editor_files.h"
 #include "platform/file_dialog.h"
+#include "win/questions.h"
 #include "win/window_title.h"
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 // The patterns match without regard to case, so "*.KVD" lists "map.kvd" too.
 constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
 constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}};
+
+// "このファイル名は使えません  "
+constexpr std::string_view UNUSABLE_NAME_WARNING =
+    "\x82\xb1\x82\xcc\x83t\x83@"
+    "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
 std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view fileName,
                        std::span<const FileTypeFilter> filters) {
@@ -25,8 +31,18 @@ std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view
         // The path has to fit WorkPath with its terminating zero.
         .maxPathBytes = WORK_PATH_BYTES - 1,
     };
-    const std::optional<std::string> path = ShowFileDialog(owner, request);
-    return path.value_or(NO_PATH_CHOSEN);
+    const FileDialogResult result = ShowFileDialog(owner, request);
+    switch (result.end) {
+        case FileDialogEnd::Chosen:
+            return result.path;
+        case FileDialogEnd::UnusableName:
+            // Said plainly, so that nobody takes it for a save that went through.
+            ShowWarning(UNUSABLE_NAME_WARNING);
+            return NO_PATH_CHOSEN;
+        case FileDialogEnd::Cancelled:
+            break;
+    }
+    return NO_PATH_CHOSEN;
 }
 
 }  // namespace

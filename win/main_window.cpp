@@ -75,7 +75,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
             StartOfRun(window);
             return true;
         case MessageKind::Paint:
-            PaintMainView();
+            PaintMapViewWithFrame();
             return true;
         case MessageKind::Close:
             CloseQuestion(window);

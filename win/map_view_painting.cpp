@@ -6,7 +6,7 @@
 #include "core/window_requests.h"
 #include "platform/drawing.h"
 #include "win/main_window.h"
-#include "win/tile_sheet.h"
+#include "win/sheet_pieces.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ void PaintMapView() {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         for (int j = 0; j < VIEW_COLUMNS; ++j) {
             const TileCode code = MapCell(ViewOrigin.column + j, ViewOrigin.row + i);
-            PaintSheetPiece(MainWindow, TILE_SIZE * j, TILE_SIZE * i, TILE_SIZE, TILE_SIZE,
-                            TILE_SIZE * (code % SHEET_COLUMNS), TILE_SIZE * (code / SHEET_COLUMNS));
+            PaintTile(MainWindow, TILE_SIZE * j, TILE_SIZE * i, code);
         }
     }
 }
@@ -39,9 +38,9 @@ void PaintCellFrame() {
     const int x = TILE_SIZE * CellCursor.column;
     const int y = TILE_SIZE * CellCursor.row;
     PaintSelectionFrame(MainWindow, x, y, x, y);
-    SetMenuItemEnabled(IDM_FILL);
-    SetMenuItemEnabled(IDM_COPY);
-    SetMenuItemEnabled(IDM_PASTE);
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuItemEnabled(id);
+    }
 }
 
 void PaintRangeFrame() {
@@ -50,7 +49,7 @@ void PaintRangeFrame() {
                         TILE_SIZE * range.right, TILE_SIZE * range.bottom);
 }
 
-void PaintMainView() {
+void PaintMapViewWithFrame() {
     PaintMapView();
     if (EditState == EDIT_CELL) {
         PaintCellFrame();

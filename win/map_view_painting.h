@@ -10,7 +10,7 @@
 inline constexpr Colour SELECTION_COLOUR = 0x008000FF;
 
 // The view, then the frame that EditState calls for.
-void PaintMainView();
+void PaintMapViewWithFrame();
 
 // A frame 4 pixels wide on the inner edge of the block of 32-pixel cells
 // whose top-left cell starts at (left, top) and bottom-right cell at

@@ -2,10 +2,10 @@
 
 #include "core/map_grid.h"
 #include "core/window_requests.h"
+#include "win/map_picture.h"
 #include "win/overview_window.h"
+#include "win/sheet_pieces.h"
 #include "win/tile_sheet.h"
-
-bool OverviewOpen = false;
 
 namespace {
 
@@ -24,27 +24,22 @@ void ForEachRingCell(void (*paint)(int column, int row)) {
     }
 }
 
-void PaintSwatch(int column, int row, int slot) {
-    PaintSheetPiece(OverviewWindow, SWATCH_SIZE * column, SWATCH_SIZE * row, SWATCH_SIZE,
-                    SWATCH_SIZE, SWATCH_SIZE * slot, SWATCH_STRIP_TOP);
+void PaintCellSwatch(int column, int row, int slot) {
+    PaintSwatch(OverviewWindow, SWATCH_SIZE * column, SWATCH_SIZE * row, slot);
 }
 
 }  // namespace
 
 void PaintOverview() {
-    for (int n = 0; n < MAP_ROWS; ++n) {
-        for (int m = 0; m < MAP_COLUMNS; ++m) {
-            PaintOverviewCell(m, n);
-        }
-    }
+    PaintMapPicture(OverviewWindow, MapPictureKind::Swatches);
 }
 
 void PaintOverviewCell(int column, int row) {
-    PaintSwatch(column, row, MapCell(column, row));
+    PaintCellSwatch(column, row, MapCell(column, row));
 }
 
 void PaintOverviewFrameCell(int column, int row) {
-    PaintSwatch(column, row, FRAME_SWATCH_SLOT);
+    PaintCellSwatch(column, row, FRAME_SWATCH_SLOT);
 }
 
 void PaintOverviewFrame() {

@@ -1,11 +1,8 @@
 #include "win/overview_window.h"
 
-#include <algorithm>
-
 #include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/view_scrolling.h"
 #include "core/window_requests.h"
 #include "res/resources.h"
 #include "win/main_window.h"
@@ -15,17 +12,13 @@
 
 WindowHandle OverviewWindow = NO_WINDOW;
 
+bool OverviewOpen = false;
+
 namespace {
 
-// Away from the map's edges, the cell under the pointer becomes this cell of
-// the main view.
-constexpr int POINTED_VIEW_COLUMN = 8;
-constexpr int POINTED_VIEW_ROW = 4;
-
-// The view origin that a press or drag at client (x, y) asks for.
-CellPosition TargetOrigin(const WindowMessage& message) {
-    return {std::clamp(message.x / SWATCH_SIZE - POINTED_VIEW_COLUMN, 0, MAX_ORIGIN_COLUMN),
-            std::clamp(message.y / SWATCH_SIZE - POINTED_VIEW_ROW, 0, MAX_ORIGIN_ROW)};
+// The map cell under a mouse message's client pixel.
+CellPosition CellUnderPointer(const WindowMessage& message) {
+    return {message.x / SWATCH_SIZE, message.y / SWATCH_SIZE};
 }
 
 }  // namespace
@@ -49,23 +42,14 @@ bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
             PaintOverview();
             PaintOverviewFrame();
             return true;
-        case MessageKind::LeftButtonDown: {
-            ButtonHeld = true;
-            const CellPosition target = TargetOrigin(message);
-            JumpViewTo(target.column, target.row);
+        case MessageKind::LeftButtonDown:
+            HandleOverviewButtonDown(CellUnderPointer(message));
             return true;
-        }
         case MessageKind::MouseMove:
-            // ButtonHeld is the main view's too: a drag begun there goes on here.
-            if (ButtonHeld) {
-                const CellPosition target = TargetOrigin(message);
-                if (target != ViewOrigin) {
-                    JumpViewTo(target.column, target.row);
-                }
-            }
+            HandleOverviewMouseMove(CellUnderPointer(message));
             return true;
         case MessageKind::LeftButtonUp:
-            ButtonHeld = false;
+            HandleOverviewButtonUp();
             return true;
         case MessageKind::Close:
             SetMenuItemEnabled(IDM_OVERVIEW_WINDOW);

@@ -23,11 +23,11 @@ void CreateScrollBars() {
     HorizontalScrollBar = CreateScrollBar(MainWindow, ScrollBarOrientation::Horizontal,
                                           {0, VIEW_HEIGHT, VIEW_WIDTH, CLIENT_HEIGHT});
     SetScrollBarRange(HorizontalScrollBar, 0, MAX_ORIGIN_COLUMN);
-    SetScrollBarPos(HorizontalScrollBar, 0);
+    SetScrollBarThumb(HorizontalScrollBar, 0);
     VerticalScrollBar = CreateScrollBar(MainWindow, ScrollBarOrientation::Vertical,
                                         {VIEW_WIDTH, 0, CLIENT_WIDTH, VIEW_HEIGHT});
     SetScrollBarRange(VerticalScrollBar, 0, MAX_ORIGIN_ROW);
-    SetScrollBarPos(VerticalScrollBar, MAX_ORIGIN_ROW);
+    SetScrollBarThumb(VerticalScrollBar, MAX_ORIGIN_ROW);
 }
 
 int ScrollCode(ScrollRequest request) {
@@ -53,9 +53,9 @@ int ScrollCode(ScrollRequest request) {
 }
 
 int ScrollBarPosition(ScrollBarKind bar) {
-    return ScrollBarPos(BarOf(bar));
+    return ScrollBarThumb(BarOf(bar));
 }
 
 void SetScrollBarPosition(ScrollBarKind bar, int position) {
-    SetScrollBarPos(BarOf(bar), position);
+    SetScrollBarThumb(BarOf(bar), position);
 }

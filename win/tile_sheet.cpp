@@ -1,3 +1,4 @@
+// Reading the tile sheet from its BMP file, freeing it, and copying the whole sheet.
 #include "win/tile_sheet.h"
 
 #include <cstring>
@@ -5,27 +6,13 @@
 #include <span>
 #include <vector>
 
-#include "core/map_grid.h"
+#include "platform/bmp_layout.h"
 #include "platform/drawing.h"
 #include "platform/file_io.h"
-#include "win/questions.h"
 
 TileSheetBitmap TileSheet{{}, NO_BITMAP};
 
 namespace {
-
-constexpr std::size_t FILE_HEADER_SIZE = 14;
-constexpr std::size_t OFF_BITS_FIELD = 10;
-
-// Offsets of the fields in the info header.
-constexpr std::size_t INFO_SIZE_FIELD = 0;
-constexpr std::size_t WIDTH_FIELD = 4;
-constexpr std::size_t HEIGHT_FIELD = 8;
-constexpr std::size_t BIT_COUNT_FIELD = 14;
-constexpr std::size_t COMPRESSION_FIELD = 16;
-constexpr std::size_t SIZE_IMAGE_FIELD = 20;
-
-constexpr std::uint32_t BI_RGB = 0;
 
 // Far beyond any sheet (one needs 320 x 227 pixels), and low enough that a
 // broken file cannot make the editor take memory without end.
@@ -33,49 +20,35 @@ constexpr std::int64_t MAX_SHEET_SIDE = 16384;
 constexpr std::int64_t MAX_SHEET_PIXELS = 16 * 1024 * 1024;
 constexpr std::size_t MAX_SHEET_FILE_BYTES = 128 * 1024 * 1024;
 
-// "pt_edit.bmp を読み込めません  "
-constexpr std::string_view SHEET_WARNING =
-    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
-
-constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
-
-// Little-endian; the caller has made sure the bytes are there.
-std::uint32_t Field(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i > 0; --i) {
-        value = value << 8 | bytes[offset + i - 1];
-    }
-    return value;
-}
-
 // Fills the header block from the file and makes the bitmap from it and the
 // pixel data; NO_BITMAP when the file cannot be used. Every read is checked
 // against the end of the file.
 BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
-    if (file.size() < FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE || file[0] != 'B' ||
+    if (file.size() < BMP_FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE || file[0] != 'B' ||
         file[1] != 'M') {
         return NO_BITMAP;
     }
-    const std::uint64_t offBits = Field(file, OFF_BITS_FIELD, 4);
+    const std::uint64_t offBits = ReadBmpField(file, BMP_OFF_BITS_FIELD, 4);
 
     // A longer info header of a later form starts with the same 40 bytes.
-    const std::span<const std::uint8_t> info = file.subspan(FILE_HEADER_SIZE);
-    const std::uint64_t infoSize = Field(info, INFO_SIZE_FIELD, 4);
+    const std::span<const std::uint8_t> info = file.subspan(BMP_FILE_HEADER_SIZE);
+    const std::uint64_t infoSize = ReadBmpField(info, BMP_INFO_SIZE_FIELD, 4);
     std::memcpy(TileSheet.headerBlock.data(), info.data(), BITMAP_INFO_HEADER_SIZE);
-    const auto width = static_cast<std::int32_t>(Field(info, WIDTH_FIELD, 4));
-    const auto height = static_cast<std::int32_t>(Field(info, HEIGHT_FIELD, 4));
-    const std::uint32_t bitCount = Field(info, BIT_COUNT_FIELD, 2);
-    const std::uint64_t sizeImage = Field(info, SIZE_IMAGE_FIELD, 4);
+    const auto width = static_cast<std::int32_t>(ReadBmpField(info, BMP_WIDTH_FIELD, 4));
+    const auto height = static_cast<std::int32_t>(ReadBmpField(info, BMP_HEIGHT_FIELD, 4));
+    const std::uint32_t bitCount = ReadBmpField(info, BMP_BIT_COUNT_FIELD, 2);
+    const std::uint64_t sizeImage = ReadBmpField(info, BMP_SIZE_IMAGE_FIELD, 4);
     const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    if (infoSize < BITMAP_INFO_HEADER_SIZE || Field(info, COMPRESSION_FIELD, 4) != BI_RGB ||
+    if (infoSize < BITMAP_INFO_HEADER_SIZE ||
+        ReadBmpField(info, BMP_COMPRESSION_FIELD, 4) != BI_RGB ||
         !IsDibBitCountSupported(bitCount) || width <= 0 || rows == 0 || width > MAX_SHEET_SIDE ||
         rows > MAX_SHEET_SIDE || width * rows > MAX_SHEET_PIXELS) {
         return NO_BITMAP;
     }
 
     // The whole palette of the bit count, whatever biClrUsed says.
-    const std::size_t paletteBytes = bitCount <= 8 ? std::size_t{4} << bitCount : 0;
-    const std::uint64_t paletteStart = FILE_HEADER_SIZE + infoSize;
+    const std::size_t paletteBytes = BmpPaletteBytes(bitCount);
+    const std::uint64_t paletteStart = BMP_FILE_HEADER_SIZE + infoSize;
     if (paletteStart + paletteBytes > file.size()) {
         return NO_BITMAP;
     }
@@ -84,8 +57,8 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
 
     // Rows of whole 32-bit words. A biSizeImage of 0 or beyond the store
     // gives way to the store's own size.
-    const std::uint64_t storeBytes = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4 *
-                                     static_cast<std::uint64_t>(rows);
+    const std::uint64_t storeBytes =
+        BmpRowBytes(static_cast<std::uint64_t>(width), bitCount) * static_cast<std::uint64_t>(rows);
     const std::uint64_t readBytes =
         sizeImage == 0 || sizeImage > storeBytes ? storeBytes : sizeImage;
     if (offBits > file.size() || readBytes > file.size() - offBits) {
@@ -99,18 +72,24 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
 
 }  // namespace
 
-void LoadTileSheet(std::string_view path) {
+SheetReading ReadTileSheet(FilePath path) {
     TileSheet.headerBlock.fill(0);
-    const FileContent file = ReadFileBytes({path, PathKind::Cp932Text}, MAX_SHEET_FILE_BYTES);
-    TileSheet.bitmap = file.outcome.Succeeded() && !file.exceedsLimit
-                           ? ReadSheet({reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
-                                        file.bytes.size()})
-                           : NO_BITMAP;
-    if (TileSheet.bitmap == NO_BITMAP) {
-        ShowWarning(SHEET_WARNING);
-        TileSheet.bitmap = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+    const FileContent file = ReadFileBytes(path, MAX_SHEET_FILE_BYTES);
+    SheetReading reading{file.outcome, false};
+    const BitmapHandle read =
+        file.outcome.Succeeded() && !file.exceedsLimit
+            ? ReadSheet(
+                  {reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()})
+            : NO_BITMAP;
+    if (read != NO_BITMAP) {
+        // A smaller sheet reads as the blank sheet beyond its edges, so that
+        // every copy from it draws every pixel it covers: nothing drawn
+        // before, a selection frame say, can outlive a repaint.
+        TileSheet.bitmap = PadBitmap(read, SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+        DeleteBitmap(read);
+        reading.made = true;
     }
-    ClearMap();
+    return reading;
 }
 
 void FreeTileSheet() {
@@ -123,10 +102,4 @@ void FreeTileSheet() {
 // so tool windows painting after the main window has gone touch nothing.
 void PaintSheet(WindowHandle window, int x, int y) {
     DrawBitmap(window, TileSheet.bitmap, x, y, NO_CLIP);
-}
-
-void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height, int sheetX,
-                     int sheetY) {
-    DrawBitmap(window, TileSheet.bitmap, left - sheetX, top - sheetY,
-               {left, top, left + width, top + height});
 }

@@ -1,5 +1,6 @@
 #include "core/selection.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/edit_commands.h"
@@ -206,6 +207,82 @@ TEST_F(SelectionTest, PressOnCornerSquareThenReleasePutsAgainAtCellCursor) {
     HandleViewButtonDown(580, 330);
     HandleViewButtonUp();
     EXPECT_EQ(MapCell(3, 23), 25);
+}
+
+// The overview's press and drag jump the view so that the cell under the
+// pointer shows at view column 8, row 4, clamped at the map's edges, and
+// share the held button with the main view.
+TEST_F(SelectionTest, OverviewPressAndDragJumpTheViewWhileTheButtonIsHeld) {
+    const auto jumps = [] {
+        return std::count(RecordedRequests.begin(), RecordedRequests.end(), "PaintMapView");
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> event;
+        CellPosition origin;
+        long jumps;
+        bool held;
+    };
+    const Step steps[] = {
+        {"a move with no button",
+         [] {
+             HandleOverviewMouseMove({90, 15});
+         },
+         {0, 20},
+         0,
+         false},
+        {"a press",
+         [] {
+             HandleOverviewButtonDown({50, 10});
+         },
+         {42, 6},
+         1,
+         true},
+        {"a move to the same target",
+         [] {
+             HandleOverviewMouseMove({50, 10});
+         },
+         {42, 6},
+         0,
+         true},
+        {"a move to the top-left",
+         [] {
+             HandleOverviewMouseMove({3, 1});
+         },
+         {0, 0},
+         1,
+         true},
+        {"a move to the bottom-right",
+         [] {
+             HandleOverviewMouseMove({179, 29});
+         },
+         {162, 20},
+         1,
+         true},
+        {"the release", [] { HandleOverviewButtonUp(); }, {162, 20}, 0, false},
+        {"a move after it",
+         [] {
+             HandleOverviewMouseMove({50, 10});
+         },
+         {162, 20},
+         0,
+         false},
+        {"a press on the origin's own target",
+         [] {
+             HandleOverviewButtonDown({170, 24});
+         },
+         {162, 20},
+         1,
+         true},
+        {"the main view's release", [] { HandleViewButtonUp(); }, {162, 20}, 0, false},
+    };
+    for (const Step& step : steps) {
+        RecordedRequests.clear();
+        step.event();
+        EXPECT_EQ(ViewOrigin, step.origin) << step.what;
+        EXPECT_EQ(jumps(), step.jumps) << step.what;
+        EXPECT_EQ(ButtonHeld, step.held) << step.what;
+    }
 }
 
 }  // namespace

@@ -4,73 +4,38 @@
 # range, saves and exports through the File menu's access letters, quits, and
 # compares the written files byte for byte with what those actions must give.
 #
-# Usage: editor_e2e.sh KVDEDIT KVDTOOL EXAMPLES_DIR
+# Usage: editor_e2e.sh KVDEDIT KVDTOOL EXAMPLES_DIR [DESKTOP]
+# DESKTOP is "bare" (an X server alone, the default) or "openbox".
 set -euo pipefail
 
 kvdedit=$1
 kvdtool=$2
 examples=$3
-deadline_seconds=60
+desktop=${4:-bare}
+source "$(dirname "$0")/x_session.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-editor_pid=
-cleanup() {
-    [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$work/kvdedit.log" ]; then
-        echo "kvdedit said:" >&2
-        tail -n 40 "$work/kvdedit.log" >&2
-    fi
-    exit 1
-}
-
-# Runs a command until it succeeds, or fails the test at the deadline.
-wait_for() {
-    local what=$1
-    shift
-    local end=$((SECONDS + deadline_seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $end ] || fail "timed out waiting for $what"
-        sleep 0.1
-    done
-}
-
-# A display of our own, so that parallel runs and a desktop session never meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
-
+start_x_server "$desktop"
 cp -r "$examples" "$work/maps"
 cd "$work/maps"
 rm -f map.kvd game.html
 "$kvdedit" 2>"$work/kvdedit.log" &
 editor_pid=$!
 
-window_named() {
-    xdotool search --onlyvisible --name "$1" | head -n 1
-}
 wait_for "the main window" window_named 'Version2.1 \[map.kvd\]'
 main=$(window_named 'Version2.1 \[map.kvd\]')
 
-# Screen position of a window's top-left corner, as "x y".
-window_origin() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+# Whether the window's outer corner stands at (left, top), within a pixel: a
+# window manager's frame may move a window a little after it first shows.
+outer_corner_at() {
+    local left top right bottom
+    read -r left top right bottom < <(outer_rect "$1")
+    [ $((left - $2)) -le 1 ] && [ $(($2 - left)) -le 1 ] &&
+        [ $((top - $3)) -le 1 ] && [ $(($3 - top)) -le 1 ]
 }
-window_height() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '/^HEIGHT=/{print $2}'
-}
-read -r main_x main_y < <(window_origin "$main")
+wait_for "the main window in its place" outer_corner_at "$main" 0 0
+read -r main_x main_y main_width main_height < <(window_area "$main")
 # The client area (336 pixels high) sits below the menu bar.
-client_y=$((main_y + $(window_height "$main") - 336))
+client_y=$((main_y + main_height - 336))
 
 keys() {
     xdotool windowfocus --sync "$main"
@@ -95,7 +60,9 @@ drag_view_cells() {
 keys alt+v p
 wait_for "the parts palette" window_named 'パーツ選択'
 palette=$(window_named 'パーツ選択')
-read -r palette_x palette_y < <(window_origin "$palette")
+read -r _ main_top main_right _ < <(outer_rect "$main")
+wait_for "the parts palette in its place" outer_corner_at "$palette" "$main_right" "$main_top"
+read -r palette_x palette_y _ < <(window_area "$palette")
 pick_part() {
     xdotool mousemove --sync $((palette_x + ($1 % 10) * 32 + 16)) $((palette_y + ($1 / 10) * 32 + 16)) click 1
 }

@@ -189,4 +189,31 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old map");
 }
 
+TEST_F(MapDocumentTest, InAReadOnlyFolderAWritableDocumentSavesInPlaceAndANewOneWarns) {
+    fs::create_directory(folder / "shared");
+    WriteBytes(folder / "shared/map.kvd", "old map");
+    fs::permissions(folder / "shared/map.kvd", fs::perms::all);
+    MakeReadOnly(folder / "shared");
+    FillPattern();
+    RecordedFileWarnings.clear();
+    // A write cut short puts the old bytes back; a new file cannot be made.
+    EXPECT_TRUE(AsOrdinaryUser([this] {
+        SetWorkPath("shared/map.kvd");
+        const bool cutKeepsOld =
+            WithFileSizeLimit(1000,
+                              [] {
+                                  return !SaveMapDocument() &&
+                                         RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
+                              }) &&
+            ReadBytes(folder / "shared/map.kvd") == "old map";
+        SetWorkPath("shared/new.kvd");
+        const bool newWarns =
+            !SaveMapDocument() && RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
+        SetWorkPath("shared/map.kvd");
+        return cutKeepsOld && newWarns && SaveMapDocument();
+    }));
+    EXPECT_EQ(ReadBytes(folder / "shared/map.kvd"), Fixture("map_all_codes.kvd"));
+    EXPECT_EQ(FolderListing(folder / "shared"), "map.kvd\n");
+}
+
 }  // namespace

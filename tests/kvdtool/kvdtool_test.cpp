@@ -1,87 +1,15 @@
 // Runs the built kvdtool on files in a fresh folder, as a user would.
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/kvdtool/kvdtool_fixture.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-class KvdtoolTest : public ::testing::Test {
-  protected:
-    void SetUp() override { folder = MakeTestFolder(); }
-    void TearDown() override { RemoveTestFolder(folder); }
-
-    // Runs kvdtool with the arguments in the test folder; as user "nobody"
-    // when asked and the tests run as root, and under a file-size limit
-    // (SIGXFSZ ignored, as on a full disk) when one is given.
-    ToolRun Kvdtool(std::vector<std::string> arguments, bool asOrdinaryUser = false,
-                    std::size_t sizeLimit = 0) const {
-        const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
-        const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
-        arguments.insert(arguments.begin(), KVDTOOL_PATH);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            constexpr uid_t NOBODY = 65534;
-            const rlimit limit{sizeLimit, sizeLimit};
-            if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
-                chdir(folder.c_str()) != 0 ||
-                (sizeLimit > 0 &&
-                 (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) ||
-                (asOrdinaryUser && geteuid() == 0 &&
-                 (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))) {
-                _exit(127);
-            }
-            execv(KVDTOOL_PATH, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
-        fs::remove(out);
-        fs::remove(err);
-        return run;
-    }
-
-    static std::string Fixture(const char* name) {
-        return ReadBytes(fs::path(KVD_FIXTURES_DIR) / name);
-    }
-
-    static std::string FixturePath(const char* name) {
-        return (fs::path(KVD_FIXTURES_DIR) / name).string();
-    }
-
-    static bool Has(const std::string& text, const std::string& phrase) {
-        return text.find(phrase) != std::string::npos;
-    }
-
-    fs::path folder;
-};
 
 TEST_F(KvdtoolTest, ExportWritesThePageTheEditorWrites) {
     const ToolRun named = Kvdtool({"export", FixturePath("map_all_codes.kvd"), "--template",
@@ -187,6 +115,8 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
          {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html", "ro/map.kvd"}) {
         fs::permissions(folder / name, fs::perms::all);
     }
+    WriteBytes(folder / "locked.kvd", "old document");
+    MakeReadOnly(folder / "locked.kvd");
     MakeReadOnly(folder / "ro");
     struct Case {
         const char* what;
@@ -196,6 +126,16 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
         const char* message;
     };
     const Case cases[] = {
+        {"a read-only target",
+         {"resave", "map.kvd", "--output", "locked.kvd"},
+         false,
+         0,
+         "kvdtool: locked.kvd: cannot write it: Permission denied"},
+        {"a target that is a folder",
+         {"resave", "map.kvd", "--output", "ro"},
+         false,
+         0,
+         "kvdtool: ro: cannot write it: Is a folder"},
         {"a new file in a read-only folder",
          {"resave", "map.kvd", "--output", "ro/new.kvd"},
          true,
@@ -230,6 +170,7 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
         EXPECT_EQ(FolderListing(folder) + FolderListing(folder / "ro"), before) << c.what;
     }
     EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old document");
+    EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "old document");
     EXPECT_EQ(ReadBytes(folder / "game.html"), "old page");
     EXPECT_EQ(ReadBytes(folder / "ro/map.kvd"), document);
 
@@ -251,6 +192,87 @@ TEST_F(KvdtoolTest, CheckReportsEveryCellThatOpeningWouldTurnIntoZero) {
         << run.out;
     EXPECT_TRUE(Has(run.out, "'~' is not a tile code: map column 61, row 3 loads as code 0"))
         << run.out;
+}
+
+// Files of every kind a user's disk may hold, read by resave (documents) and
+// import (pages): the exact document written, or the message and no file.
+TEST_F(KvdtoolTest, BadInputsGiveAClearMessageOrTheExactMap) {
+    const std::string document = Fixture("map_all_codes.kvd");
+    const std::string page = Fixture("export_all_codes.html");
+    // The document the import of export_all_codes.html writes: codes 66-69 as 0.
+    std::string imported = document;
+    for (char& byte : imported) {
+        if (byte == '(' || byte == ')' || byte == '[' || byte == ']') {
+            byte = '.';
+        }
+    }
+    const std::string garbage = BinaryGarbage(4096);
+    std::string manyLines;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "line " + std::to_string(i) + "\n";
+    }
+    const std::string filler(1000000, '-');
+    // A page holding one value of the given length for map0-0, all 'Q'.
+    const auto oneValue = [](std::size_t length) {
+        return "<HTML>\n<PARAM NAME=\"map0-0\" VALUE=\"" + std::string(length, 'Q') + "\">\n";
+    };
+    std::string oneValueMap = "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n";
+    for (int row = 0; row < 30; ++row) {
+        oneValueMap +=
+            (row == 0 ? std::string(60, 'Q') + std::string(120, '.') : std::string(180, '.')) +
+            "\n";
+    }
+    fs::create_directory(folder / "folder.kvd");
+    struct Case {
+        const char* what;
+        const char* name;
+        std::optional<std::string> content;  // nothing: no such file
+        std::string message;                 // empty: the map is read
+        std::string written;                 // the document written, when read
+    };
+    const Case cases[] = {
+        {"missing", "missing.kvd", std::nullopt, "No such file or directory", ""},
+        {"a folder", "folder.kvd", std::nullopt, "Is a folder", ""},
+        {"empty", "empty.kvd", "", "not a map document", ""},
+        {"binary garbage", "garbage.kvd", garbage, "not a map document", ""},
+        {"a zero byte early", "zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + document,
+         "not a map document", ""},
+        {"over 16 MiB", "huge.kvd", document + std::string(16 << 20, '.'), "larger than the 16 MiB",
+         ""},
+        {"a line of 1 MB", "long.kvd", filler + "\n" + document, "", document},
+        {"100,000 lines", "lines.kvd", manyLines + document, "", document},
+        {"a value of 199 bytes", "v199.html", oneValue(199), "", oneValueMap},
+        {"a value of 200 bytes", "v200.html", oneValue(200), "", oneValueMap},
+        {"a value of 5,000 bytes", "v5000.html", oneValue(5000), "", oneValueMap},
+        {"the map at the end of a 1 MB page", "big.html", "<HTML>\n" + filler + "\n" + page, "",
+         imported},
+        {"a page over 16 MiB", "huge.html", page + std::string(16 << 20, ' '),
+         "larger than the 16 MiB", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.content) {
+            WriteBytes(folder / c.name, *c.content);
+        }
+        const std::string command = IsPage(c.name) ? "import" : "resave";
+        const ToolRun run = Kvdtool({command, c.name, "--output", "out.kvd"});
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+            EXPECT_EQ(ReadBytes(folder / "out.kvd"), c.written) << c.what;
+        } else {
+            EXPECT_EQ(run.status, 1) << c.what;
+            EXPECT_TRUE(Has(run.err, std::string("kvdtool: ") + c.name + ": ")) << run.err;
+            EXPECT_TRUE(Has(run.err, c.message)) << c.what << ": " << run.err;
+            EXPECT_FALSE(fs::exists(folder / "out.kvd")) << c.what;
+        }
+        fs::remove(folder / "out.kvd");
+    }
+
+    // No read permission, for a user without it.
+    WriteBytes(folder / "secret.kvd", document);
+    fs::permissions(folder / "secret.kvd", fs::perms::none);
+    const ToolRun secret = Kvdtool({"resave", "secret.kvd", "--output", "out.kvd"}, true);
+    EXPECT_EQ(secret.status, 1);
+    EXPECT_TRUE(Has(secret.err, "cannot read the map document: Permission denied")) << secret.err;
 }
 
 TEST_F(KvdtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {

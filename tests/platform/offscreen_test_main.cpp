@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "platform/application.h"
 #include "platform/file_dialog_script.h"
@@ -25,15 +25,22 @@ namespace {
 // finds no window beyond the screen: the tool windows beside and under the
 // main window need a screen the size of a desktop's. Frames stay on, so that
 // a window's outer rectangle differs from its client area as on a desktop.
-constexpr std::string_view SCREEN_CONFIGURATION =
-    R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024}]})";
+// The size is in the screen's own pixels, so a screen scaled by a whole
+// QT_SCALE_FACTOR gets that many times more of them.
+std::string ScreenConfiguration() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    const int scale = factor != nullptr ? std::max(1, std::atoi(factor)) : 1;
+    return R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )" +
+           std::to_string(1280 * scale) + R"(, "height": )" + std::to_string(1024 * scale) + "}]}";
+}
 
 // Qt reads the configuration while the platform starts; the file goes then.
 void StartPlatformOnLargeScreen() {
     std::string path = (std::filesystem::temp_directory_path() / "kvd_screen_XXXXXX.json").string();
+    const std::string configuration = ScreenConfiguration();
     const int file = mkstemps(path.data(), 5);
-    if (file < 0 || write(file, SCREEN_CONFIGURATION.data(), SCREEN_CONFIGURATION.size()) !=
-                        static_cast<ssize_t>(SCREEN_CONFIGURATION.size())) {
+    if (file < 0 || write(file, configuration.data(), configuration.size()) !=
+                        static_cast<ssize_t>(configuration.size())) {
         std::perror("screen configuration");
         std::exit(1);
     }

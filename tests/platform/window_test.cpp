@@ -90,12 +90,32 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
     EXPECT_EQ(SurfacePixel(window, 0, 0), INVALID_COLOUR);
 }
 
+// Drawing remembers the window and the bitmap it used last; a deleted
+// bitmap or a destroyed window must still draw and show nothing right after.
+TEST_F(PlatformWindowTest, ADeletedBitmapAndADestroyedWindowAreGoneRightAfterBeingUsed) {
+    constexpr Colour RED = RgbColour(255, 0, 0);
+    constexpr Colour BLUE = RgbColour(0, 0, 255);
+    const WindowHandle window = Make(0);
+    const BitmapHandle bitmap = CreateSolidBitmap(4, 4, RED);
+    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    EXPECT_EQ(SurfacePixel(window, 3, 3), RED);
+    DeleteBitmap(bitmap);
+    FillSolidRect(window, {0, 0, 4, 4}, BLUE);
+    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    EXPECT_EQ(SurfacePixel(window, 3, 3), BLUE);
+
+    const WindowHandle gone = Make(200);
+    FillSolidRect(gone, {0, 0, 4, 4}, BLUE);
+    DestroyAppWindow(gone);
+    EXPECT_EQ(SurfacePixel(gone, 3, 3), INVALID_COLOUR);
+}
+
 TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     const WindowHandle window = Make(0);
     const ScrollBarHandle bar =
         CreateScrollBar(window, ScrollBarOrientation::Horizontal, {0, 64, 100, 80});
     SetScrollBarRange(bar, 0, 30);
-    SetScrollBarPos(bar, 10);
+    SetScrollBarThumb(bar, 10);
     Log.clear();
 
     RequestScroll(bar, ScrollRequest::LineDown);
@@ -113,12 +133,12 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
                        scroll(ScrollRequest::LineDown, 11), scroll(ScrollRequest::PageUp, 10),
                        scroll(ScrollRequest::Bottom, 30), scroll(ScrollRequest::ThumbTrack, 25),
                        scroll(ScrollRequest::ThumbPosition, 25)}));
-    EXPECT_EQ(ScrollBarPos(bar), 10);
+    EXPECT_EQ(ScrollBarThumb(bar), 10);
 
-    SetScrollBarPos(bar, 31);
-    EXPECT_EQ(ScrollBarPos(bar), 30);
-    SetScrollBarPos(bar, -1);
-    EXPECT_EQ(ScrollBarPos(bar), 0);
+    SetScrollBarThumb(bar, 31);
+    EXPECT_EQ(ScrollBarThumb(bar), 30);
+    SetScrollBarThumb(bar, -1);
+    EXPECT_EQ(ScrollBarThumb(bar), 0);
 }
 
 // The asked corner is the frame's, and the outer rectangle holds the frame

@@ -76,6 +76,14 @@ bool AsOrdinaryUser(const std::function<bool()>& check) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::string BinaryGarbage(std::size_t size) {
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes += static_cast<char>((i * 7919) % 251);
+    }
+    return bytes;
+}
+
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
     const pid_t child = fork();
     if (child == 0) {

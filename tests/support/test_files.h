@@ -21,6 +21,9 @@ std::string TemporaryFolder();
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Bytes of every value in no order, as a damaged or foreign file holds them.
+std::string BinaryGarbage(std::size_t size);
+
 // Takes away every write permission bit of the file.
 void MakeReadOnly(const std::filesystem::path& path);
 

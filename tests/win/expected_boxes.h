@@ -31,6 +31,12 @@ inline const AskedMessageBox EXPORT_QUESTION{
     "game.html \x82\xf0\x8f\x6f\x97\xcd\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81\x48", PROGRAM_CAPTION,
     MessageBoxKind::Question};
 
+// "このファイル名は使えません  "
+inline const AskedMessageBox UNUSABLE_NAME_WARNING{
+    "\x82\xb1\x82\xcc\x83t\x83@"
+    "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ",
+    PROGRAM_CAPTION, MessageBoxKind::Warning};
+
 // A warning of the file operations, with one of their texts.
 inline AskedMessageBox FileWarningBox(const char* text) {
     return {text, PROGRAM_CAPTION, MessageBoxKind::Warning};

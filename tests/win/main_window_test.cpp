@@ -21,6 +21,7 @@
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/map_view_painting.h"
+#include "win/overview_window.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
 constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
+constexpr Colour WHITE = RgbColour(255, 255, 255);
 
 // A cell's centre, in client pixels.
 int Centre(int cell) {
@@ -41,17 +43,22 @@ class MainWindowTest : public EditorWindowTest {
         SendMouseInput(MainWindow, MouseInput::LeftRelease, x, y);
     }
 
-    // Compares the whole view with the map seen from origin, framed around
-    // frame if there is one; describes the first wrong pixel.
-    static std::string ViewDifference(CellPosition origin, std::optional<CellRange> frame) {
+    // Compares the whole view with the map seen from origin on sheet (white
+    // beyond its edges), framed around frame if there is one; describes the
+    // first wrong pixel.
+    static std::string ViewDifference(CellPosition origin, std::optional<CellRange> frame,
+                                      const BmpShape& sheet = SHEET) {
         int wrong = 0;
         std::ostringstream first;
         for (int y = 0; y < VIEW_HEIGHT; ++y) {
             for (int x = 0; x < VIEW_WIDTH; ++x) {
                 const TileCode code =
                     MapCell(origin.column + x / TILE_SIZE, origin.row + y / TILE_SIZE);
-                Colour expected = ExpectedColour(SHEET, TILE_SIZE * (code % 10) + x % TILE_SIZE,
-                                                 TILE_SIZE * (code / 10) + y % TILE_SIZE);
+                const int sheetX = TILE_SIZE * (code % 10) + x % TILE_SIZE;
+                const int sheetY = TILE_SIZE * (code / 10) + y % TILE_SIZE;
+                Colour expected = sheetX < sheet.width && sheetY < sheet.height
+                                      ? ExpectedColour(sheet, sheetX, sheetY)
+                                      : WHITE;
                 if (frame && InFrame(*frame, x, y)) {
                     expected = SELECTION_COLOUR;
                 }
@@ -96,8 +103,8 @@ TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
     // "ぺりおツール Version2.1 [map.kvd]"
     EXPECT_EQ(WindowCaption(MainWindow),
               "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
-    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0);
-    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW);
+    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0);
+    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW);
     EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
     for (int code : MapGrid) {
         ASSERT_EQ(code, 0);
@@ -178,7 +185,7 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
     for (const Scroll& scroll : scrolls) {
         const ScrollBarHandle bar = scroll.horizontal ? HorizontalScrollBar : VerticalScrollBar;
         DragScrollBarThumb(bar, scroll.start);
-        ASSERT_EQ(ScrollBarPos(bar), scroll.start);
+        ASSERT_EQ(ScrollBarThumb(bar), scroll.start);
         const CellPosition before = ViewOrigin;
         if (scroll.request) {
             RequestScroll(bar, *scroll.request);
@@ -189,7 +196,7 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
         const CellPosition expected = scroll.horizontal
                                           ? CellPosition{scroll.target, before.row}
                                           : CellPosition{before.column, scroll.target};
-        EXPECT_EQ(ScrollBarPos(bar), scroll.target);
+        EXPECT_EQ(ScrollBarThumb(bar), scroll.target);
         EXPECT_EQ(ViewOrigin, expected);
         EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
             << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;
@@ -229,12 +236,59 @@ TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
     int wrong = 0;
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
-            const Colour expected =
-                InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : RgbColour(255, 255, 255);
+            const Colour expected = InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : WHITE;
             wrong += SurfacePixel(MainWindow, x, y) != expected ? 1 : 0;
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// A valid sheet far smaller than the views need: most tiles and every swatch
+// lie beyond its edges.
+constexpr BmpShape SMALL_SHEET{.bitCount = 24, .width = 64, .height = 40};
+
+class SmallSheetTest : public MainWindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = TemporaryFolder();
+        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SMALL_SHEET));
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+};
+
+TEST_F(SmallSheetTest, EveryCopyDrawsEveryPixelSoNoFrameOutlivesAMoveOfTheSelection) {
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    FillMapWithPattern();
+    const CellPosition origin{0, MAX_ORIGIN_ROW};
+    const auto drag = [](CellPosition from, CellPosition to) {
+        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(from.column), Centre(from.row));
+        SendMouseInput(MainWindow, MouseInput::Move, Centre(to.column), Centre(to.row));
+        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(to.column), Centre(to.row));
+    };
+
+    drag({3, 4}, {6, 7});
+    drag({10, 1}, {12, 2});
+
+    const CellRange range{10, 1, 12, 2};
+    int strayFramePixels = 0;
+    for (int y = 0; y < VIEW_HEIGHT; ++y) {
+        for (int x = 0; x < VIEW_WIDTH; ++x) {
+            strayFramePixels +=
+                !InFrame(range, x, y) && SurfacePixel(MainWindow, x, y) == SELECTION_COLOUR;
+        }
+    }
+    EXPECT_EQ(strayFramePixels, 0);
+    EXPECT_EQ(ViewDifference(origin, range, SMALL_SHEET), "");
+
+    // Every swatch lies beyond the sheet: the overview is white throughout.
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    int notWhite = 0;
+    for (int y = 0; y < MAP_ROWS * SWATCH_SIZE; ++y) {
+        for (int x = 0; x < MAP_COLUMNS * SWATCH_SIZE; ++x) {
+            notWhite += SurfacePixel(OverviewWindow, x, y) != WHITE;
+        }
+    }
+    EXPECT_EQ(notWhite, 0);
 }
 
 enum class CloseBy { CloseBox, ExitItem };

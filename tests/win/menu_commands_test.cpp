@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -122,8 +123,8 @@ struct EditorState {
 EditorState Snapshot() {
     EditorState state{MapGrid,
                       ViewOrigin,
-                      ScrollBarPos(HorizontalScrollBar),
-                      ScrollBarPos(VerticalScrollBar),
+                      ScrollBarThumb(HorizontalScrollBar),
+                      ScrollBarThumb(VerticalScrollBar),
                       EditState,
                       CellCursor,
                       RangeEnd,
@@ -271,8 +272,8 @@ class MenuCommandsTest : public EditorWindowTest {
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
         EXPECT_EQ(ViewOrigin, start) << what;
-        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 0) << what;
-        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0) << what;
+        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
         EXPECT_EQ(EditState, EDIT_NONE) << what;
         EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;
@@ -467,12 +468,6 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
          std::nullopt,
          MessageBoxAnswer::Yes,
          {IMPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}},
-        // A path the editor's text cannot hold is no choice.
-        {"a name code page 932 cannot write",
-         "caf\xc3\xa9.kvd",
-         DocumentText(FileCode),
-         std::nullopt,
-         {}},
     };
     for (const Case& c : cases) {
         if (c.chosen && c.content) {
@@ -504,29 +499,65 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
 }
 
-TEST_F(MenuCommandsTest, APathOfMoreThan255BytesIsNoChoice) {
+// Taken for a cancel, such a name would let the user believe the map saved.
+TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialogs) {
     const fs::path deep = folder / "deep";
     fs::create_directory(deep);
     const std::size_t folderBytes = deep.string().size() + 1;
-    const fs::path fits = deep / (std::string(255 - folderBytes - 4, 'f') + ".kvd");
-    const fs::path tooLong = deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd");
-    ASSERT_EQ(fits.string().size(), 255U);
-    WriteBytes(fits, DocumentText(FileCode));
-    WriteBytes(tooLong, DocumentText(FileCode));
+    const char* const names[] = {
+        "caf\xc3\xa9/mine.kvd",                             // "café/mine.kvd"
+        "\xed\x95\x9c\xea\xb8\x80.kvd",                     // "한글.kvd"
+        "\xe3\x82\xb9\xe3\x83\x86\xe3\x83\xbc\xe3\x82\xb8"  // "ステージ〜2.kvd", with
+        "\xe3\x80\x9c"
+        "2.kvd",  // the wave dash of input methods
+    };
+    std::vector<fs::path> paths;
+    for (const char* name : names) {
+        paths.push_back(folder / name);
+    }
+    // One byte beyond the 255 a path may have.
+    paths.push_back(deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd"));
+    ASSERT_EQ(paths.back().string().size(), 256U);
     MakeEditorBusy();
     const EditorState before = Snapshot();
 
-    QueueFileDialogChoice(tooLong.string());
-    ChooseMenuItem(MainWindow, IDM_OPEN);
-    QueueFileDialogChoice(tooLong.string());
-    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+    for (const int command : {IDM_OPEN, IDM_SAVE_AS}) {
+        for (const fs::path& path : paths) {
+            // A file to open that the load would take, none to save over.
+            if (command == IDM_OPEN) {
+                fs::create_directories(path.parent_path());
+                WriteBytes(path, DocumentText(FileCode));
+            } else {
+                fs::remove(path);
+            }
+            const std::string files = FilesIn(folder);
+            QueueFileDialogChoice(path.string());
 
-    EXPECT_EQ(Differences(before, Snapshot()), "");
-    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+            ChooseMenuItem(MainWindow, command);
+
+            const std::string what = std::to_string(command) + " " + path.string();
+            EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING})
+                << what;
+            EXPECT_EQ(Differences(before, Snapshot()), "") << what;
+            EXPECT_EQ(FilesIn(folder), files) << what;
+        }
+    }
+    for (const fs::path& path : paths) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+}
+
+TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
+    const fs::path deep = folder / "deep";
+    fs::create_directory(deep);
+    const fs::path fits = deep / (std::string(255 - deep.string().size() - 1 - 4, 'f') + ".kvd");
+    ASSERT_EQ(fits.string().size(), 255U);
+    WriteBytes(fits, DocumentText(FileCode));
 
     QueueFileDialogChoice(fits.string());
     ChooseMenuItem(MainWindow, IDM_OPEN);
 
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(GridHolds(FileCode));
     EXPECT_EQ(CurrentDocumentPath, fits.string());
     EXPECT_EQ(fs::current_path(), deep);
@@ -653,6 +684,99 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentText(FileCode));
     EXPECT_FALSE(fs::exists(folder / "map.kvd"));
     EXPECT_EQ(ReadBytes(stage / "game.html"), page);
+}
+
+// Files of every kind a user's disk may hold, opened and used as a template:
+// the warning each gets and nothing else changed, or the exact map read.
+TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAreReadWhole) {
+    const std::string garbage = BinaryGarbage(4096);
+    std::string manyLines;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "<!-- " + std::to_string(i) + " -->\n";
+    }
+    const std::string script = "<SCRIPT>" + std::string(5000, 'x') + "</SCRIPT>";
+    const std::string huge(16 << 20, ' ');
+    fs::create_directory(folder / "folder.kvd");
+    struct Refused {
+        const char* name;
+        std::optional<std::string> content;  // nothing: no such file, or the folder
+        bool page;
+        const char* warning;
+    };
+    const Refused refused[] = {
+        {"missing.kvd", std::nullopt, false, MSG_FILE_MISSING},
+        {"folder.kvd", std::nullopt, false, MSG_FILE_MISSING},
+        {"empty.kvd", "", false, MSG_WRONG_FORMAT},
+        {"garbage.kvd", garbage, false, MSG_WRONG_FORMAT},
+        {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentText(FileCode), false,
+         MSG_WRONG_FORMAT},
+        {"huge.kvd", DocumentText(FileCode) + huge, false, MSG_WRONG_FORMAT},
+        {"garbage.html", garbage, true, MSG_WRONG_FORMAT},
+        {"huge.html", PageText() + huge, true, MSG_WRONG_FORMAT},
+    };
+    for (const Refused& c : refused) {
+        if (c.content) {
+            WriteBytes(folder / c.name, *c.content);
+        }
+    }
+    MakeEditorBusy();
+    const EditorState before = Snapshot();
+    for (const Refused& c : refused) {
+        QueueFileDialogChoice((folder / c.name).string());
+        if (c.page) {
+            QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        }
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+        std::vector<AskedMessageBox> boxes{FileWarningBox(c.warning)};
+        if (c.page) {
+            boxes.insert(boxes.begin(), IMPORT_QUESTION);
+        }
+        EXPECT_EQ(TakeAskedMessageBoxes(), boxes) << c.name;
+        EXPECT_EQ(Differences(before, Snapshot()), "") << c.name;
+    }
+
+    struct Read {
+        const char* name;
+        std::string content;
+        TileCode (*code)(int, int);
+    };
+    const Read read[] = {
+        {"long.kvd", script + "\n" + DocumentText(FileCode), FileCode},
+        {"lines.kvd", manyLines + DocumentText(FileCode), FileCode},
+        {"big.html", "<HTML>\n" + std::string(1000000, '-') + "\n" + PageText(), FileCode},
+        {"value.html", "<HTML>\n<PARAM NAME=\"map0-0\" VALUE=\"" + std::string(5000, 'a') + "\">\n",
+         [](int column, int row) { return row == 0 && column < 60 ? 1 : 0; }},
+    };
+    for (const Read& c : read) {
+        WriteBytes(folder / c.name, c.content);
+        QueueFileDialogChoice((folder / c.name).string());
+        if (c.name[std::strlen(c.name) - 1] == 'l') {
+            QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        }
+        ChooseMenuItem(MainWindow, IDM_OPEN);
+        TakeAskedMessageBoxes();
+        EXPECT_TRUE(GridHolds(c.code)) << c.name;
+        ExpectShownFromTheStart(c.name);
+    }
+
+    // Templates: one too large is refused and no page written; one with a
+    // long script line or 100,000 lines passes through byte for byte.
+    WriteBytes(folder / "pelio.kvt", "insert_map_data\n" + huge);
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}));
+    EXPECT_FALSE(fs::exists(folder / "game.html"));
+    for (const std::string& tail : {script + "\n", manyLines}) {
+        WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
+        QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+        const std::string page = ReadBytes(folder / "game.html");
+        ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);
+        EXPECT_EQ(page.substr(0, 7 + tail.size()), "<HTML>\n" + tail);
+        EXPECT_EQ(page.substr(7 + tail.size() + 8939), tail + "\n");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -67,8 +68,17 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0), INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), INVALID_COLOUR);
+    // A smaller sheet reads as white beyond its edges, up to the blank sheet's size.
+    const int width = std::max(shape.width, SHEET_WIDTH);
+    const int height = std::max(rows, SHEET_HEIGHT);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width - 1, height - 1),
+              width > shape.width || height > rows ? WHITE
+                                                   : ExpectedColour(shape, width - 1, height - 1));
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0),
+              shape.width < SHEET_WIDTH ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, height), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -76,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, GoodSheetTest,
     ::testing::Values(
         GoodSheet{"FullSize8Bit", {.bitCount = 8, .width = 320, .height = 227}},
+        GoodSheet{"WiderAndLower", {.bitCount = 24, .width = 400, .height = 40}},
         GoodSheet{"FourBit", {.bitCount = 4, .width = 37, .height = 11}},
         // Only 5 entries in the file: the 16 read run on into the pixel data,
         // which is still found at bfOffBits.
@@ -185,15 +196,18 @@ class SheetDrawingTest : public TileSheetTest {
         TileSheetTest::TearDown();
     }
 
-    // Each window pixel is the sheet pixel at its offset, or the background.
+    // Each window pixel is the sheet pixel at its offset (white beyond the
+    // sheet's right and bottom edges), or the background.
     int WrongPixels(int offsetX, int offsetY, const PixelRect& drawn) const {
         int wrong = 0;
         for (int y = 0; y < 60; ++y) {
             for (int x = 0; x < 100; ++x) {
                 const bool inside =
                     x >= drawn.left && x < drawn.right && y >= drawn.top && y < drawn.bottom;
-                const Colour expected =
-                    inside ? ExpectedColour(SHEET, x + offsetX, y + offsetY) : BACKGROUND;
+                const bool onSheet = x + offsetX < SHEET.width && y + offsetY < SHEET.height;
+                const Colour expected = !inside   ? BACKGROUND
+                                        : onSheet ? ExpectedColour(SHEET, x + offsetX, y + offsetY)
+                                                  : BLANK_SHEET_COLOUR;
                 wrong += SurfacePixel(window, x, y) != expected ? 1 : 0;
             }
         }
@@ -208,6 +222,41 @@ class SheetDrawingTest : public TileSheetTest {
 TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
     PaintSheetPiece(window, 10, 20, 7, 5, 30, 40);
     EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
+}
+
+// Rows of one to four pixels, of whole 32-byte blocks up to a tile's width,
+// and of any other length are copied each their own way; each kind is drawn
+// whole and cut by the window's edges and by the sheet's.
+TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTheyAreCut) {
+    struct Piece {
+        int left, top, width, height, sheetX, sheetY;
+        PixelRect drawn;
+    };
+    const Piece pieces[] = {
+        {10, 20, 1, 3, 30, 40, {10, 20, 11, 23}},
+        {10, 20, 2, 3, 30, 40, {10, 20, 12, 23}},
+        {10, 20, 3, 3, 30, 40, {10, 20, 13, 23}},
+        {10, 20, 4, 30, 30, 10, {10, 20, 14, 50}},
+        {10, 20, 5, 3, 30, 40, {10, 20, 15, 23}},
+        {10, 20, 8, 8, 30, 40, {10, 20, 18, 28}},
+        {10, 20, 12, 8, 30, 40, {10, 20, 22, 28}},
+        {10, 20, 32, 32, 30, 10, {10, 20, 42, 52}},
+        {10, 20, 33, 8, 30, 10, {10, 20, 43, 28}},
+        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the window's left edge
+        {98, 58, 4, 4, 30, 40, {98, 58, 100, 60}},  // by its right and bottom edges
+        {92, 5, 32, 32, 0, 0, {92, 5, 100, 37}},    // a tile down to one block
+        {80, 5, 32, 32, 0, 0, {80, 5, 100, 37}},    // a tile down to 20 pixels
+        {10, 20, 4, 5, 78, 47, {10, 20, 14, 25}},   // over the sheet's right and bottom edges
+        {10, 20, 3, 3, -1, -1, {11, 21, 13, 23}},   // by its left and top edges
+    };
+    for (const Piece& piece : pieces) {
+        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
+        PaintSheetPiece(window, piece.left, piece.top, piece.width, piece.height, piece.sheetX,
+                        piece.sheetY);
+        EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
+            << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
+            << ")";
+    }
 }
 
 TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {

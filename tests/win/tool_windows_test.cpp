@@ -15,8 +15,10 @@
 #include "core/window_requests.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
+#include "platform/file_dialog_script.h"
 #include "platform/menu.h"
 #include "platform/message_box_script.h"
+#include "platform/modal_script.h"
 #include "platform/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
@@ -284,8 +286,8 @@ TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
 
         const std::string at = std::to_string(press.x) + ", " + std::to_string(press.y);
         EXPECT_EQ(ViewOrigin, press.origin) << at;
-        EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), press.origin.column) << at;
-        EXPECT_EQ(ScrollBarPos(VerticalScrollBar), press.origin.row) << at;
+        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), press.origin.column) << at;
+        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), press.origin.row) << at;
         EXPECT_EQ(EditState, EDIT_NONE) << at;
         EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << at;
         EXPECT_TRUE(MainViewShows(press.origin)) << at;
@@ -349,8 +351,8 @@ TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonC
 
     SendMouseInput(OverviewWindow, MouseInput::Move, 300, 60);
     EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
-    EXPECT_EQ(ScrollBarPos(HorizontalScrollBar), 92);
-    EXPECT_EQ(ScrollBarPos(VerticalScrollBar), 16);
+    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 92);
+    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), 16);
     EXPECT_TRUE(MainViewShows({92, 16}));
     EXPECT_EQ(OverviewDifference({92, 16}), "");
 
@@ -374,6 +376,74 @@ TEST_F(ToolWindowsTest, AButtonPressedInTheMainViewDragsTheOverviewToo) {
     for (TileCode code : MapGrid) {
         ASSERT_EQ(code, 0);
     }
+}
+
+int MainWindowMouseMessages = 0;
+
+void CountMainWindowMouseMessages(WindowHandle window, const WindowMessage& message) {
+    const bool mouse = message.kind == MessageKind::LeftButtonDown ||
+                       message.kind == MessageKind::MouseMove ||
+                       message.kind == MessageKind::LeftButtonUp;
+    MainWindowMouseMessages += window == MainWindow && mouse;
+}
+
+// The press of a palette tile (code 37) released over the marked cell, then a
+// click of its own in the main view.
+void PickInThePaletteAndClickTheMainView() {
+    SendMouseInput(PartsWindow, MouseInput::LeftPress, 7 * TILE_SIZE + 5, 3 * TILE_SIZE + 5);
+    SendMouseInput(MainWindow, MouseInput::Move, Centre(2), Centre(3));
+    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(2), Centre(3));
+    Click(MainWindow, Centre(5), Centre(5));
+}
+
+TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTheMainWindow) {
+    struct Modal {
+        const char* name;
+        void (*open)();
+    };
+    const Modal modals[] = {
+        {"the quit question",
+         [] {
+             QueueMessageBoxAnswer(MessageBoxAnswer::No);
+             ClickCloseBox(MainWindow);
+         }},
+        {"the open dialog",
+         [] {
+             QueueFileDialogCancel();
+             ChooseMenuItem(MainWindow, IDM_OPEN);
+         }},
+    };
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    Click(MainWindow, Centre(2), Centre(3));
+    ASSERT_EQ(MapCell(2, 23), 1);
+    ASSERT_EQ(EditState, EDIT_CELL);
+    WatchWindowMessages(CountMainWindowMouseMessages);
+
+    for (const Modal& modal : modals) {
+        MainWindowMouseMessages = 0;
+        WhileNextModalIsOpen(PickInThePaletteAndClickTheMainView);
+
+        modal.open();
+
+        EXPECT_EQ(MainWindowMouseMessages, 0) << modal.name;
+        EXPECT_EQ(MapCell(2, 23), 1) << modal.name;
+        EXPECT_EQ(MapCell(5, 25), 0) << modal.name;
+        EXPECT_EQ(EditState, EDIT_CELL) << modal.name;
+        EXPECT_EQ(CellCursor, (CellPosition{2, 3})) << modal.name;
+        // The palette has no owner, and nothing blocks it.
+        EXPECT_EQ(CurrentPartCode(), 37) << modal.name;
+        EXPECT_EQ(PaletteDifference(), "") << modal.name;
+        PartSelection = {0, 1};
+    }
+    ASSERT_TRUE(AppWindowExists(MainWindow));
+
+    // Closed, it blocks nothing: the same hand puts the part and marks the cell.
+    PickInThePaletteAndClickTheMainView();
+
+    EXPECT_GT(MainWindowMouseMessages, 0);
+    EXPECT_EQ(MapCell(2, 23), 37);
+    EXPECT_EQ(MapCell(5, 25), 37);
+    EXPECT_EQ(CellCursor, (CellPosition{5, 5}));
 }
 
 struct FirstMessage {

@@ -1,0 +1,96 @@
+// kvdtool render: the map drawn from a tile sheet with the editor's own sheet
+// reading and piece copies, into a window that is never shown, on Qt's
+// headless platform so that no display is needed; the window's surface is then
+// saved as a PNG picture.
+#include "app/kvdtool_render.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/kvdtool_report.h"
+#include "formats/page_import.h"
+#include "platform/application.h"
+#include "platform/file_io.h"
+#include "platform/png_image.h"
+#include "win/map_picture.h"
+#include "win/tile_sheet.h"
+
+namespace {
+
+FilePath Native(const char* path) {
+    return {path, PathKind::NativeBytes};
+}
+
+// Qt's headless platform: the picture is drawn into a window that is never shown.
+void StartHeadlessPlatform() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    StartPlatform();
+}
+
+bool LoadSheet(const char* path) {
+    const SheetReading reading = ReadTileSheet(Native(path));
+    if (!reading.made) {
+        const std::string cause =
+            reading.file.Succeeded()
+                ? "not a picture the editor can draw from: it must be an uncompressed BMP file "
+                  "of 1, 4, 8, 16, 24 or 32 bits per pixel"
+                : DescribeFileOutcome(reading.file);
+        std::fprintf(stderr, "kvdtool: %s: cannot use the tile sheet: %s\n", path, cause.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool IgnoreMessages(WindowHandle, const WindowMessage&) {
+    return false;
+}
+
+// The map drawn from the loaded sheet, as the bytes of a PNG file.
+std::optional<std::string> DrawMapPicture(const MapCodes& map, MapPictureKind kind) {
+    const PictureSize size = MapPictureSize(kind);
+    const WindowHandle window = CreateAppWindow({
+        .className = "kvdtool",
+        .caption = "kvdtool",
+        .clientWidth = size.width,
+        .clientHeight = size.height,
+        .left = 0,
+        .top = 0,
+        .procedure = IgnoreMessages,
+    });
+    MapGrid = map;
+    PaintMapPicture(window, kind);
+    std::optional<std::string> png = SurfacePng(window);
+    DestroyAppWindow(window);
+    return png;
+}
+
+}  // namespace
+
+int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
+                     bool overview) {
+    const bool page = IsPageName(mapPath);
+    const MapFileRead read = page ? ReadPage(Native(mapPath)) : ReadMapDocument(Native(mapPath));
+    if (!read.outcome.Succeeded()) {
+        return ReportOutcome(read.outcome, page ? "page" : "map document");
+    }
+    StartHeadlessPlatform();
+    if (!LoadSheet(sheetPath)) {
+        return EXIT_FAILED;
+    }
+    const std::optional<std::string> png =
+        DrawMapPicture(read.parse.map, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
+    FreeTileSheet();
+    if (!png) {
+        std::fprintf(stderr, "kvdtool: %s: the picture could not be encoded as PNG\n", outputPath);
+        return EXIT_FAILED;
+    }
+    OperationOutcome written;
+    written.file = WriteFileWhole(Native(outputPath), *png);
+    if (!written.file.Succeeded()) {
+        written.failedStep = OperationOutcome::Step::Write;
+        written.path = outputPath;
+    }
+    return ReportOutcome(written, "");
+}

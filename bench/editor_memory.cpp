@@ -1,0 +1,36 @@
+// Peak resident size of the editor with both tool windows open, on Qt's
+// headless platform: prints it in kilobytes. bare_qt_window prints the same
+// for Qt alone, and the difference is the editor's own memory.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/peak_resident.h"
+#include "core/command_ids.h"
+#include "platform/application.h"
+#include "platform/message_box_script.h"
+#include "platform/window.h"
+#include "tests/support/test_files.h"
+#include "tests/win/bmp_file.h"
+#include "win/main_window.h"
+#include "win/tile_sheet.h"
+
+int main() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    StartPlatform();
+    StartMessageBoxScript();
+    const std::string folder = TemporaryFolder();
+    WriteBytes(folder + "/pt_edit.bmp",
+               BuildBmp({.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
+    if (chdir(folder.c_str()) != 0 || !CreateMainWindow()) {
+        return 1;
+    }
+    for (const int command : {IDM_PARTS_WINDOW, IDM_OVERVIEW_WINDOW}) {
+        SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = command});
+    }
+    DispatchQueuedMessages();  // every window exposed and painted
+    std::printf("%ld\n", PeakResidentKilobytes());
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The built kvdtool run in a fresh folder for each test, as a user would run it.
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_files.h"
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class KvdtoolTest : public ::testing::Test {
+  protected:
+    void SetUp() override { folder = MakeTestFolder(); }
+    void TearDown() override { RemoveTestFolder(folder); }
+
+    // Runs kvdtool with the arguments in the test folder; as user "nobody"
+    // when asked and the tests run as root, and under a file-size limit
+    // (SIGXFSZ ignored, as on a full disk) when one is given.
+    ToolRun Kvdtool(std::vector<std::string> arguments, bool asOrdinaryUser = false,
+                    std::size_t sizeLimit = 0) const {
+        const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
+        const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
+        arguments.insert(arguments.begin(), KVDTOOL_PATH);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            constexpr uid_t NOBODY = 65534;
+            const rlimit limit{sizeLimit, sizeLimit};
+            if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
+                chdir(folder.c_str()) != 0 ||
+                (sizeLimit > 0 &&
+                 (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) ||
+                (asOrdinaryUser && geteuid() == 0 &&
+                 (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))) {
+                _exit(127);
+            }
+            execv(KVDTOOL_PATH, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(out), ReadBytes(err)};
+        fs::remove(out);
+        fs::remove(err);
+        return run;
+    }
+
+    static std::string Fixture(const char* name) {
+        return ReadBytes(fs::path(KVD_FIXTURES_DIR) / name);
+    }
+
+    static std::string FixturePath(const char* name) {
+        return (fs::path(KVD_FIXTURES_DIR) / name).string();
+    }
+
+    static bool IsPage(const std::string& name) { return name.ends_with('l'); }
+
+    static bool Has(const std::string& text, const std::string& phrase) {
+        return text.find(phrase) != std::string::npos;
+    }
+
+    fs::path folder;
+};

@@ -1,0 +1,82 @@
+// Makes the user guide's pictures from the real windows: the editor is
+// started in the current folder (a copy of the samples), worked with real
+// mouse input and menu commands, and each window is saved as a PNG file in
+// the folder given. Run it through scripts/make-guide-pictures.sh.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "core/command_ids.h"
+#include "platform/application.h"
+#include "platform/file_dialog_script.h"
+#include "platform/file_io.h"
+#include "platform/screen_pictures.h"
+#include "platform/test_input.h"
+#include "win/main_window.h"
+#include "win/overview_window.h"
+#include "win/parts_window.h"
+
+namespace {
+
+bool Save(const std::string& folder, const char* name, const std::optional<std::string>& png) {
+    const std::string path = folder + "/" + name;
+    if (!png || png->empty() || !WriteFileWhole({path, PathKind::NativeBytes}, *png).Succeeded()) {
+        std::fprintf(stderr, "guide_pictures: %s: cannot make or write the picture\n",
+                     path.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Click(WindowHandle window, int x, int y) {
+    SendMouseInput(window, MouseInput::LeftPress, x, y);
+    SendMouseInput(window, MouseInput::LeftRelease, x, y);
+}
+
+// The centre of a 32-pixel cell or tile.
+int Centre(int cell) {
+    return 32 * cell + 16;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("Usage: guide_pictures FOLDER\n", stderr);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    StartPlatform();
+    StartFileDialogScript();
+    if (!CreateMainWindow()) {
+        return 1;
+    }
+    DispatchQueuedMessages();
+
+    // The sample level, opened as a user opens it.
+    QueueFileDialogChoice("sample.kvd");
+    ChooseMenuItem(MainWindow, IDM_OPEN);
+
+    // The brick part chosen in the palette, and a range marked in the view.
+    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    Click(PartsWindow, Centre(3), Centre(0));
+    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(9), Centre(2));
+    SendMouseInput(MainWindow, MouseInput::Move, Centre(13), Centre(4));
+    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(13), Centre(4));
+    DispatchQueuedMessages();
+    bool saved = Save(folder, "main-window.png", WindowPicturePng(MainWindow));
+    saved = Save(folder, "parts-palette.png", WindowPicturePng(PartsWindow)) && saved;
+
+    // The overview, pressed where the view is to go.
+    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    Click(OverviewWindow, 200, 70);
+    DispatchQueuedMessages();
+    saved = Save(folder, "overview.png", WindowPicturePng(OverviewWindow)) && saved;
+
+    // The question before an export, shown for real and answered No.
+    std::string question;
+    TakePictureOfNextMessageBox(&question);
+    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    saved = Save(folder, "question.png", question) && saved;
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,20 @@
+// The whole map drawn into a window from the sheet with the views' own piece
+// copies: every cell as its tile, as in the main view, or as its swatch, as in
+// the overview (without the view frame).
+#pragma once
+
+#include "core/map_grid.h"
+#include "platform/window.h"
+
+enum class MapPictureKind { Tiles, Swatches };
+
+struct PictureSize {
+    int width;
+    int height;
+};
+
+// 5,760 x 960 pixels of tiles, or 540 x 90 of swatches.
+PictureSize MapPictureSize(MapPictureKind kind);
+
+// Every cell from the grid, row by row, with the map's top-left cell at client (0, 0).
+void PaintMapPicture(WindowHandle window, MapPictureKind kind);

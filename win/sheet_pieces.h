@@ -1,0 +1,20 @@
+// The two pieces every view copies from the sheet: the 32 x 32 tile of a code
+// and the 3 x 3 swatch of a slot (a code, or the frame swatch's slot). In line,
+// as a repaint makes thousands of them.
+#pragma once
+
+#include "core/map_grid.h"
+#include "platform/window.h"
+#include "win/tile_sheet.h"
+
+// The tile of code with its top-left pixel at client (left, top).
+inline void PaintTile(WindowHandle window, int left, int top, TileCode code) {
+    PaintSheetPiece(window, left, top, TILE_SIZE, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),
+                    TILE_SIZE * (code / SHEET_COLUMNS));
+}
+
+// The swatch of slot with its top-left pixel at client (left, top).
+inline void PaintSwatch(WindowHandle window, int left, int top, int slot) {
+    PaintSheetPiece(window, left, top, SWATCH_SIZE, SWATCH_SIZE, SWATCH_SIZE * slot,
+                    SWATCH_STRIP_TOP);
+}
