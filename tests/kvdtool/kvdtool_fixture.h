@@ -18,6 +18,12 @@
 
 namespace fs = std::filesystem;
 
+// A run that must fail, and a phrase its message must hold.
+struct ToolFailure {
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
 struct ToolRun {
     int status;
     std::string out;
@@ -76,6 +82,17 @@ class KvdtoolTest : public ::testing::Test {
     }
 
     static bool IsPage(const std::string& name) { return name.ends_with('l'); }
+
+    // Each run exits with 1, says its message, and leaves the folder as it was.
+    void ExpectEachFails(const std::vector<ToolFailure>& failures) const {
+        const std::string before = FolderListing(folder);
+        for (const ToolFailure& failure : failures) {
+            const ToolRun run = Kvdtool(failure.arguments);
+            EXPECT_EQ(run.status, 1) << failure.message;
+            EXPECT_TRUE(Has(run.err, failure.message)) << run.err;
+        }
+        EXPECT_EQ(FolderListing(folder), before);
+    }
 
     static bool Has(const std::string& text, const std::string& phrase) {
         return text.find(phrase) != std::string::npos;

@@ -103,11 +103,7 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
     const std::string map = FixturePath("map_all_codes.kvd");
     fs::create_directory(folder / "folder.png");
     WriteBytes(folder / "page.html", "<html>\n");
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {{"render", "none.kvd", "--sheet", "sheet.bmp", "--output", "a.png"},
          "kvdtool: none.kvd: cannot read the map document: No such file or directory"},
         {{"render", "page.html", "--sheet", "sheet.bmp", "--output", "a.png"},
@@ -122,14 +118,7 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
          "kvdtool: folder.png: cannot write it: Is a folder"},
         {{"render", map, "--sheet", "sheet.bmp", "--output", "no-folder/a.png"},
          "kvdtool: no-folder/a.png: cannot write it: No such file or directory"},
-    };
-    const std::string before = FolderListing(folder);
-    for (const Case& c : cases) {
-        const ToolRun run = Kvdtool(c.arguments);
-        EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-    }
-    EXPECT_EQ(FolderListing(folder), before);
+    });
 }
 
 TEST_F(KvdtoolRenderTest, WrongUsageExitsWithTwoAndHelpWithZero) {

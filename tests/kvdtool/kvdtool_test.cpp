@@ -71,11 +71,7 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
     WriteBytes(folder / "page.html", "<html>\n");
     WriteBytes(folder / "not-utf8-\xff.kvd", Fixture("map_all_codes.kvd"));
     WriteBytes(folder / "huge.kvd", "maptype = pelio\nmapdata =\n" + std::string(16 << 20, '.'));
-    struct Case {
-        std::vector<std::string> arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    ExpectEachFails({
         {{"export", "nothing.kvd"},
          "kvdtool: nothing.kvd: cannot read the map document: No such file or directory"},
         {{"export", "map.kvd", "--template", "none.kvt"},
@@ -89,14 +85,7 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
          "kvdtool: not-utf8-\xff.kvd: cannot read the map document: The name cannot be used"},
         {{"import", FixturePath("export_all_codes.html"), "--output", "no-folder/map.kvd"},
          "kvdtool: no-folder/map.kvd: cannot write it: No such file or directory"},
-    };
-    const std::string before = FolderListing(folder);
-    for (const Case& c : cases) {
-        const ToolRun run = Kvdtool(c.arguments);
-        EXPECT_EQ(run.status, 1) << c.message;
-        EXPECT_TRUE(Has(run.err, c.message)) << run.err;
-    }
-    EXPECT_EQ(FolderListing(folder), before);
+    });
     EXPECT_TRUE(fs::is_directory(folder / "game.html"));
 }
 
