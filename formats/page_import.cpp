@@ -72,14 +72,12 @@ void CopyValue(std::string_view line, std::size_t start, char* cells) {
 
 void TakeLine(std::size_t index, std::string_view line, Keys& keys,
               std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS>& rows) {
-    std::array<std::optional<std::size_t>, 2> valueStarts;
-    // By key length, whether a value has been read from this line. Its bytes
+    // By key length, where the value read from this line starts. Its bytes
     // are not keys: a map row may spell one, and its page must import as the map.
-    std::array<bool, 2> valueRead{};
+    std::array<std::optional<std::size_t>, 2> valueStarts;
     const auto inValueRead = [&](std::size_t position) {
-        for (std::size_t i = 0; i < valueRead.size(); ++i) {
-            if (valueRead[i] && position >= *valueStarts[i] &&
-                position - *valueStarts[i] < STRIPE_COLUMNS) {
+        for (const std::optional<std::size_t>& start : valueStarts) {
+            if (start && position >= *start && position - *start < STRIPE_COLUMNS) {
                 return true;
             }
         }
@@ -104,7 +102,6 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
         }
         // Past the line's end the value start stays; only its bytes read as zero.
         if (start) {
-            valueRead[key->length - 7] = true;
             found.hasValue = true;
             found.decidingLine = index;
             found.valueStart = *start;

@@ -2,7 +2,6 @@
 #include "win/tile_sheet.h"
 
 #include <cstring>
-#include <optional>
 #include <span>
 #include <vector>
 
