@@ -1,6 +1,9 @@
 // kvdtool: batch work on map documents and pages through the editor's own
 // file code. File names are used as the system gives them.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,40 +46,37 @@ struct Arguments {
     bool help = false;
 };
 
-FilePath Native(const char* path) {
-    return {path, PathKind::NativeBytes};
-}
-
 const char* OutputOr(const Arguments& arguments, const char* fallback) {
     return arguments.outputPath != nullptr ? arguments.outputPath : fallback;
 }
 
 int RunExport(const Arguments& arguments) {
-    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    const MapFileRead document = ReadMapDocument(ToolPath(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
         return ReportOutcome(document.outcome, "map document");
     }
-    return ReportOutcome(WritePage(Native(arguments.templatePath),
-                                   Native(OutputOr(arguments, PAGE_NAME)), document.parse.map),
+    return ReportOutcome(WritePage(ToolPath(arguments.templatePath),
+                                   ToolPath(OutputOr(arguments, PAGE_NAME)), document.parse.map),
                          "template");
 }
 
 int RunImport(const Arguments& arguments) {
-    const MapFileRead page = ReadPage(Native(arguments.files[0]));
+    const MapFileRead page = ReadPage(ToolPath(arguments.files[0]));
     if (!page.outcome.Succeeded()) {
         return ReportOutcome(page.outcome, "page");
     }
-    return ReportOutcome(WriteMapDocument(Native(OutputOr(arguments, "map.kvd")), page.parse.map),
+    return ReportOutcome(WriteMapDocument(ToolPath(OutputOr(arguments, "map.kvd")), page.parse.map),
                          "");
 }
 
 int RunResave(const Arguments& arguments) {
-    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    const MapFileRead document = ReadMapDocument(ToolPath(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
         return ReportOutcome(document.outcome, "map document");
     }
     return ReportOutcome(
-        WriteMapDocument(Native(OutputOr(arguments, arguments.files[0])), document.parse.map), "");
+        WriteMapDocument(ToolPath(OutputOr(arguments, arguments.files[0])), document.parse.map),
+        "");
 }
 
 void PrintNote(const char* path, std::size_t line, std::size_t column, const std::string& text) {
@@ -91,7 +91,7 @@ void PrintNote(const char* path, std::size_t line, std::size_t column, const std
 
 // Prints what check tells of one file; true when it opens unchanged.
 bool CheckFile(const char* path) {
-    const FileCheck check = CheckMapFile(Native(path));
+    const FileCheck check = CheckMapFile(ToolPath(path));
     if (check.notes.empty()) {
         std::printf("%s: ok\n", path);
         return true;
@@ -238,9 +238,7 @@ int ParseArguments(const Command& command, int argc, char** argv, Arguments& arg
     return EXIT_OK;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunTool(int argc, char** argv) {
     if (argc < 2) {
         std::fputs(TOOL_HELP, stderr);
         return EXIT_USAGE;
@@ -270,4 +268,23 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "kvdtool: unknown command '%s'\nTry 'kvdtool --help'.\n", argv[1]);
     return EXIT_USAGE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = EXIT_OK;
+    try {
+        status = RunTool(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("kvdtool: not enough memory\n", stderr);
+        return EXIT_FAILED;
+    }
+    // What could not be printed was not told: as much a failure as a file not written.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "kvdtool: cannot write the standard output: %s\n",
+                     std::strerror(errno));
+        return status != EXIT_OK ? status : EXIT_FAILED;
+    }
+    return status;
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-FilePath Native(const char* path) {
-    return {path, PathKind::NativeBytes};
-}
-
 // Qt's headless platform: the picture is drawn into a window that is never shown.
 void StartHeadlessPlatform() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -30,7 +26,7 @@ void StartHeadlessPlatform() {
 }
 
 bool LoadSheet(const char* path) {
-    const SheetReading reading = ReadTileSheet(Native(path));
+    const SheetReading reading = ReadTileSheet(ToolPath(path));
     if (!reading.made) {
         const std::string cause =
             reading.file.Succeeded()
@@ -71,7 +67,8 @@ std::optional<std::string> DrawMapPicture(const MapCodes& map, MapPictureKind ki
 int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
                      bool overview) {
     const bool page = IsPageName(mapPath);
-    const MapFileRead read = page ? ReadPage(Native(mapPath)) : ReadMapDocument(Native(mapPath));
+    const MapFileRead read =
+        page ? ReadPage(ToolPath(mapPath)) : ReadMapDocument(ToolPath(mapPath));
     if (!read.outcome.Succeeded()) {
         return ReportOutcome(read.outcome, page ? "page" : "map document");
     }
@@ -87,7 +84,7 @@ int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* out
         return EXIT_FAILED;
     }
     OperationOutcome written;
-    written.file = WriteFileWhole(Native(outputPath), *png);
+    written.file = WriteFileWhole(ToolPath(outputPath), *png);
     if (!written.file.Succeeded()) {
         written.failedStep = OperationOutcome::Step::Write;
         written.path = outputPath;

@@ -1,6 +1,11 @@
 #include "app/kvdtool_report.h"
 
 #include <cstdio>
+#include <string_view>
+
+FilePath ToolPath(const char* path) {
+    return {path, std::string_view(path) == "-" ? PathKind::StandardStream : PathKind::NativeBytes};
+}
 
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
     const char* path = outcome.path.c_str();
@@ -15,9 +20,12 @@ int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
             std::fprintf(stderr, "kvdtool: %s: %s\n", path, DescribeFormatProblem(outcome.format));
             break;
         case OperationOutcome::Step::Write:
-            std::fprintf(stderr,
-                         "kvdtool: %s: cannot write it: %s; the old file, if any, is kept\n", path,
-                         DescribeFileOutcome(outcome.file).c_str());
+            // The cause says itself where the old content went when it could not stay.
+            std::fprintf(stderr, "kvdtool: %s: cannot write it: %s%s\n", path,
+                         DescribeFileOutcome(outcome.file).c_str(),
+                         outcome.file.keptIn.empty() && !outcome.file.replacedUnsynced
+                             ? "; the old file, if any, is kept"
+                             : "");
             break;
     }
     return EXIT_FAILED;

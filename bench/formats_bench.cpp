@@ -20,6 +20,13 @@
 
 namespace {
 
+std::size_t CountLines(std::string_view text) {
+    LineWalk lines(text);
+    while (lines.Next()) {
+    }
+    return lines.Number();
+}
+
 constexpr char TEMPLATE[] = "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n";
 
 // 2000 lines of 299 characters with the 90 map lines at the end, and a page
@@ -27,7 +34,7 @@ constexpr char TEMPLATE[] = "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n
 std::string LargestPage(const MapCodes& map) {
     const std::string mapLines = PageText("<HTML>\ninsert_map_data\n", map);
     std::string page;
-    const int fillerLines = 2000 - 1 - static_cast<int>(SplitLines(mapLines).size());
+    const int fillerLines = 2000 - 1 - static_cast<int>(CountLines(mapLines));
     for (int i = 0; i < fillerLines; ++i) {
         page += std::string(299, 'x') + "\n";
     }
@@ -46,7 +53,7 @@ void ReadAndSplit(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         const FileContent content =
             ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
-        benchmark::DoNotOptimize(SplitLines(content.bytes).size());
+        benchmark::DoNotOptimize(CountLines(content.bytes));
     }
 }
 

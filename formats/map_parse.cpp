@@ -31,6 +31,9 @@ const char* DescribeFormatProblem(FormatProblem problem) {
             return "not a map document: no line starts with \"mapdata =\"";
         case FormatProblem::NoPageTag:
             return "not a page the editor reads: no line starts with \"<HTML>\"";
+        case FormatProblem::PageTooLarge:
+            return "the page would be larger than the 16 MiB the editor reads, so it is not "
+                   "written";
     }
     return "unknown problem";
 }

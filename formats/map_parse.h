@@ -10,7 +10,15 @@
 
 #include "core/map_grid.h"
 
-enum class FormatProblem { None, TooLarge, NoMaptypeLine, NoMapdataLine, NoPageTag };
+enum class FormatProblem {
+    None,
+    TooLarge,
+    NoMaptypeLine,
+    NoMapdataLine,
+    NoPageTag,
+    // An export that would write a page larger than any reader takes.
+    PageTooLarge,
+};
 
 // The problem in plain English, for kvdtool.
 const char* DescribeFormatProblem(FormatProblem problem);

@@ -58,6 +58,7 @@ struct KeyLines {
     std::string matchList;
     bool hasValue = false;
     std::size_t decidingLine = 0;
+    std::string_view decidingText;
     std::size_t valueStart = 0;
 };
 
@@ -104,6 +105,7 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
         if (start) {
             found.hasValue = true;
             found.decidingLine = index;
+            found.decidingText = line;
             found.valueStart = *start;
             CopyValue(line, *start, rows[key->row].data() + key->stripe * STRIPE_COLUMNS);
         }
@@ -124,9 +126,9 @@ bool ValueIsWhole(std::string_view line, std::size_t start) {
     return true;
 }
 
-void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, NoteTaker& notes) {
+void NoteKey(int stripe, int row, const KeyLines& key, NoteTaker& notes) {
     const int firstColumn = stripe * STRIPE_COLUMNS;
-    if (key.matches == 1 && key.hasValue && ValueIsWhole(lines[key.decidingLine], key.valueStart)) {
+    if (key.matches == 1 && key.hasValue && ValueIsWhole(key.decidingText, key.valueStart)) {
         return;
     }
     const std::string cells =
@@ -147,7 +149,7 @@ void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, N
                   name + " is on lines " + key.matchList + ": the value on line " +
                       std::to_string(key.decidingLine + 1) + " is used");
     }
-    const std::string_view line = lines[key.decidingLine];
+    const std::string_view line = key.decidingText;
     std::size_t length = 0;
     while (length < STRIPE_COLUMNS && key.valueStart + length < line.size() &&
            line[key.valueStart + length] != '"') {
@@ -166,7 +168,7 @@ void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, N
     }
 }
 
-void NoteKeys(const Keys& keys, const LineTable& lines, std::vector<ParseNote>& notes) {
+void NoteKeys(const Keys& keys, std::vector<ParseNote>& notes) {
     bool anyKey = false;
     for (const auto& stripe : keys) {
         for (const KeyLines& key : stripe) {
@@ -180,7 +182,7 @@ void NoteKeys(const Keys& keys, const LineTable& lines, std::vector<ParseNote>& 
     }
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            NoteKey(stripe, row, keys[stripe][row], lines, taker);
+            NoteKey(stripe, row, keys[stripe][row], taker);
         }
     }
     taker.Finish();
@@ -194,21 +196,21 @@ bool IsPageName(std::string_view name) {
 
 MapParse ParsePage(std::string_view text) {
     MapParse parse;
-    const LineTable lines = SplitLines(text);
-    if (FindMarkerLine(lines, PAGE_TAG) == 0) {
+    if (!FindMarkerLine(text, PAGE_TAG)) {
         parse.problem = FormatProblem::NoPageTag;
         return parse;
     }
     Keys keys;
     std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS> rows{};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        TakeLine(i, lines[i], keys, rows);
+    LineWalk lines(text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        TakeLine(lines.Number() - 1, *line, keys, rows);
     }
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             parse.map[CellIndex(column, row)] = CodeOfCharacter(rows[row][column]);
         }
     }
-    NoteKeys(keys, lines, parse.notes);
+    NoteKeys(keys, parse.notes);
     return parse;
 }

@@ -54,7 +54,11 @@ std::vector<bool> ValueBytes(std::string_view line, const std::vector<std::strin
 // value two bytes after the second equals sign from the key's length + 1
 // (three when a quote stands there).
 MapCodes PlainScan(std::string_view text) {
-    const LineTable lines = SplitLines(text);
+    std::vector<std::string_view> lines;
+    LineWalk walk(text);
+    while (const std::optional<std::string_view> line = walk.Next()) {
+        lines.push_back(*line);
+    }
     std::vector<std::string> keys;
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         for (int row = 0; row < MAP_ROWS; ++row) {

@@ -1,4 +1,6 @@
 // Runs the built kvdtool on files in a fresh folder, as a user would.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,7 +71,7 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
     WriteBytes(folder / "map.kvd", Fixture("map_all_codes.kvd"));
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     WriteBytes(folder / "page.html", "<html>\n");
-    WriteBytes(folder / "not-utf8-\xff.kvd", Fixture("map_all_codes.kvd"));
+    ASSERT_EQ(mkfifo((folder / "fifo.kvd").c_str(), 0666), 0);
     WriteBytes(folder / "huge.kvd", "maptype = pelio\nmapdata =\n" + std::string(16 << 20, '.'));
     ExpectEachFails({
         {{"export", "nothing.kvd"},
@@ -81,8 +83,8 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
         {{"import", "page.html"}, "kvdtool: page.html: not a page the editor reads"},
         {{"resave", "pelio.kvt"}, "kvdtool: pelio.kvt: not a map document"},
         {{"resave", "huge.kvd"}, "kvdtool: huge.kvd: larger than the 16 MiB the editor reads"},
-        {{"resave", "not-utf8-\xff.kvd"},
-         "kvdtool: not-utf8-\xff.kvd: cannot read the map document: The name cannot be used"},
+        {{"resave", "fifo.kvd"},
+         "kvdtool: fifo.kvd: cannot read the map document: Not a regular file"},
         {{"import", FixturePath("export_all_codes.html"), "--output", "no-folder/map.kvd"},
          "kvdtool: no-folder/map.kvd: cannot write it: No such file or directory"},
     });
@@ -100,8 +102,9 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
     WriteBytes(folder / "game.html", "old page");
     fs::create_directory(folder / "ro");
     WriteBytes(folder / "ro/map.kvd", document);
-    for (const char* name :
-         {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html", "ro/map.kvd"}) {
+    WriteBytes(folder / "ro/small.kvd", "old document");
+    for (const char* name : {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html",
+                             "ro/map.kvd", "ro/small.kvd"}) {
         fs::permissions(folder / name, fs::perms::all);
     }
     WriteBytes(folder / "locked.kvd", "old document");
@@ -145,11 +148,17 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
          false,
          1000,
          "kvdtool: old.kvd: cannot write it: File too large"},
-        {"in place in a read-only folder, cut short",
+        // The old content is kept in a backup first, which the limit cuts too.
+        {"in place in a read-only folder, no room for the backup",
          {"resave", "map.kvd", "--output", "ro/map.kvd"},
          true,
          1000,
-         "kvdtool: ro/map.kvd: cannot write it: File too large"},
+         "kvdtool: ro/map.kvd: cannot write it: cannot keep a copy of the old content in "},
+        {"in place in a read-only folder, cut short",
+         {"resave", "map.kvd", "--output", "ro/small.kvd"},
+         true,
+         1000,
+         "kvdtool: ro/small.kvd: cannot write it: File too large"},
     };
     for (const Case& c : cases) {
         const std::string before = FolderListing(folder) + FolderListing(folder / "ro");
@@ -162,6 +171,8 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "old document");
     EXPECT_EQ(ReadBytes(folder / "game.html"), "old page");
     EXPECT_EQ(ReadBytes(folder / "ro/map.kvd"), document);
+    EXPECT_EQ(ReadBytes(folder / "ro/small.kvd"), "old document");
+    EXPECT_FALSE(fs::exists(stateFolder / "kvdedit") && !fs::is_empty(stateFolder / "kvdedit"));
 
     // Without the limit the file in the read-only folder is written in place.
     WriteBytes(folder / "changed.kvd", "maptype = pelio\nmapdata =\n");

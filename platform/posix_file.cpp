@@ -1,0 +1,153 @@
+#include "platform/posix_file.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor() {
+    Close();
+}
+
+int Descriptor::Close() {
+    if (fd_ < 0) {
+        return 0;
+    }
+    const int result = ::close(fd_);
+    fd_ = -1;
+    // Linux frees the descriptor even when close reports EINTR, so it is not retried.
+    return result == 0 ? 0 : errno;
+}
+
+FileOutcome ErrorOutcome(int error) {
+    FileOutcome outcome;
+    switch (error) {
+        case 0:
+            return outcome;
+        case ENOENT:
+            outcome.cause = FileCause::NoSuchFile;
+            break;
+        case EISDIR:
+            outcome.cause = FileCause::IsFolder;
+            break;
+        case EACCES:
+        case EPERM:
+            outcome.cause = FileCause::PermissionDenied;
+            break;
+        case ELOOP:
+            outcome.cause = FileCause::TooManyLinks;
+            break;
+        case EROFS:
+            outcome.cause = FileCause::ReadOnlyFileSystem;
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            outcome.cause = FileCause::NoSpace;
+            break;
+        case EFBIG:
+            outcome.cause = FileCause::FileTooLarge;
+            break;
+        case ENXIO:
+            outcome.cause = FileCause::NoReader;
+            break;
+        case ENOMEM:
+            outcome.cause = FileCause::NotEnoughMemory;
+            break;
+        case ENAMETOOLONG:
+        case EILSEQ:
+            outcome.cause = FileCause::UnusableName;
+            break;
+        default:
+            outcome.cause = FileCause::Other;
+            outcome.systemText = std::strerror(error);
+            break;
+    }
+    return outcome;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            return errno;
+        }
+        if (written == 0) {
+            return ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            return errno;
+        }
+        if (written == 0) {
+            return ENOSPC;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return 0;
+}
+
+int CopyFileContent(int from, int to) {
+    std::array<char, 64 * 1024> buffer;
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        const int error =
+            WriteAllAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), offset);
+        if (error != 0) {
+            return error;
+        }
+        offset += got;
+    }
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    const std::size_t end = path.find_last_not_of('/', slash);
+    return end == std::string::npos ? "/" : path.substr(0, end + 1);
+}
+
+std::string LastPartOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
