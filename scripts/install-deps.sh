@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xdotool x11-utils openbox fonts-noto-cjk
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file lintian
     "$@"
 )
 
