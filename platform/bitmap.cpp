@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "platform/platform_internal.h"
 
@@ -35,12 +36,16 @@ void WriteField(QByteArray& bytes, std::size_t offset, std::uint32_t value) {
     }
 }
 
-BitmapHandle Store(const QImage& image) {
+// Takes the picture over, converted in place, so that the record holds the only
+// reference to its pixels and taking them (PlaneOf) never copies the picture.
+BitmapHandle Store(QImage image) {
     if (image.isNull()) {
         return NO_BITMAP;
     }
     BitmapRecord& record =
-        Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
+        Bitmaps
+            .emplace(++LastBitmap,
+                     BitmapRecord{std::move(image).convertToFormat(QImage::Format_RGB32), {}})
             .first->second;
     record.pixels = PlaneOf(record.image);
     return LastBitmap;
@@ -123,7 +128,7 @@ BitmapHandle CreateSolidBitmap(int width, int height, Colour colour) {
     }
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QtColour(colour));
-    return Store(image);
+    return Store(std::move(image));
 }
 
 BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour) {
@@ -138,7 +143,7 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
     for (int row = 0; row < image->height(); ++row) {
         std::memcpy(padded.scanLine(row), image->constScanLine(row), rowBytes);
     }
-    return Store(padded);
+    return Store(std::move(padded));
 }
 
 void DeleteBitmap(BitmapHandle bitmap) {

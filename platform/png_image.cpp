@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <numeric>
 
 #include "platform/platform_internal.h"
 
@@ -23,6 +24,39 @@ std::optional<std::string> EncodePng(const QImage& picture) {
     return buffer.data().toStdString();
 }
 
+// Each pixel of the result covers the same area of the picture; the sums run
+// over a grid as fine as both, where every cell lies in one pixel of each.
+QImage AreaAverage(const QImage& picture, int size) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const int fineWidth = std::lcm(width, size);
+    const int fineHeight = std::lcm(height, size);
+    const int cellsPerPixel = (fineWidth / size) * (fineHeight / size);
+    QImage result(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int red = 0;
+            int green = 0;
+            int blue = 0;
+            for (int fy = y * fineHeight / size; fy < (y + 1) * fineHeight / size; ++fy) {
+                for (int fx = x * fineWidth / size; fx < (x + 1) * fineWidth / size; ++fx) {
+                    const QRgb pixel =
+                        picture.pixel(fx * width / fineWidth, fy * height / fineHeight);
+                    red += qRed(pixel);
+                    green += qGreen(pixel);
+                    blue += qBlue(pixel);
+                }
+            }
+            // Rounded to the nearest value.
+            const int half = cellsPerPixel / 2;
+            result.setPixel(x, y,
+                            qRgb((red + half) / cellsPerPixel, (green + half) / cellsPerPixel,
+                                 (blue + half) / cellsPerPixel));
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<std::string> SurfacePng(WindowHandle window) {
@@ -33,6 +67,10 @@ std::optional<std::string> SurfacePng(WindowHandle window) {
     return EncodePng(record->client->Surface());
 }
 
-std::optional<std::string> IconPng(const IconImage& icon) {
-    return EncodePng(IconPicture(icon));
+std::optional<std::string> IconPng(const IconImage& icon, int size) {
+    const QImage picture = IconPicture(icon);
+    if (picture.isNull() || size < 1) {
+        return std::nullopt;
+    }
+    return EncodePng(AreaAverage(picture, size));
 }

@@ -12,5 +12,7 @@
 // screen is scaled. Nothing for no window or when the encoder fails.
 std::optional<std::string> SurfacePng(WindowHandle window);
 
-// Nothing for an empty icon or when the encoder fails.
-std::optional<std::string> IconPng(const IconImage& icon);
+// The icon at size x size pixels, each pixel the average of the part of the
+// icon it covers, so that whole multiples of the icon's size stay crisp.
+// Nothing for an empty icon, a size below 1 or when the encoder fails.
+std::optional<std::string> IconPng(const IconImage& icon, int size);

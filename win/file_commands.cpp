@@ -57,10 +57,18 @@ void NewDocument() {
     ShowReplacedMap();
 }
 
+void OpenFile() {
+    OpenChosenPath(ChooseOpenPath(MainWindow));
+}
+
+void OpenNamedFile(std::string_view nativePath) {
+    OpenChosenPath(NamedOpenPath(nativePath));
+}
+
 // The map is replaced only once the file has been read whole, so that a file
 // that cannot be used, or a No, leaves everything as it was.
-void OpenFile() {
-    SetWorkPath(ChooseOpenPath(MainWindow));
+void OpenChosenPath(std::string_view path) {
+    SetWorkPath(path);
     if (!WorkPathChosen()) {
         return;
     }

@@ -20,18 +20,10 @@ constexpr std::string_view UNUSABLE_NAME_WARNING =
     "\x82\xb1\x82\xcc\x83t\x83@"
     "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
-std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view fileName,
-                       std::span<const FileTypeFilter> filters) {
-    const std::string folder = CurrentFolder().value_or("");
-    const FileDialogRequest request{
-        .kind = kind,
-        .startFolder = folder,
-        .fileName = fileName,
-        .filters = filters,
-        // The path has to fit WorkPath with its terminating zero.
-        .maxPathBytes = WORK_PATH_BYTES - 1,
-    };
-    const FileDialogResult result = ShowFileDialog(owner, request);
+// The path has to fit WorkPath with its terminating zero.
+constexpr std::size_t MAX_PATH_BYTES = WORK_PATH_BYTES - 1;
+
+std::string PathOf(const FileDialogResult& result) {
     switch (result.end) {
         case FileDialogEnd::Chosen:
             return result.path;
@@ -45,6 +37,19 @@ std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view
     return NO_PATH_CHOSEN;
 }
 
+std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view fileName,
+                       std::span<const FileTypeFilter> filters) {
+    const std::string folder = CurrentFolder().value_or("");
+    const FileDialogRequest request{
+        .kind = kind,
+        .startFolder = folder,
+        .fileName = fileName,
+        .filters = filters,
+        .maxPathBytes = MAX_PATH_BYTES,
+    };
+    return PathOf(ShowFileDialog(owner, request));
+}
+
 }  // namespace
 
 std::string ChooseOpenPath(WindowHandle owner) {
@@ -53,4 +58,8 @@ std::string ChooseOpenPath(WindowHandle owner) {
 
 std::string ChooseSavePath(WindowHandle owner) {
     return ChoosePath(owner, FileDialogKind::Save, CurrentDocumentPath, SAVE_FILTERS);
+}
+
+std::string NamedOpenPath(std::string_view nativePath) {
+    return PathOf(TakeNamedFile(nativePath, MAX_PATH_BYTES));
 }

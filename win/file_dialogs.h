@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 
@@ -19,3 +20,7 @@ std::string ChooseOpenPath(WindowHandle owner);
 
 // Starts with CurrentDocumentPath filled in.
 std::string ChooseSavePath(WindowHandle owner);
+
+// A file named on the command line, as the system names it: its full path as
+// a dialog would give it, or NO_PATH_CHOSEN after the same warning.
+std::string NamedOpenPath(std::string_view nativePath);

@@ -6,6 +6,7 @@
 #include "core/view_scrolling.h"
 #include "platform/application.h"
 #include "res/resources.h"
+#include "win/file_commands.h"
 #include "win/map_view_painting.h"
 #include "win/menu_commands.h"
 #include "win/questions.h"
@@ -39,9 +40,12 @@ void StartOfRun(WindowHandle window) {
 
 }  // namespace
 
-int RunEditor() {
+int RunEditor(std::string_view namedFile) {
     if (!CreateMainWindow()) {
         return 0;
+    }
+    if (!namedFile.empty()) {
+        OpenNamedFile(namedFile);
     }
     return RunMessageLoop();
 }

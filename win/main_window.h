@@ -1,6 +1,8 @@
 // The main window: start-up, the message handler and the close question.
 #pragma once
 
+#include <string_view>
+
 #include "platform/window.h"
 
 // The client area holds the 18 x 10-cell view and the two scroll bars.
@@ -11,8 +13,10 @@ inline constexpr int CLIENT_HEIGHT = 336;
 // Create message).
 extern WindowHandle MainWindow;
 
-// The editor from start to end; returns the exit code. The platform must be started.
-int RunEditor();
+// The editor from start to end; returns the exit code. The platform must be
+// started. A file named on the command line (as the system names it) is
+// opened once the window shows, as Open opens a chosen one.
+int RunEditor(std::string_view namedFile = {});
 
 // Creates and shows the window, creates the scroll bars and paints the view.
 bool CreateMainWindow();
