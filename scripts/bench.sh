@@ -43,3 +43,8 @@ echo
 echo "== start-up (to the main window's first frame on Xvfb, medians of $repetitions runs)"
 bash bench/startup_time.sh "$build_dir/app/kvdedit" "$build_dir/bench/bare_qt_window" \
     "$build_dir/bench/first_frame_exit.so" examples "$repetitions"
+
+echo
+echo "== file memory (peak resident size of kvdtool on 16 MiB worst cases)"
+cmake --build "$build_dir" -j "$(nproc)" --target kvdtool
+bash bench/file_memory.sh "$build_dir"
