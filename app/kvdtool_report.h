@@ -3,6 +3,9 @@
 // the system's cause.
 #pragma once
 
+#include <optional>
+
+#include "core/map_grid.h"
 #include "formats/map_files.h"
 
 inline constexpr int EXIT_OK = 0;
@@ -12,3 +15,8 @@ inline constexpr int EXIT_USAGE = 2;
 // EXIT_OK for an outcome that succeeded; otherwise tells the failure, with
 // readKind ("map document", "template", ...) naming a file that was read.
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind);
+
+// The map of the file at path, read as the editor's Open reads it: a page when
+// its name ends in a lower-case "l", else a map document. Nothing, after
+// telling why, when it cannot be read or used.
+std::optional<MapCodes> ReadMapOrReport(const char* path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -63,10 +64,13 @@ class KvdtoolRenderTest : public KvdtoolTest {
 };
 
 TEST_F(KvdtoolRenderTest, TilesAndSwatchesComeFromTheSheet) {
+    // As on a machine without a desktop session: Qt has nothing to say.
+    unsetenv("XDG_RUNTIME_DIR");
     const std::vector<std::string> rows = MapRows(Fixture("map_all_codes.kvd"));
     const ToolRun tiles = Kvdtool(
         {"render", FixturePath("map_all_codes.kvd"), "--sheet", "sheet.bmp", "--output=map.png"});
     EXPECT_EQ(tiles.status, 0) << tiles.err;
+    EXPECT_EQ(tiles.out + tiles.err, "");
     EXPECT_EQ(PictureDifference(QImage(QString::fromStdString((folder / "map.png").string())), rows,
                                 TILE_SIZE, 5760, 960),
               "");
@@ -79,6 +83,22 @@ TEST_F(KvdtoolRenderTest, TilesAndSwatchesComeFromTheSheet) {
               "");
 }
 
+// The picture's format is the one its name asks for.
+TEST_F(KvdtoolRenderTest, ABmpNameGetsABmpPictureOfTheSamePixels) {
+    const std::string map = FixturePath("map_all_codes.kvd");
+    for (const char* name : {"map.png", "map.BMP"}) {
+        const ToolRun run =
+            Kvdtool({"render", map, "--sheet", "sheet.bmp", "--output", name, "--overview"});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_TRUE(ReadBytes(folder / "map.png").starts_with("\x89PNG"));
+    EXPECT_TRUE(ReadBytes(folder / "map.BMP").starts_with("BM"));
+    const QImage png(QString::fromStdString((folder / "map.png").string()));
+    const QImage bmp(QString::fromStdString((folder / "map.BMP").string()), "BMP");
+    EXPECT_EQ(PictureDifference(bmp, MapRows(Fixture("map_all_codes.kvd")), 3, 540, 90), "");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32));
+}
+
 // A page is read as the editor's Open reads it, so its picture is that of the
 // document its import saves.
 TEST_F(KvdtoolRenderTest, APageIsDrawnAsTheMapItsImportGives) {
@@ -86,7 +106,10 @@ TEST_F(KvdtoolRenderTest, APageIsDrawnAsTheMapItsImportGives) {
         Kvdtool({"import", FixturePath("export_all_codes.html"), "--output", "page.kvd"}).status,
         0);
     for (const char* option : {"--sheet=sheet.bmp", "--overview"}) {
-        const std::vector<std::string> common = {"--sheet", "sheet.bmp", option};
+        const std::vector<std::string> common =
+            option == std::string("--overview")
+                ? std::vector<std::string>{"--sheet", "sheet.bmp", option}
+                : std::vector<std::string>{option};
         std::vector<std::string> fromPage = {"render", FixturePath("export_all_codes.html"),
                                              "--output", "page.png"};
         std::vector<std::string> fromDocument = {"render", "page.kvd", "--output", "doc.png"};
