@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/kvdtool_diff.h"
+#include "app/kvdtool_merge.h"
 #include "app/kvdtool_render.h"
 #include "app/kvdtool_report.h"
 #include "app/kvdtool_usage.h"
 #include "formats/line_table.h"
+#include "formats/map_cells.h"
 #include "formats/map_check.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
@@ -31,13 +34,19 @@ constexpr char TOOL_HELP[] =
     "  check FILE...       tell what opening each file would refuse, change or lose\n"
     "  render MAP --sheet FILE --output FILE.png|FILE.bmp [--overview]\n"
     "                      draw the whole map from a tile sheet into a picture\n"
+    "  diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
+    "                      tell the cells that differ between two maps\n"
+    "  cells FILE          one line per cell, for git's textconv\n"
+    "  merge BASE OURS THEIRS [--output FILE]\n"
+    "                      merge two changes of a map document cell by cell\n"
     "  help [COMMAND]      show this help, or a command's help\n"
     "\n"
     "Options:\n"
     "  --help              show this help, or a command's help after the command\n"
     "  --version           show the version\n"
     "\n"
-    "Exit status: 0 success, 1 failure or problems found, 2 wrong usage.\n";
+    "Exit status: 0 success, 1 failure or problems found, 2 wrong usage; diff and\n"
+    "merge: 0 no difference or a clean merge, 1 a difference or conflicts, 2 trouble.\n";
 
 FilePath Native(const char* path) {
     return {path, PathKind::NativeBytes};
@@ -139,6 +148,15 @@ int RunRender(const Arguments& arguments) {
                             arguments.overview);
 }
 
+int RunCells(const Arguments& arguments) {
+    const std::optional<MapCodes> map = ReadMapOrReport(arguments.files[0]);
+    if (!map) {
+        return EXIT_FAILED;
+    }
+    std::fputs(MapCellsText(*map).c_str(), stdout);
+    return EXIT_OK;
+}
+
 constexpr Command COMMANDS[] = {
     {"export", OPTION_TEMPLATE | OPTION_OUTPUT | OPTION_STRICT, 0, 1, 1,
      "Usage: kvdtool export MAP.kvd [--template FILE] [--output FILE] [--strict]\n"
@@ -184,6 +202,42 @@ constexpr Command COMMANDS[] = {
      "                      .bmp); a file already there is replaced\n"
      "  --overview          draw the overview's swatches instead of the tiles\n",
      RunRender},
+    {"diff", OPTION_CELLS | OPTION_PICTURE | OPTION_SHEET | OPTION_OVERVIEW, 0, 2, 2,
+     "Usage: kvdtool diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
+     "Tells the cells of map B that differ from map A, each read as the editor's Open\n"
+     "reads it (a page when its name ends in a lower-case \"l\", else a map document),\n"
+     "grouped into rectangles that do not touch:\n"
+     "  columns 12-15, rows 3-4: 6 of 8 cells changed\n"
+     "  --cells             one line per changed cell instead, column,row old -> new:\n"
+     "                      12,3: k -> .\n"
+     "  --picture FILE      also draw B as render does, unchanged cells at half\n"
+     "                      brightness and each changed cell framed (PNG or BMP, as\n"
+     "                      the name ends)\n"
+     "  --sheet FILE        the tile sheet for the picture\n"
+     "  --overview          the picture at 3 x 3 pixels a cell\n"
+     "Exit status, as diff(1): 0 no difference, 1 different, 2 trouble (a file that\n"
+     "cannot be read or written, or wrong usage).\n",
+     RunDiff},
+    {"cells", 0, 0, 1, 1,
+     "Usage: kvdtool cells FILE\n"
+     "Prints the map, read as the editor's Open reads it, as one line per cell,\n"
+     "\"column,row character\", row by row from the top and each row from the left.\n"
+     "As git's textconv for maps, git diff and git log -p show the changed cells:\n"
+     "  git config diff.kvd.textconv 'kvdtool cells'\n",
+     RunCells},
+    {"merge", OPTION_OUTPUT, 0, 3, 3,
+     "Usage: kvdtool merge BASE OURS THEIRS [--output FILE]\n"
+     "Merges two changes of a map document cell by cell: a cell changed on one side\n"
+     "takes that side, the same change on both sides is taken once, and different\n"
+     "changes are conflicts that keep OURS and are printed:\n"
+     "  conflict at 12,3: base k, ours m, theirs n\n"
+     "The three are read as map documents whatever their names. The merge is written\n"
+     "as the editor saves a document, over OURS unless --output names another file,\n"
+     "which makes it git's merge driver:\n"
+     "  git config merge.kvd.driver 'kvdtool merge %O %A %B --output %A'\n"
+     "  --output FILE       where to write the merge (default: OURS)\n"
+     "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble.\n",
+     RunMerge},
 };
 
 const Command* FindCommand(std::string_view name) {

@@ -11,6 +11,9 @@
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_FAILED = 1;
 inline constexpr int EXIT_USAGE = 2;
+// diff and merge, as diff(1): 1 tells a difference or a conflict, so a file
+// that cannot be read or written is trouble, 2, like wrong usage.
+inline constexpr int EXIT_TROUBLE = 2;
 
 // EXIT_OK for an outcome that succeeded; otherwise tells the failure, with
 // readKind ("map document", "template", ...) naming a file that was read.

@@ -24,11 +24,13 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {OPTION_TEMPLATE, "--template", "no template given", &Arguments::templatePath},
     {OPTION_OUTPUT, "--output", "no file to write given", &Arguments::outputPath},
     {OPTION_SHEET, "--sheet", "no tile sheet given", &Arguments::sheetPath},
+    {OPTION_PICTURE, "--picture", "no picture to write given", &Arguments::picturePath},
 };
 
 constexpr FlagOption FLAG_OPTIONS[] = {
     {OPTION_OVERVIEW, "--overview", &Arguments::overview},
     {OPTION_STRICT, "--strict", &Arguments::strict},
+    {OPTION_CELLS, "--cells", &Arguments::cells},
 };
 
 std::string Quoted(std::string_view text) {
@@ -108,7 +110,8 @@ int CheckFileCount(const Command& command, const Arguments& arguments) {
                                             " files; only " + CountText(count) + " given");
     }
     if (count > command.maxFiles) {
-        const bool options = (command.options & (OPTION_SHEET | OPTION_OUTPUT)) != 0;
+        const bool options =
+            (command.options & (OPTION_SHEET | OPTION_OUTPUT | OPTION_PICTURE)) != 0;
         return UsageError(command.name,
                           std::string("takes ") + CountText(command.maxFiles) +
                               (command.maxFiles == 1 ? " file" : " files") + "; unexpected " +

@@ -13,6 +13,8 @@ enum CommandOption : unsigned {
     OPTION_SHEET = 1u << 2,     // --sheet FILE
     OPTION_OVERVIEW = 1u << 3,  // --overview
     OPTION_STRICT = 1u << 4,    // --strict
+    OPTION_PICTURE = 1u << 5,   // --picture FILE
+    OPTION_CELLS = 1u << 6,     // --cells
 };
 
 struct Arguments {
@@ -20,8 +22,10 @@ struct Arguments {
     const char* templatePath = nullptr;
     const char* outputPath = nullptr;
     const char* sheetPath = nullptr;
+    const char* picturePath = nullptr;
     bool overview = false;
     bool strict = false;
+    bool cells = false;
     bool help = false;
 };
 
