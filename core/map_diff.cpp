@@ -17,34 +17,48 @@ ChangeArea Join(const ChangeArea& a, const ChangeArea& b) {
 }
 
 // The bounding rectangle of each group of changed cells that are neighbours,
-// diagonals included: a walk over the map from each cell not yet grouped.
+// diagonals included: a walk over the map from each cell not yet grouped. The
+// map lies in a frame of one cell that is never pending, so that a cell's
+// eight neighbours need no bounds test.
+constexpr int FRAMED_COLUMNS = MAP_COLUMNS + 2;
+constexpr int FRAMED_CELLS = FRAMED_COLUMNS * (MAP_ROWS + 2);
+
+constexpr int FramedIndex(int column, int row) {
+    return (row + 1) * FRAMED_COLUMNS + column + 1;
+}
+
 std::vector<ChangeArea> NeighbourGroups(const std::vector<CellChange>& changes) {
-    std::array<bool, MAP_CELL_COUNT> pending{};
+    std::array<bool, FRAMED_CELLS> pending{};
     for (const CellChange& change : changes) {
-        pending[CellIndex(change.column, change.row)] = true;
+        pending[FramedIndex(change.column, change.row)] = true;
     }
+    constexpr int NEIGHBOURS[] = {-FRAMED_COLUMNS - 1, -FRAMED_COLUMNS, -FRAMED_COLUMNS + 1, -1, 1,
+                                  FRAMED_COLUMNS - 1,  FRAMED_COLUMNS,  FRAMED_COLUMNS + 1};
     std::vector<ChangeArea> groups;
-    std::vector<CellPosition> stack;
+    std::vector<int> stack;
+    stack.reserve(changes.size());
     for (const CellChange& change : changes) {
-        if (!pending[CellIndex(change.column, change.row)]) {
+        const int first = FramedIndex(change.column, change.row);
+        if (!pending[first]) {
             continue;
         }
         ChangeArea group{change.column, change.row, change.column, change.row, 0};
-        pending[CellIndex(change.column, change.row)] = false;
-        stack.push_back({change.column, change.row});
+        pending[first] = false;
+        stack.push_back(first);
         while (!stack.empty()) {
-            const CellPosition cell = stack.back();
+            const int cell = stack.back();
             stack.pop_back();
-            group = Join(group, {cell.column, cell.row, cell.column, cell.row, 1});
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const int column = cell.column + dx;
-                    const int row = cell.row + dy;
-                    if (column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS &&
-                        pending[CellIndex(column, row)]) {
-                        pending[CellIndex(column, row)] = false;
-                        stack.push_back({column, row});
-                    }
+            const int column = cell % FRAMED_COLUMNS - 1;
+            const int row = cell / FRAMED_COLUMNS - 1;
+            group.left = std::min(group.left, column);
+            group.right = std::max(group.right, column);
+            group.top = std::min(group.top, row);
+            group.bottom = std::max(group.bottom, row);
+            ++group.changedCells;
+            for (const int step : NEIGHBOURS) {
+                if (pending[cell + step]) {
+                    pending[cell + step] = false;
+                    stack.push_back(cell + step);
                 }
             }
         }
@@ -67,6 +81,11 @@ std::string Span(const char* one, const char* many, int first, int last) {
 
 std::vector<CellChange> ChangedCells(const MapCodes& before, const MapCodes& after) {
     std::vector<CellChange> changes;
+    std::size_t count = 0;
+    for (std::size_t cell = 0; cell < before.size(); ++cell) {
+        count += before[cell] != after[cell];
+    }
+    changes.reserve(count);
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             const std::size_t cell = CellIndex(column, row);
