@@ -1,3 +1,4 @@
+// The one parse of a kvdtool command's arguments and its usage errors.
 #include "app/kvdtool_usage.h"
 
 #include <cstdio>
@@ -37,8 +38,8 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-// The option's value from "--name VALUE" or "--name=VALUE" at argv[index],
-// or nothing when argv[index] is not that option or its value is missing.
+// Whether argv[index] is the option, as "--name VALUE" or "--name=VALUE",
+// and its value (nothing when none follows); index moves past a value taken.
 struct OptionMatch {
     bool matches = false;
     const char* value = nullptr;
@@ -56,7 +57,8 @@ OptionMatch MatchValueOption(int argc, char** argv, int& index, std::string_view
     return {};
 }
 
-// EXIT_OK when argv[index] is one of the command's options, taken into arguments.
+// EXIT_OK when argv[index] is one of the command's options, taken into
+// arguments; otherwise tells why not and gives EXIT_USAGE.
 int TakeOption(const Command& command, int argc, char** argv, int& index, Arguments& arguments,
                unsigned& given) {
     const std::string_view argument = argv[index];
