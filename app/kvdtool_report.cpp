@@ -7,6 +7,8 @@ FilePath ToolPath(const char* path) {
     return {path, std::string_view(path) == "-" ? PathKind::StandardStream : PathKind::NativeBytes};
 }
 
+#include "formats/page_import.h"
+
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
     const char* path = outcome.path.c_str();
     switch (outcome.failedStep) {
@@ -29,4 +31,15 @@ int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
             break;
     }
     return EXIT_FAILED;
+}
+
+std::optional<MapCodes> ReadMapOrReport(const char* path) {
+    const bool page = IsPageName(path);
+    const FilePath file = ToolPath(path);
+    const MapFileRead read = page ? ReadPage(file) : ReadMapDocument(file);
+    if (!read.outcome.Succeeded()) {
+        ReportOutcome(read.outcome, page ? "page" : "map document");
+        return std::nullopt;
+    }
+    return read.parse.map;
 }

@@ -1,19 +1,24 @@
 // Speed of the file operations on a full map (every cell set, all 70 codes),
 // each against reading and splitting the file it reads or writes, in the same
 // run: the largest page the old line table held and a 1 MB page for the
-// import, and the operations' own output for save, load and export.
+// import, the operations' own output for save, load and export, and the
+// documents they read for kvdtool's diff and merge.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/ratio_report.h"
+#include "core/map_diff.h"
 #include "core/map_grid.h"
+#include "core/map_merge.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
 #include "formats/map_document.h"
+#include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "tests/support/recording_file_warning.h"
 #include "tests/support/test_files.h"
@@ -130,7 +135,61 @@ void BM_PageText(benchmark::State& state) {
 }
 BENCHMARK(BM_PageText);
 
-constexpr std::array<BenchRatio, 7> RATIOS{{
+// kvdtool diff and merge on full maps, each map read as Open reads it. The
+// merge's safe write is left out, as for save: its cost is the sync.
+MapCodes ReadDocument(const char* name) {
+    return ReadMapDocument({name, PathKind::NativeBytes}).parse.map;
+}
+
+void BM_ReadAndSplitTwoDocuments(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* name : {"map.kvd", "changed.kvd"}) {
+            const FileContent content =
+                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
+            benchmark::DoNotOptimize(CountLines(content.bytes));
+        }
+    }
+}
+BENCHMARK(BM_ReadAndSplitTwoDocuments);
+
+void BM_DiffTwoFullMaps(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<CellChange> changes =
+            ChangedCells(ReadDocument("map.kvd"), ReadDocument("changed.kvd"));
+        std::string report;
+        for (const ChangeArea& area : GroupChanges(changes)) {
+            report += DescribeArea(area) + '\n';
+        }
+        benchmark::DoNotOptimize(report.size());
+    }
+}
+BENCHMARK(BM_DiffTwoFullMaps);
+
+void BM_ReadAndSplitThreeDocuments(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* name : {"map.kvd", "ours.kvd", "theirs.kvd"}) {
+            const FileContent content =
+                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
+            benchmark::DoNotOptimize(CountLines(content.bytes));
+        }
+    }
+}
+BENCHMARK(BM_ReadAndSplitThreeDocuments);
+
+void BM_MergeThreeFullMaps(benchmark::State& state) {
+    for (auto _ : state) {
+        const MapMerge merge = MergeMaps(ReadDocument("map.kvd"), ReadDocument("ours.kvd"),
+                                         ReadDocument("theirs.kvd"));
+        std::string report;
+        for (const CellConflict& conflict : merge.conflicts) {
+            report += DescribeConflict(conflict) + '\n';
+        }
+        benchmark::DoNotOptimize(MapDocumentText(merge.map).size() + report.size());
+    }
+}
+BENCHMARK(BM_MergeThreeFullMaps);
+
+constexpr std::array<BenchRatio, 9> RATIOS{{
     {"import of the largest page / reading and splitting it", "BM_ImportLargestPage",
      "BM_ReadAndSplitLargestPage", 3},
     {"import of a 1 MB page / reading and splitting it", "BM_ImportMegabytePage",
@@ -145,6 +204,10 @@ constexpr std::array<BenchRatio, 7> RATIOS{{
      "BM_ReadAndSplitExportedPage", 3},
     {"  page text alone / reading and splitting it", "BM_PageText", "BM_ReadAndSplitExportedPage",
      0},
+    {"diff of two full maps / reading and splitting both", "BM_DiffTwoFullMaps",
+     "BM_ReadAndSplitTwoDocuments", 3},
+    {"merge of three full maps / reading and splitting the three", "BM_MergeThreeFullMaps",
+     "BM_ReadAndSplitThreeDocuments", 3},
 }};
 
 // A folder of its own as the current one, with the template, the pages and the
@@ -162,6 +225,21 @@ void PrepareFiles() {
     WriteBytes("largest.html", LargestPage(MapGrid));
     WriteBytes("megabyte.html", MegabytePage(MapGrid));
     WriteBytes("map.kvd", MapDocumentText(MapGrid));
+    // Every tenth cell changed, on each side its own cells and some shared,
+    // some of those changed differently.
+    MapCodes changed = MapGrid;
+    MapCodes ours = MapGrid;
+    MapCodes theirs = MapGrid;
+    for (std::size_t cell = 0; cell < changed.size(); ++cell) {
+        changed[cell] = cell % 10 == 3 ? (changed[cell] + 1) % TILE_CODE_COUNT : changed[cell];
+        ours[cell] = cell % 10 == 3 ? (ours[cell] + 1) % TILE_CODE_COUNT : ours[cell];
+        theirs[cell] = cell % 10 == 3 || cell % 10 == 6
+                           ? (theirs[cell] + 1 + static_cast<int>(cell % 20 / 10)) % TILE_CODE_COUNT
+                           : theirs[cell];
+    }
+    WriteBytes("changed.kvd", MapDocumentText(changed));
+    WriteBytes("ours.kvd", MapDocumentText(ours));
+    WriteBytes("theirs.kvd", MapDocumentText(theirs));
     WriteBytes(PAGE_NAME, PageText(TEMPLATE, MapGrid));
 }
 

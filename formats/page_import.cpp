@@ -59,6 +59,7 @@ struct KeyLines {
     bool hasValue = false;
     std::size_t decidingLine = 0;
     std::string_view decidingText;
+    std::size_t keyPosition = 0;  // on the deciding line
     std::size_t valueStart = 0;
 };
 
@@ -73,12 +74,15 @@ void CopyValue(std::string_view line, std::size_t start, char* cells) {
 
 void TakeLine(std::size_t index, std::string_view line, Keys& keys,
               std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS>& rows) {
-    // By key length, where the value read from this line starts. Its bytes
-    // are not keys: a map row may spell one, and its page must import as the map.
+    // By key length, where the value read from this line starts. A map row
+    // may end in the spelling of a key, whose quote is then the one that
+    // closes its value on the exported line: that key is the value's end and
+    // no key, so the page imports as the map. Any other key counts.
     std::array<std::optional<std::size_t>, 2> valueStarts;
-    const auto inValueRead = [&](std::size_t position) {
+    const auto closesValueRead = [&](std::size_t position, std::size_t keyLength) {
         for (const std::optional<std::size_t>& start : valueStarts) {
-            if (start && position >= *start && position - *start < STRIPE_COLUMNS) {
+            if (start && position >= *start && position - *start < STRIPE_COLUMNS &&
+                line.find('"', *start) == position + keyLength - 1) {
                 return true;
             }
         }
@@ -87,7 +91,7 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
     for (std::size_t at = line.find("map"); at != std::string_view::npos;
          at = line.find("map", at + 1)) {
         const std::optional<PageKey> key = KeyAt(line, at);
-        if (!key || inValueRead(at)) {
+        if (!key || closesValueRead(at, key->length)) {
             continue;
         }
         KeyLines& found = keys[key->stripe][key->row];
@@ -106,6 +110,7 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
             found.hasValue = true;
             found.decidingLine = index;
             found.decidingText = line;
+            found.keyPosition = at;
             found.valueStart = *start;
             CopyValue(line, *start, rows[key->row].data() + key->stripe * STRIPE_COLUMNS);
         }
@@ -128,6 +133,14 @@ bool ValueIsWhole(std::string_view line, std::size_t start) {
 
 void NoteKey(int stripe, int row, const KeyLines& key, NoteTaker& notes) {
     const int firstColumn = stripe * STRIPE_COLUMNS;
+    // Several elements on one line: every key after the first reads the value
+    // found from the start of the line, an element's to its left.
+    if (key.hasValue && key.valueStart < key.keyPosition) {
+        notes.Add(key.decidingLine + 1, key.valueStart + 1,
+                  FormatText("row %d of stripe %d reads the value of an element to its left: "
+                             "map%d-%d stands at column %zu",
+                             row, stripe, stripe, row, key.keyPosition + 1));
+    }
     if (key.matches == 1 && key.hasValue && ValueIsWhole(key.decidingText, key.valueStart)) {
         return;
     }

@@ -1,4 +1,4 @@
-// PNG bytes of a window surface or an icon, encoded in memory.
+// Picture files of window surfaces, plain pixels and icons, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>
@@ -11,13 +11,13 @@ namespace {
 
 // Encodes in memory, so that the file is written whole by the caller's own
 // file code and its failures are reported there.
-std::optional<std::string> EncodePng(const QImage& picture) {
+std::optional<std::string> Encode(const QImage& picture, const char* format) {
     if (picture.isNull()) {
         return std::nullopt;
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
+    QImageWriter writer(&buffer, format);
     if (!writer.write(picture)) {
         return std::nullopt;
     }
@@ -59,12 +59,36 @@ QImage AreaAverage(const QImage& picture, int size) {
 
 }  // namespace
 
-std::optional<std::string> SurfacePng(WindowHandle window) {
+std::optional<PixelPicture> SurfacePicture(WindowHandle window) {
     const WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return std::nullopt;
     }
-    return EncodePng(record->client->Surface());
+    const QImage& surface = record->client->Surface();
+    PixelPicture picture{surface.width(), surface.height(), {}};
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            picture.pixels.push_back(ColourOfPixel(row[x]));
+        }
+    }
+    return picture;
+}
+
+std::optional<std::string> EncodePicture(const PixelPicture& picture, PictureFormat format) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+        return std::nullopt;
+    }
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width; ++x) {
+            row[x] = QtColour(picture.At(x, y));
+        }
+    }
+    return Encode(image, format == PictureFormat::Png ? "png" : "bmp");
 }
 
 std::optional<std::string> IconPng(const IconImage& icon, int size) {
@@ -72,5 +96,5 @@ std::optional<std::string> IconPng(const IconImage& icon, int size) {
     if (picture.isNull() || size < 1) {
         return std::nullopt;
     }
-    return EncodePng(AreaAverage(picture, size));
+    return Encode(AreaAverage(picture, size), "png");
 }
