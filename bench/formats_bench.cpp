@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,13 @@ std::string MegabytePage(const MapCodes& map) {
     return page + PageText("insert_map_data\n", map);
 }
 
-void ReadAndSplit(benchmark::State& state, const char* name) {
+void ReadAndSplit(benchmark::State& state, std::initializer_list<const char*> names) {
     for (auto _ : state) {
-        const FileContent content =
-            ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
-        benchmark::DoNotOptimize(CountLines(content.bytes));
+        for (const char* name : names) {
+            const FileContent content =
+                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
+            benchmark::DoNotOptimize(CountLines(content.bytes));
+        }
     }
 }
 
@@ -74,7 +77,7 @@ void EditorOperation(benchmark::State& state, const char* path, bool (*operation
 }
 
 void BM_ReadAndSplitLargestPage(benchmark::State& state) {
-    ReadAndSplit(state, "largest.html");
+    ReadAndSplit(state, {"largest.html"});
 }
 BENCHMARK(BM_ReadAndSplitLargestPage);
 
@@ -84,7 +87,7 @@ void BM_ImportLargestPage(benchmark::State& state) {
 BENCHMARK(BM_ImportLargestPage);
 
 void BM_ReadAndSplitMegabytePage(benchmark::State& state) {
-    ReadAndSplit(state, "megabyte.html");
+    ReadAndSplit(state, {"megabyte.html"});
 }
 BENCHMARK(BM_ReadAndSplitMegabytePage);
 
@@ -94,7 +97,7 @@ void BM_ImportMegabytePage(benchmark::State& state) {
 BENCHMARK(BM_ImportMegabytePage);
 
 void BM_ReadAndSplitDocument(benchmark::State& state) {
-    ReadAndSplit(state, "map.kvd");
+    ReadAndSplit(state, {"map.kvd"});
 }
 BENCHMARK(BM_ReadAndSplitDocument);
 
@@ -109,7 +112,7 @@ void BM_LoadMapDocument(benchmark::State& state) {
 BENCHMARK(BM_LoadMapDocument);
 
 void BM_ReadAndSplitExportedPage(benchmark::State& state) {
-    ReadAndSplit(state, PAGE_NAME);
+    ReadAndSplit(state, {PAGE_NAME});
 }
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
@@ -142,13 +145,7 @@ MapCodes ReadDocument(const char* name) {
 }
 
 void BM_ReadAndSplitTwoDocuments(benchmark::State& state) {
-    for (auto _ : state) {
-        for (const char* name : {"map.kvd", "changed.kvd"}) {
-            const FileContent content =
-                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
-            benchmark::DoNotOptimize(CountLines(content.bytes));
-        }
-    }
+    ReadAndSplit(state, {"map.kvd", "changed.kvd"});
 }
 BENCHMARK(BM_ReadAndSplitTwoDocuments);
 
@@ -166,13 +163,7 @@ void BM_DiffTwoFullMaps(benchmark::State& state) {
 BENCHMARK(BM_DiffTwoFullMaps);
 
 void BM_ReadAndSplitThreeDocuments(benchmark::State& state) {
-    for (auto _ : state) {
-        for (const char* name : {"map.kvd", "ours.kvd", "theirs.kvd"}) {
-            const FileContent content =
-                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
-            benchmark::DoNotOptimize(CountLines(content.bytes));
-        }
-    }
+    ReadAndSplit(state, {"map.kvd", "ours.kvd", "theirs.kvd"});
 }
 BENCHMARK(BM_ReadAndSplitThreeDocuments);
 

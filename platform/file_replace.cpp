@@ -179,7 +179,7 @@ FileOutcome Restored(int error, int restoreError, const std::string& backup) {
 }
 
 int WriteOver(int file, std::string_view bytes) {
-    if (const int error = WriteAllAt(file, bytes, 0); error != 0) {
+    if (const int error = WriteAll(file, bytes, 0); error != 0) {
         return error;
     }
     if (ftruncate(file, static_cast<off_t>(bytes.size())) != 0 || fsync(file) != 0) {

@@ -31,54 +31,38 @@ int Descriptor::Close() {
 }
 
 FileOutcome ErrorOutcome(int error) {
+    struct Known {
+        int error;
+        FileCause cause;
+    };
+    static constexpr Known KNOWN[] = {
+        {ENOENT, FileCause::NoSuchFile},       {EISDIR, FileCause::IsFolder},
+        {EACCES, FileCause::PermissionDenied}, {EPERM, FileCause::PermissionDenied},
+        {ELOOP, FileCause::TooManyLinks},      {EROFS, FileCause::ReadOnlyFileSystem},
+        {ENOSPC, FileCause::NoSpace},          {EDQUOT, FileCause::NoSpace},
+        {EFBIG, FileCause::FileTooLarge},      {ENXIO, FileCause::NoReader},
+        {ENOMEM, FileCause::NotEnoughMemory},  {ENAMETOOLONG, FileCause::UnusableName},
+        {EILSEQ, FileCause::UnusableName},
+    };
     FileOutcome outcome;
-    switch (error) {
-        case 0:
-            return outcome;
-        case ENOENT:
-            outcome.cause = FileCause::NoSuchFile;
-            break;
-        case EISDIR:
-            outcome.cause = FileCause::IsFolder;
-            break;
-        case EACCES:
-        case EPERM:
-            outcome.cause = FileCause::PermissionDenied;
-            break;
-        case ELOOP:
-            outcome.cause = FileCause::TooManyLinks;
-            break;
-        case EROFS:
-            outcome.cause = FileCause::ReadOnlyFileSystem;
-            break;
-        case ENOSPC:
-        case EDQUOT:
-            outcome.cause = FileCause::NoSpace;
-            break;
-        case EFBIG:
-            outcome.cause = FileCause::FileTooLarge;
-            break;
-        case ENXIO:
-            outcome.cause = FileCause::NoReader;
-            break;
-        case ENOMEM:
-            outcome.cause = FileCause::NotEnoughMemory;
-            break;
-        case ENAMETOOLONG:
-        case EILSEQ:
-            outcome.cause = FileCause::UnusableName;
-            break;
-        default:
-            outcome.cause = FileCause::Other;
-            outcome.systemText = std::strerror(error);
-            break;
+    if (error == 0) {
+        return outcome;
     }
+    for (const Known& known : KNOWN) {
+        if (known.error == error) {
+            outcome.cause = known.cause;
+            return outcome;
+        }
+    }
+    outcome.cause = FileCause::Other;
+    outcome.systemText = std::strerror(error);
     return outcome;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+int WriteAll(int fd, std::string_view bytes, std::optional<off_t> offset) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = offset ? ::pwrite(fd, bytes.data(), bytes.size(), *offset)
+                                       : ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -89,24 +73,9 @@ int WriteAll(int fd, std::string_view bytes) {
             return ENOSPC;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR) {
-            continue;
+        if (offset) {
+            *offset += written;
         }
-        if (written < 0) {
-            return errno;
-        }
-        if (written == 0) {
-            return ENOSPC;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
     }
     return 0;
 }
@@ -126,7 +95,7 @@ int CopyFileContent(int from, int to) {
             return 0;
         }
         const int error =
-            WriteAllAt(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), offset);
+            WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got)), offset);
         if (error != 0) {
             return error;
         }

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,10 @@ class Descriptor {
 // The outcome for an error number of the system.
 FileOutcome ErrorOutcome(int error);
 
-// Writes every byte at the descriptor's position (or at offset, for
-// WriteAllAt); 0 or the error number. A write that makes no progress counts
-// as a full disk.
-int WriteAll(int fd, std::string_view bytes);
-int WriteAllAt(int fd, std::string_view bytes, off_t offset);
+// Writes every byte at the descriptor's position, or at offset when one is
+// given; 0 or the error number. A write that makes no progress counts as a
+// full disk.
+int WriteAll(int fd, std::string_view bytes, std::optional<off_t> offset = std::nullopt);
 
 // Copies the whole of one regular file into another from their starts; 0 or
 // the error number.
