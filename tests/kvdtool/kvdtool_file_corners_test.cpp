@@ -23,9 +23,14 @@ std::vector<std::string> Shell(const std::string& line) {
     return {"sh", "-c", line};
 }
 
+// The leak checker of a sanitizer build cannot run under strace, and would
+// fail the program at its end.
+constexpr char NO_LEAK_CHECK[] = "ASAN_OPTIONS=detect_leaks=0";
+
 // Runs kvdtool under strace, with its system calls failed as the options say.
 std::vector<std::string> Strace(std::vector<std::string> options) {
-    options.insert(options.begin(), {"strace", "-f", "-qq", "-o", "/dev/null"});
+    options.insert(options.begin(),
+                   {"env", NO_LEAK_CHECK, "strace", "-f", "-qq", "-o", "/dev/null"});
     return options;
 }
 
@@ -221,7 +226,8 @@ TEST_F(KvdtoolFileCornersTest, TwoWritersInPlaceTakeTurns) {
     ReadOnlyFolderWith("shared.kvd", "old document");
     const ToolRun run =
         Kvdtool({"resave", "map.kvd", "--output", "ro/shared.kvd"}, true, 0,
-                Shell("strace -f -qq -o /dev/null -e trace=ftruncate "
+                Shell(std::string(NO_LEAK_CHECK) +
+                      " strace -f -qq -o /dev/null -e trace=ftruncate "
                       "-e inject=ftruncate:delay_enter=700000 \"$0\" \"$@\" & first=$!; sleep 0.3; "
                       "\"$0\" export map.kvd --output ro/shared.kvd || exit 3; wait $first"));
     EXPECT_EQ(run.status, 0) << run.err;
