@@ -4,5 +4,6 @@
 
 int main() {
     StartPlatform();
-    return RunEditor();
+    EditorSession session;
+    return RunEditor(session);
 }

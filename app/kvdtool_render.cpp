@@ -29,18 +29,17 @@ void StartHeadlessPlatform() {
     StartPlatform();
 }
 
-bool LoadSheet(const char* path) {
+BitmapHandle LoadSheet(const char* path) {
     const SheetReading reading = ReadTileSheet(Native(path));
-    if (!reading.made) {
+    if (reading.sheet == NO_BITMAP) {
         const std::string cause =
             reading.file.Succeeded()
                 ? "not a picture the editor can draw from: it must be an uncompressed BMP file "
                   "of 1, 4, 8, 16, 24 or 32 bits per pixel"
                 : DescribeFileOutcome(reading.file);
         std::fprintf(stderr, "kvdtool: %s: cannot use the tile sheet: %s\n", path, cause.c_str());
-        return false;
     }
-    return true;
+    return reading.sheet;
 }
 
 bool IgnoreMessages(WindowHandle, const WindowMessage&) {
@@ -48,7 +47,8 @@ bool IgnoreMessages(WindowHandle, const WindowMessage&) {
 }
 
 // The map drawn from the loaded sheet, as the bytes of a PNG file.
-std::optional<std::string> DrawMapPicture(const MapCodes& map, MapPictureKind kind) {
+std::optional<std::string> DrawMapPicture(BitmapHandle sheet, const MapCodes& map,
+                                          MapPictureKind kind) {
     const PictureSize size = MapPictureSize(kind);
     const WindowHandle window = CreateAppWindow({
         .className = "kvdtool",
@@ -59,8 +59,7 @@ std::optional<std::string> DrawMapPicture(const MapCodes& map, MapPictureKind ki
         .top = 0,
         .procedure = IgnoreMessages,
     });
-    MapGrid = map;
-    PaintMapPicture(window, kind);
+    PaintMapPicture(window, sheet, map, kind);
     std::optional<std::string> png = SurfacePng(window);
     DestroyAppWindow(window);
     return png;
@@ -76,12 +75,13 @@ int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* out
         return ReportOutcome(read.outcome, page ? "page" : "map document");
     }
     StartHeadlessPlatform();
-    if (!LoadSheet(sheetPath)) {
+    const BitmapHandle sheet = LoadSheet(sheetPath);
+    if (sheet == NO_BITMAP) {
         return EXIT_FAILED;
     }
-    const std::optional<std::string> png =
-        DrawMapPicture(read.parse.map, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
-    FreeTileSheet();
+    const std::optional<std::string> png = DrawMapPicture(
+        sheet, read.parse.map, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
+    DeleteBitmap(sheet);
     if (!png) {
         std::fprintf(stderr, "kvdtool: %s: the picture could not be encoded as PNG\n", outputPath);
         return EXIT_FAILED;

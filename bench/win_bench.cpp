@@ -15,19 +15,21 @@
 #include "bench/ratio_report.h"
 #include "core/command_ids.h"
 #include "core/map_grid.h"
-#include "core/window_requests.h"
 #include "platform/application.h"
 #include "platform/message_box_script.h"
 #include "platform/window.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "win/main_window.h"
+#include "win/map_picture.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 #include "win/overview_window.h"
 #include "win/tile_sheet.h"
 
 namespace {
+
+EditorSession Bench;
 
 // Row by row, as a window's surface is laid out: the least any repaint of
 // that many pixels can cost.
@@ -52,14 +54,14 @@ BENCHMARK(BM_StraightCopyView);
 
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
-        PaintMapView();
+        PaintMapView(Bench.windows.main, Bench.sheet, Bench.editor);
     }
 }
 BENCHMARK(BM_PaintMapView);
 
 void BM_PaintMapViewWithFrameShown(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
+        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Paint});
     }
 }
 BENCHMARK(BM_PaintMapViewWithFrameShown);
@@ -79,8 +81,8 @@ void BM_BareSwatchCopies(benchmark::State& state) {
     for (auto _ : state) {
         for (int n = 0; n < MAP_ROWS; ++n) {
             for (int m = 0; m < MAP_COLUMNS; ++m) {
-                const std::uint32_t* from =
-                    sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH + SWATCH_SIZE * MapCell(m, n);
+                const std::uint32_t* from = sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH +
+                                            SWATCH_SIZE * MapCell(Bench.editor.map, m, n);
                 std::uint32_t* to = target.data() + SWATCH_SIZE * (n * OVERVIEW_WIDTH + m);
                 for (int dy = 0; dy < SWATCH_SIZE; ++dy) {
                     std::memcpy(to + dy * OVERVIEW_WIDTH, from + dy * SHEET_WIDTH,
@@ -96,14 +98,15 @@ BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
-        PaintOverview();
+        PaintMapPicture(Bench.windows.overview, Bench.sheet, Bench.editor.map,
+                        MapPictureKind::Swatches);
     }
 }
 BENCHMARK(BM_PaintOverview);
 
 void BM_RefreshOverviewAndShowIt(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(OverviewWindow, {.kind = MessageKind::Paint});
+        SendWindowMessage(Bench.windows.overview, {.kind = MessageKind::Paint});
     }
 }
 BENCHMARK(BM_RefreshOverviewAndShowIt);
@@ -113,14 +116,14 @@ BENCHMARK(BM_RefreshOverviewAndShowIt);
 // shows them, as a mouse move does.
 void BM_DragStep(benchmark::State& state) {
     constexpr std::array<int, 2> ENDS_X{TILE_SIZE * 17 + 5, TILE_SIZE * 12 + 5};
-    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
     std::size_t step = 0;
     for (auto _ : state) {
-        SendWindowMessage(MainWindow, {.kind = MessageKind::MouseMove,
-                                       .x = ENDS_X[step++ % ENDS_X.size()],
-                                       .y = TILE_SIZE * 9 + 5});
+        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::MouseMove,
+                                               .x = ENDS_X[step++ % ENDS_X.size()],
+                                               .y = TILE_SIZE * 9 + 5});
     }
-    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
 }
 BENCHMARK(BM_DragStep);
 
@@ -141,15 +144,16 @@ void StartEditor() {
     const std::string folder = TemporaryFolder();
     WriteBytes(folder + "/pt_edit.bmp",
                BuildBmp({.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
-    if (chdir(folder.c_str()) != 0 || !CreateMainWindow()) {
+    if (chdir(folder.c_str()) != 0 || !CreateMainWindow(Bench)) {
         std::abort();
     }
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            MapCell(Bench.editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
-    SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
+    SendWindowMessage(Bench.windows.main,
+                      {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
     DispatchQueuedMessages();  // exposed, so that what is drawn reaches the screen
 }
 

@@ -1,13 +1,16 @@
+// Cells of a map and the decoding of the code alphabet.
 #include "core/map_grid.h"
 
 #include <cassert>
 
-MapCodes MapGrid{};
-CellPosition ViewOrigin{0, MAX_ORIGIN_ROW};
-
-TileCode& MapCell(int column, int row) {
+TileCode& MapCell(MapCodes& map, int column, int row) {
     assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
-    return MapGrid[CellIndex(column, row)];
+    return map[CellIndex(column, row)];
+}
+
+TileCode MapCell(const MapCodes& map, int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return map[CellIndex(column, row)];
 }
 
 namespace {

@@ -1,21 +1,22 @@
 // Choosing the file that Open reads and Save As writes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 
-// What the choosers give when the dialog ended without a choice; a full path
-// never begins with it.
-inline constexpr char NO_PATH_CHOSEN[] = "0";
+// The longest path the editor takes, in code page 932 bytes.
+inline constexpr std::size_t MAX_PATH_BYTES = 255;
 
-// The chosen file's full path (code page 932, at most 255 bytes), or
-// NO_PATH_CHOSEN: silently after a cancel, and after a warning owned by the
-// main window when the chosen name is one the editor cannot use (code page 932
-// cannot write it, or the path is longer). The dialogs are modal to owner,
-// start in the current directory and leave it at the chosen file's folder, so
-// that the fixed names and the default document resolve there afterwards.
-std::string ChooseOpenPath(WindowHandle owner);
+// The chosen file's full path (code page 932, at most 255 bytes), or none:
+// silently after a cancel, and after a warning owned by the main window when
+// the chosen name is one the editor cannot use (code page 932 cannot write
+// it, or the path is longer). The dialogs are modal to owner, start in the
+// current directory and leave it at the chosen file's folder, so that the
+// fixed names and the default document resolve there afterwards.
+std::optional<std::string> ChooseOpenPath(WindowHandle owner);
 
-// Starts with CurrentDocumentPath filled in.
-std::string ChooseSavePath(WindowHandle owner);
+// Starts with documentPath filled in.
+std::optional<std::string> ChooseSavePath(WindowHandle owner, std::string_view documentPath);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/map_grid.h"
+#include "platform/bitmap.h"
 #include "platform/window.h"
 
 enum class MapPictureKind { Tiles, Swatches };
@@ -16,5 +17,6 @@ struct PictureSize {
 // 5,760 x 960 pixels of tiles, or 540 x 90 of swatches.
 PictureSize MapPictureSize(MapPictureKind kind);
 
-// Every cell from the grid, row by row, with the map's top-left cell at client (0, 0).
-void PaintMapPicture(WindowHandle window, MapPictureKind kind);
+// Every cell of map, row by row, with the map's top-left cell at client (0, 0).
+void PaintMapPicture(WindowHandle window, BitmapHandle sheet, const MapCodes& map,
+                     MapPictureKind kind);

@@ -8,13 +8,13 @@
 #include "win/tile_sheet.h"
 
 // The tile of code with its top-left pixel at client (left, top).
-inline void PaintTile(WindowHandle window, int left, int top, TileCode code) {
-    PaintSheetPiece(window, left, top, TILE_SIZE, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),
-                    TILE_SIZE * (code / SHEET_COLUMNS));
+inline void PaintTile(WindowHandle window, BitmapHandle sheet, int left, int top, TileCode code) {
+    PaintSheetPiece(window, sheet, left, top, TILE_SIZE, TILE_SIZE,
+                    TILE_SIZE * (code % SHEET_COLUMNS), TILE_SIZE * (code / SHEET_COLUMNS));
 }
 
 // The swatch of slot with its top-left pixel at client (left, top).
-inline void PaintSwatch(WindowHandle window, int left, int top, int slot) {
-    PaintSheetPiece(window, left, top, SWATCH_SIZE, SWATCH_SIZE, SWATCH_SIZE * slot,
+inline void PaintSwatch(WindowHandle window, BitmapHandle sheet, int left, int top, int slot) {
+    PaintSheetPiece(window, sheet, left, top, SWATCH_SIZE, SWATCH_SIZE, SWATCH_SIZE * slot,
                     SWATCH_STRIP_TOP);
 }

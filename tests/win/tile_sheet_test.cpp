@@ -12,6 +12,7 @@
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"
+#include "win/main_window.h"
 
 namespace {
 
@@ -25,17 +26,25 @@ std::string SheetPath(const std::string& name) {
 class TileSheetTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        SetSession(session);
         TakeAskedMessageBoxes();
-        // LoadTileSheet ends by clearing the map, whatever became of the file.
-        MapCell(7, 7) = 5;
-        ViewOrigin = {40, 3};
+        // The sheet's reading ends by clearing the map, whatever became of the file.
+        MapCell(session.editor.map, 7, 7) = 5;
+        session.editor.origin = {40, 3};
     }
-    void TearDown() override { FreeTileSheet(); }
+    void TearDown() override { FreeSheet(); }
 
-    static void ExpectMapCleared() {
-        EXPECT_EQ(MapCell(7, 7), 0);
-        EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    void FreeSheet() {
+        DeleteBitmap(session.sheet);
+        session.sheet = NO_BITMAP;
     }
+
+    void ExpectMapCleared() const {
+        EXPECT_EQ(MapCell(session.editor.map, 7, 7), 0);
+        EXPECT_EQ(session.editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    }
+
+    EditorSession session;
 };
 
 struct GoodSheet {
@@ -54,15 +63,14 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     const std::string path = SheetPath(std::string(GetParam().name) + ".bmp");
     WriteBytes(path, BuildBmp(shape));
 
-    LoadTileSheet(path);
+    LoadSheetAndClearMap(session, path);
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     const int rows = std::abs(shape.height);
     int wrong = 0;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < shape.width; ++x) {
-            if (BitmapPixel(TileSheet.bitmap, x, y) != ExpectedColour(shape, x, y) &&
-                ++wrong == 1) {
+            if (BitmapPixel(session.sheet, x, y) != ExpectedColour(shape, x, y) && ++wrong == 1) {
                 ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
             }
         }
@@ -71,14 +79,14 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     // A smaller sheet reads as white beyond its edges, up to the blank sheet's size.
     const int width = std::max(shape.width, SHEET_WIDTH);
     const int height = std::max(rows, SHEET_HEIGHT);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width - 1, height - 1),
+    EXPECT_EQ(BitmapPixel(session.sheet, width - 1, height - 1),
               width > shape.width || height > rows ? WHITE
                                                    : ExpectedColour(shape, width - 1, height - 1));
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0),
+    EXPECT_EQ(BitmapPixel(session.sheet, shape.width, 0),
               shape.width < SHEET_WIDTH ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width, 0), INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, height), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, width, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, height), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -137,12 +145,12 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
         WriteBytes(path, GetParam().bytes);
     }
 
-    LoadTileSheet(path);
+    LoadSheetAndClearMap(session, path);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, 0), WHITE);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, 0), WHITE);
+    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
+    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH, 0), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -181,7 +189,7 @@ class SheetDrawingTest : public TileSheetTest {
         TileSheetTest::SetUp();
         const std::string path = SheetPath("drawing.bmp");
         WriteBytes(path, BuildBmp(SHEET));
-        LoadTileSheet(path);
+        LoadSheetAndClearMap(session, path);
         window = CreateAppWindow({.className = "test",
                                   .caption = "test",
                                   .clientWidth = 100,
@@ -220,7 +228,7 @@ class SheetDrawingTest : public TileSheetTest {
 };
 
 TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
-    PaintSheetPiece(window, 10, 20, 7, 5, 30, 40);
+    PaintSheetPiece(window, session.sheet, 10, 20, 7, 5, 30, 40);
     EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
 }
 
@@ -251,8 +259,8 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
     };
     for (const Piece& piece : pieces) {
         FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
-        PaintSheetPiece(window, piece.left, piece.top, piece.width, piece.height, piece.sheetX,
-                        piece.sheetY);
+        PaintSheetPiece(window, session.sheet, piece.left, piece.top, piece.width, piece.height,
+                        piece.sheetX, piece.sheetY);
         EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
             << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
             << ")";
@@ -260,15 +268,16 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
 }
 
 TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
-    PaintSheet(window, 30, 15);
+    PaintSheet(window, session.sheet, 30, 15);
     EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
 }
 
 // Tool windows may still paint after the main window has freed the sheet.
 TEST_F(SheetDrawingTest, NothingIsDrawnOnceTheSheetIsFreed) {
-    FreeTileSheet();
-    PaintSheet(window, 0, 0);
-    PaintSheetPiece(window, 0, 0, 32, 32, 0, 0);
+    const BitmapHandle freed = session.sheet;
+    FreeSheet();
+    PaintSheet(window, freed, 0, 0);
+    PaintSheetPiece(window, freed, 0, 0, 32, 32, 0, 0);
     EXPECT_EQ(WrongPixels(0, 0, {0, 0, 0, 0}), 0);
 }
 

@@ -1,0 +1,55 @@
+// What the editor's windows do with each report of the core.
+#include "win/window_view.h"
+
+#include "core/command_ids.h"
+#include "platform/menu.h"
+#include "win/map_view_painting.h"
+#include "win/overview_painting.h"
+
+void WindowView::ViewCellsChanged(const Editor& editor) {
+    PaintMapView(session_.windows.main, session_.sheet, editor);
+}
+
+void WindowView::CellFrameShown(const Editor& editor) {
+    PaintCellFrame(session_.windows.main, editor);
+}
+
+void WindowView::RangeFrameShown(const Editor& editor) {
+    PaintRangeFrame(session_.windows.main, editor);
+}
+
+void WindowView::EditCommandsAvailable(bool available) {
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuCommandEnabled(session_.windows.main, id, available);
+    }
+}
+
+void WindowView::ScrollBarsMoved(CellPosition origin) {
+    SetScrollBarThumb(session_.windows.horizontalBar, origin.column);
+    SetScrollBarThumb(session_.windows.verticalBar, origin.row);
+}
+
+// The overview is an observer that does nothing while it is closed.
+void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
+    if (AppWindowExists(session_.windows.overview)) {
+        PaintOverviewCell(session_.windows.overview, session_.sheet, editor, cell);
+    }
+}
+
+void WindowView::MapChanged(const Editor& editor) {
+    if (AppWindowExists(session_.windows.overview)) {
+        PaintOverviewWithFrame(session_.windows.overview, session_.sheet, editor);
+    }
+}
+
+void WindowView::FrameLeaving(const Editor& editor) {
+    if (AppWindowExists(session_.windows.overview)) {
+        EraseOverviewFrame(session_.windows.overview, session_.sheet, editor);
+    }
+}
+
+void WindowView::FrameArrived(const Editor& editor) {
+    if (AppWindowExists(session_.windows.overview)) {
+        PaintOverviewFrame(session_.windows.overview, session_.sheet, editor.origin);
+    }
+}
