@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
     }
     const std::string file = line.start == EditorStart::OnFile ? EnterFolderOf(line.file) : "";
     StartPlatform();
-    return RunEditor(file);
+    EditorSession session;
+    return RunEditor(session, file);
 }

@@ -29,7 +29,7 @@ int WriteChangePicture(const MapCodes& after, const std::vector<CellChange>& cha
                        const Arguments& arguments, PictureFormat format) {
     const MapPictureKind kind =
         arguments.overview ? MapPictureKind::Swatches : MapPictureKind::Tiles;
-    std::optional<PixelPicture> picture = DrawMapFromSheet(after, arguments.sheetPath, kind);
+    std::optional<PixelImage> picture = DrawMapFromSheet(after, arguments.sheetPath, kind);
     if (!picture) {
         return EXIT_TROUBLE;
     }

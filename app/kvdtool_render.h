@@ -17,11 +17,11 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::str
 // The map drawn from the sheet with the editor's own sheet reading and piece
 // copies; nothing, after telling why, when the sheet cannot be used or the
 // picture cannot be made.
-std::optional<PixelPicture> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
-                                             MapPictureKind kind);
+std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
+                                           MapPictureKind kind);
 
 // Encodes and writes the picture; gives kvdtool's exit status and tells a failure.
-int WritePicture(const PixelPicture& picture, PictureFormat format, const char* outputPath);
+int WritePicture(const PixelImage& picture, PictureFormat format, const char* outputPath);
 
 // Draws the map at mapPath, read as Open reads it, from the sheet into a
 // picture at outputPath in the given format, tiles or the overview's

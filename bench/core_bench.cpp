@@ -4,35 +4,35 @@
 #include "core/edit_commands.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
-#include "tests/support/recording_requests.h"
+#include "tests/support/recording_view.h"
 
 namespace {
 
-void MarkWholeView() {
-    EditState = EDIT_RANGE;
-    CellCursor = {0, 0};
-    RangeEnd = {VIEW_COLUMNS - 1, VIEW_ROWS - 1};
+Editor WholeViewMarked() {
+    Editor editor;
+    editor.mode = EDIT_RANGE;
+    editor.cursor = {0, 0};
+    editor.rangeEnd = {VIEW_COLUMNS - 1, VIEW_ROWS - 1};
+    return editor;
 }
 
 void BM_FillWholeView(benchmark::State& state) {
-    ResetRecording();
-    OverviewOpen = true;
-    MarkWholeView();
+    Editor editor = WholeViewMarked();
+    RecordingView view;
     for (auto _ : state) {
-        FillSelection();
-        RecordedRequests.clear();
+        FillSelection(editor, view);
+        view.calls.clear();
     }
 }
 BENCHMARK(BM_FillWholeView);
 
 void BM_CopyAndPasteWholeView(benchmark::State& state) {
-    ResetRecording();
-    MarkWholeView();
+    Editor editor = WholeViewMarked();
+    RecordingView view;
     for (auto _ : state) {
-        CopySelection();
-        PasteClipboard();
-        RecordedRequests.clear();
+        CopySelection(editor);
+        PasteClipboard(editor, view);
+        view.calls.clear();
     }
 }
 BENCHMARK(BM_CopyAndPasteWholeView);

@@ -21,14 +21,16 @@ int main() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     StartPlatform();
     StartMessageBoxScript();
+    EditorSession session;
     const std::string folder = TemporaryFolder();
     WriteBytes(folder + "/pt_edit.bmp",
                BuildBmp({.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
-    if (chdir(folder.c_str()) != 0 || !CreateMainWindow()) {
+    if (chdir(folder.c_str()) != 0 || !CreateMainWindow(session)) {
         return 1;
     }
     for (const int command : {IDM_PARTS_WINDOW, IDM_OVERVIEW_WINDOW}) {
-        SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = command});
+        SendWindowMessage(Session().windows.main,
+                          {.kind = MessageKind::Command, .commandId = command});
     }
     DispatchQueuedMessages();  // every window exposed and painted
     std::printf("%ld\n", PeakResidentKilobytes());

@@ -21,7 +21,7 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "tests/support/recording_file_warning.h"
+#include "platform/file_io.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -34,6 +34,19 @@ std::size_t CountLines(std::string_view text) {
 }
 
 constexpr char TEMPLATE[] = "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n";
+
+// The full map every operation works on.
+MapCodes FullMap() {
+    MapCodes map{};
+    for (int column = 0; column < MAP_COLUMNS; ++column) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            MapCell(map, column, row) = (column + 7 * row) % TILE_CODE_COUNT;
+        }
+    }
+    return map;
+}
+
+const MapCodes FULL_MAP = FullMap();
 
 // 2000 lines of 299 characters with the 90 map lines at the end, and a page
 // of 1 MB of 200-character lines with the map lines at the end.
@@ -65,15 +78,23 @@ void ReadAndSplit(benchmark::State& state, std::initializer_list<const char*> na
     }
 }
 
-// Runs one of the editor's operations on WorkPath; a warning spoils the figure.
-void EditorOperation(benchmark::State& state, const char* path, bool (*operation)()) {
-    SetWorkPath(path);
+// Runs one of the editor's operations; a warning spoils the figure.
+template <typename Operation>
+void EditorOperation(benchmark::State& state, Operation operation) {
+    bool warned = false;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(operation());
+        const EditorFileResult result = operation();
+        warned = warned || !result.Done();
+        benchmark::DoNotOptimize(result);
     }
-    if (!RecordedFileWarnings.empty()) {
+    if (warned) {
         state.SkipWithError("a file operation warned");
     }
+}
+
+void ReadOperation(benchmark::State& state, const char* path,
+                   EditorMapRead (*operation)(std::string_view)) {
+    EditorOperation(state, [&] { return operation(path); });
 }
 
 void BM_ReadAndSplitLargestPage(benchmark::State& state) {
@@ -82,7 +103,7 @@ void BM_ReadAndSplitLargestPage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitLargestPage);
 
 void BM_ImportLargestPage(benchmark::State& state) {
-    EditorOperation(state, "largest.html", ImportPage);
+    ReadOperation(state, "largest.html", ImportPage);
 }
 BENCHMARK(BM_ImportLargestPage);
 
@@ -92,7 +113,7 @@ void BM_ReadAndSplitMegabytePage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitMegabytePage);
 
 void BM_ImportMegabytePage(benchmark::State& state) {
-    EditorOperation(state, "megabyte.html", ImportPage);
+    ReadOperation(state, "megabyte.html", ImportPage);
 }
 BENCHMARK(BM_ImportMegabytePage);
 
@@ -102,12 +123,12 @@ void BM_ReadAndSplitDocument(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitDocument);
 
 void BM_SaveMapDocument(benchmark::State& state) {
-    EditorOperation(state, "map.kvd", SaveMapDocument);
+    EditorOperation(state, [] { return SaveMapDocument("map.kvd", FULL_MAP); });
 }
 BENCHMARK(BM_SaveMapDocument);
 
 void BM_LoadMapDocument(benchmark::State& state) {
-    EditorOperation(state, "map.kvd", LoadMapDocument);
+    ReadOperation(state, "map.kvd", LoadMapDocument);
 }
 BENCHMARK(BM_LoadMapDocument);
 
@@ -117,23 +138,21 @@ void BM_ReadAndSplitExportedPage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
 void BM_ExportPage(benchmark::State& state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ExportPage());
-    }
+    EditorOperation(state, [] { return ExportPage(FULL_MAP); });
 }
 BENCHMARK(BM_ExportPage);
 
 // The text alone, without the file: what save and export do besides writing.
 void BM_MapDocumentText(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MapDocumentText(MapGrid).size());
+        benchmark::DoNotOptimize(MapDocumentText(FULL_MAP).size());
     }
 }
 BENCHMARK(BM_MapDocumentText);
 
 void BM_PageText(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PageText(TEMPLATE, MapGrid).size());
+        benchmark::DoNotOptimize(PageText(TEMPLATE, FULL_MAP).size());
     }
 }
 BENCHMARK(BM_PageText);
@@ -204,23 +223,18 @@ constexpr std::array<BenchRatio, 9> RATIOS{{
 // A folder of its own as the current one, with the template, the pages and the
 // document written from a full map.
 void PrepareFiles() {
-    for (int column = 0; column < MAP_COLUMNS; ++column) {
-        for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(column, row) = (column + 7 * row) % TILE_CODE_COUNT;
-        }
-    }
     if (chdir(TemporaryFolder().c_str()) != 0) {
         std::abort();
     }
     WriteBytes(TEMPLATE_NAME, TEMPLATE);
-    WriteBytes("largest.html", LargestPage(MapGrid));
-    WriteBytes("megabyte.html", MegabytePage(MapGrid));
-    WriteBytes("map.kvd", MapDocumentText(MapGrid));
+    WriteBytes("largest.html", LargestPage(FULL_MAP));
+    WriteBytes("megabyte.html", MegabytePage(FULL_MAP));
+    WriteBytes("map.kvd", MapDocumentText(FULL_MAP));
     // Every tenth cell changed, on each side its own cells and some shared,
     // some of those changed differently.
-    MapCodes changed = MapGrid;
-    MapCodes ours = MapGrid;
-    MapCodes theirs = MapGrid;
+    MapCodes changed = FULL_MAP;
+    MapCodes ours = FULL_MAP;
+    MapCodes theirs = FULL_MAP;
     for (std::size_t cell = 0; cell < changed.size(); ++cell) {
         changed[cell] = cell % 10 == 3 ? (changed[cell] + 1) % TILE_CODE_COUNT : changed[cell];
         ours[cell] = cell % 10 == 3 ? (ours[cell] + 1) % TILE_CODE_COUNT : ours[cell];
@@ -231,7 +245,7 @@ void PrepareFiles() {
     WriteBytes("changed.kvd", MapDocumentText(changed));
     WriteBytes("ours.kvd", MapDocumentText(ours));
     WriteBytes("theirs.kvd", MapDocumentText(theirs));
-    WriteBytes(PAGE_NAME, PageText(TEMPLATE, MapGrid));
+    WriteBytes(PAGE_NAME, PageText(TEMPLATE, FULL_MAP));
 }
 
 }  // namespace

@@ -15,19 +15,22 @@
 #include "bench/ratio_report.h"
 #include "core/command_ids.h"
 #include "core/map_grid.h"
-#include "core/window_requests.h"
 #include "platform/application.h"
+#include "platform/drawing.h"
 #include "platform/message_box_script.h"
 #include "platform/window.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "win/main_window.h"
+#include "win/map_picture.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 #include "win/overview_window.h"
 #include "win/tile_sheet.h"
 
 namespace {
+
+EditorSession Bench;
 
 // Row by row, as a window's surface is laid out: the least any repaint of
 // that many pixels can cost.
@@ -52,14 +55,15 @@ BENCHMARK(BM_StraightCopyView);
 
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
-        PaintMapView();
+        WindowCanvas canvas(Bench.windows.main);
+        PaintMapView(canvas, BitmapPixels(Bench.sheet), Bench.editor);
     }
 }
 BENCHMARK(BM_PaintMapView);
 
 void BM_PaintMapViewWithFrameShown(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
+        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Paint});
     }
 }
 BENCHMARK(BM_PaintMapViewWithFrameShown);
@@ -79,8 +83,8 @@ void BM_BareSwatchCopies(benchmark::State& state) {
     for (auto _ : state) {
         for (int n = 0; n < MAP_ROWS; ++n) {
             for (int m = 0; m < MAP_COLUMNS; ++m) {
-                const std::uint32_t* from =
-                    sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH + SWATCH_SIZE * MapCell(m, n);
+                const std::uint32_t* from = sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH +
+                                            SWATCH_SIZE * MapCell(Bench.editor.map, m, n);
                 std::uint32_t* to = target.data() + SWATCH_SIZE * (n * OVERVIEW_WIDTH + m);
                 for (int dy = 0; dy < SWATCH_SIZE; ++dy) {
                     std::memcpy(to + dy * OVERVIEW_WIDTH, from + dy * SHEET_WIDTH,
@@ -96,14 +100,16 @@ BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
-        PaintOverview();
+        WindowCanvas canvas(Bench.windows.overview);
+        PaintMapPicture(canvas, BitmapPixels(Bench.sheet), Bench.editor.map,
+                        MapPictureKind::Swatches);
     }
 }
 BENCHMARK(BM_PaintOverview);
 
 void BM_RefreshOverviewAndShowIt(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(OverviewWindow, {.kind = MessageKind::Paint});
+        SendWindowMessage(Bench.windows.overview, {.kind = MessageKind::Paint});
     }
 }
 BENCHMARK(BM_RefreshOverviewAndShowIt);
@@ -113,26 +119,26 @@ BENCHMARK(BM_RefreshOverviewAndShowIt);
 // shows them, as a mouse move does.
 void BM_DragStep(benchmark::State& state) {
     constexpr std::array<int, 2> ENDS_X{TILE_SIZE * 17 + 5, TILE_SIZE * 12 + 5};
-    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
     std::size_t step = 0;
     for (auto _ : state) {
-        SendWindowMessage(MainWindow, {.kind = MessageKind::MouseMove,
-                                       .x = ENDS_X[step++ % ENDS_X.size()],
-                                       .y = TILE_SIZE * 9 + 5});
+        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::MouseMove,
+                                               .x = ENDS_X[step++ % ENDS_X.size()],
+                                               .y = TILE_SIZE * 9 + 5});
     }
-    SendWindowMessage(MainWindow, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
 }
 BENCHMARK(BM_DragStep);
 
 constexpr std::array<BenchRatio, 6> RATIOS{{
     {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
-    {"overview repaint / straight copy of 540 x 90", "BM_PaintOverview", "BM_StraightCopyOverview",
-     8},
+    {"overview repaint / bare swatch copies", "BM_PaintOverview", "BM_BareSwatchCopies", 2},
+    {"drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 1.15},
+    {"  overview repaint / straight copy of 540 x 90", "BM_PaintOverview",
+     "BM_StraightCopyOverview", 0},
     {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
      "BM_StraightCopyOverview", 0},
-    {"drag step with the overview open / view repaint", "BM_DragStep", "BM_PaintMapView", 1.5},
     {"  view repaint shown / view repaint", "BM_PaintMapViewWithFrameShown", "BM_PaintMapView", 0},
-    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 0},
 }};
 
 // The editor as it starts, in a folder of its own with a tile sheet, with a
@@ -141,15 +147,16 @@ void StartEditor() {
     const std::string folder = TemporaryFolder();
     WriteBytes(folder + "/pt_edit.bmp",
                BuildBmp({.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT}));
-    if (chdir(folder.c_str()) != 0 || !CreateMainWindow()) {
+    if (chdir(folder.c_str()) != 0 || !CreateMainWindow(Bench)) {
         std::abort();
     }
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            MapCell(Bench.editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
-    SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
+    SendWindowMessage(Bench.windows.main,
+                      {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
     DispatchQueuedMessages();  // exposed, so that what is drawn reaches the screen
 }
 

@@ -1,8 +1,8 @@
+// The Edit menu's commands and the put of a click, on the map at the view origin.
 #include "core/edit_commands.h"
 
-#include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
+#include "core/view_scrolling.h"
 
 namespace {
 
@@ -13,91 +13,99 @@ bool InsideOverviewRing(int viewColumn, int viewRow) {
            viewRow <= VIEW_ROWS - 2;
 }
 
-void StoreInView(int viewColumn, int viewRow, TileCode code) {
-    const int column = ViewOrigin.column + viewColumn;
-    const int row = ViewOrigin.row + viewRow;
-    MapCell(column, row) = code;
-    if (OverviewOpen && InsideOverviewRing(viewColumn, viewRow)) {
-        PaintOverviewCell(column, row);
+void StoreInView(Editor& editor, EditorView& view, CellPosition viewCell, TileCode code) {
+    const CellPosition cell{editor.origin.column + viewCell.column,
+                            editor.origin.row + viewCell.row};
+    MapCell(editor.map, cell.column, cell.row) = code;
+    if (InsideOverviewRing(viewCell.column, viewCell.row)) {
+        view.MapCellChanged(editor, cell);
     }
 }
 
 }  // namespace
 
-void PutCurrentPart() {
-    const int column = ViewOrigin.column + CellCursor.column;
-    const int row = ViewOrigin.row + CellCursor.row;
-    MapCell(column, row) = CurrentPartCode();
-    PaintMapView();
-    PaintCellFrame();
-    if (OverviewOpen && InsideOverviewRing(CellCursor.column, CellCursor.row)) {
-        PaintOverviewCell(column, row);
+void PutCurrentPart(Editor& editor, EditorView& view) {
+    const CellPosition cell{editor.origin.column + editor.cursor.column,
+                            editor.origin.row + editor.cursor.row};
+    MapCell(editor.map, cell.column, cell.row) = CurrentPartCode(editor);
+    ShowMarkedCell(editor, view);
+    if (InsideOverviewRing(editor.cursor.column, editor.cursor.row)) {
+        view.MapCellChanged(editor, cell);
     }
 }
 
-void FillSelection() {
-    if (EditState == EDIT_CELL) {
-        PutCurrentPart();
+void FillSelection(Editor& editor, EditorView& view) {
+    if (editor.mode == EDIT_CELL) {
+        PutCurrentPart(editor, view);
         return;
     }
-    if (EditState != EDIT_RANGE) {
+    if (editor.mode != EDIT_RANGE) {
         return;
     }
-    const TileCode code = CurrentPartCode();
-    const CellRange range = NormalisedRange();
+    const TileCode code = CurrentPartCode(editor);
+    const CellRange range = NormalisedRange(editor);
     for (int row = range.top; row <= range.bottom; ++row) {
         for (int column = range.left; column <= range.right; ++column) {
-            StoreInView(column, row, code);
+            StoreInView(editor, view, {column, row}, code);
         }
     }
-    PaintMapView();
-    PaintRangeFrame();
+    view.ViewCellsChanged(editor);
+    view.RangeFrameShown(editor);
 }
 
-void CopySelection() {
+void CopySelection(Editor& editor) {
     CellRange range{};
-    if (EditState == EDIT_CELL) {
-        range = {CellCursor.column, CellCursor.row, CellCursor.column, CellCursor.row};
-    } else if (EditState == EDIT_RANGE) {
-        range = NormalisedRange();
+    if (editor.mode == EDIT_CELL) {
+        const CellPosition c = editor.cursor;
+        range = {c.column, c.row, c.column, c.row};
+    } else if (editor.mode == EDIT_RANGE) {
+        range = NormalisedRange(editor);
     } else {
         return;
     }
-    TileClipboard.width = range.right - range.left + 1;
-    TileClipboard.height = range.bottom - range.top + 1;
-    for (int i = 0; i < TileClipboard.height; ++i) {
-        for (int j = 0; j < TileClipboard.width; ++j) {
-            TileClipboard.cells[static_cast<std::size_t>(j * CLIPBOARD_COLUMN_STRIDE + i)] =
-                MapCell(ViewOrigin.column + range.left + j, ViewOrigin.row + range.top + i);
+    ClipboardBlock& clipboard = editor.clipboard;
+    clipboard.width = range.right - range.left + 1;
+    clipboard.height = range.bottom - range.top + 1;
+    for (int i = 0; i < clipboard.height; ++i) {
+        for (int j = 0; j < clipboard.width; ++j) {
+            clipboard.cells[static_cast<std::size_t>(j * CLIPBOARD_COLUMN_STRIDE + i)] =
+                MapCell(editor.map, editor.origin.column + range.left + j,
+                        editor.origin.row + range.top + i);
         }
     }
 }
 
-void PasteClipboard() {
+void PasteClipboard(Editor& editor, EditorView& view) {
     CellPosition anchor{};
-    if (EditState == EDIT_CELL) {
-        anchor = CellCursor;
-    } else if (EditState == EDIT_RANGE) {
-        const CellRange range = NormalisedRange();
+    if (editor.mode == EDIT_CELL) {
+        anchor = editor.cursor;
+    } else if (editor.mode == EDIT_RANGE) {
+        const CellRange range = NormalisedRange(editor);
         anchor = {range.left, range.top};
     } else {
         return;
     }
-    for (int i = 0; i < TileClipboard.height; ++i) {
-        for (int j = 0; j < TileClipboard.width; ++j) {
-            const int column = ViewOrigin.column + anchor.column + j;
-            const int row = ViewOrigin.row + anchor.row + i;
+    const ClipboardBlock& clipboard = editor.clipboard;
+    for (int i = 0; i < clipboard.height; ++i) {
+        for (int j = 0; j < clipboard.width; ++j) {
+            const int column = editor.origin.column + anchor.column + j;
+            const int row = editor.origin.row + anchor.row + i;
             if (column < MAP_COLUMNS && row < MAP_ROWS) {
-                MapCell(column, row) =
-                    TileClipboard.cells[static_cast<std::size_t>(j * CLIPBOARD_COLUMN_STRIDE + i)];
+                MapCell(editor.map, column, row) =
+                    clipboard.cells[static_cast<std::size_t>(j * CLIPBOARD_COLUMN_STRIDE + i)];
             }
         }
     }
-    PaintMapView();
-    if (EditState == EDIT_CELL) {
-        PaintCellFrame();
+    if (editor.mode == EDIT_CELL) {
+        ShowMarkedCell(editor, view);
     } else {
-        PaintRangeFrame();
+        view.ViewCellsChanged(editor);
+        view.RangeFrameShown(editor);
     }
-    RefreshOverview();
+    view.MapChanged(editor);
+}
+
+void ClearMap(Editor& editor, EditorView& view) {
+    editor.map.fill(0);
+    ResetViewOrigin(editor, view);
 }

@@ -1,14 +1,5 @@
+// The decoding of the code alphabet.
 #include "core/map_grid.h"
-
-#include <cassert>
-
-MapCodes MapGrid{};
-CellPosition ViewOrigin{0, MAX_ORIGIN_ROW};
-
-TileCode& MapCell(int column, int row) {
-    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
-    return MapGrid[CellIndex(column, row)];
-}
 
 namespace {
 

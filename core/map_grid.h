@@ -1,8 +1,9 @@
-// The one map being edited: its grid of tile codes, the alphabet that writes
-// codes into text files, and the origin of the main view.
+// The map's grid of tile codes, its sizes and the view's, and the alphabet
+// that writes codes into text files.
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +24,7 @@ inline constexpr char CodeAlphabet[] =
     ".abcdefghijklmnopqrstuvwxyz123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-*/()[]";
 static_assert(sizeof(CodeAlphabet) - 1 == TILE_CODE_COUNT);
 
-// A cell given by column and row: a map cell, or a view cell relative to ViewOrigin.
+// A cell given by column and row: a map cell, or a view cell relative to the view origin.
 struct CellPosition {
     std::int32_t column;
     std::int32_t row;
@@ -38,21 +39,17 @@ inline constexpr std::size_t CellIndex(int column, int row) {
     return static_cast<std::size_t>(column * MAP_ROWS + row);
 }
 
-// The map being edited.
-extern MapCodes MapGrid;
+// Callers keep column within 0-179 and row within 0-29. In line: a picture
+// of the whole map reads every cell.
+inline TileCode& MapCell(MapCodes& map, int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return map[CellIndex(column, row)];
+}
 
-// The map cell in the main view's top-left corner; always equals the scroll bars' positions.
-extern CellPosition ViewOrigin;
-
-// Callers keep column within 0-179 and row within 0-29.
-TileCode& MapCell(int column, int row);
+inline TileCode MapCell(const MapCodes& map, int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return map[CellIndex(column, row)];
+}
 
 // Every byte outside the alphabet, the zero byte, blank and "0" included, decodes to 0.
 TileCode CodeOfCharacter(char byte);
-
-// Puts the view, and both scroll bars with it, back on the map's bottom-left
-// corner; the grid is left as it is.
-void ResetViewOrigin();
-
-// Empties the map and puts the view back on the map's bottom-left corner.
-void ClearMap();

@@ -1,73 +1,80 @@
+// The view origin moved by the scroll bars' requests and by jumps.
 #include "core/view_scrolling.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
 
 namespace {
 
-// The position a request asks for; a line step is left unbounded because the
-// bar keeps a set position within its range.
+// The position a request asks for, kept within 0 and maximum as the bars keep it.
 std::optional<int> RequestedPosition(int code, int thumbPosition, int position, int pageStep,
                                      int maximum) {
+    std::optional<int> requested;
     switch (code) {
         case SB_LINEUP:
-            return position - 1;
+            requested = position - 1;
+            break;
         case SB_LINEDOWN:
-            return position + 1;
+            requested = position + 1;
+            break;
         case SB_PAGEUP:
-            return std::max(position - pageStep, 0);
+            requested = position - pageStep;
+            break;
         case SB_PAGEDOWN:
-            return std::min(position + pageStep, maximum);
+            requested = position + pageStep;
+            break;
         case SB_THUMBPOSITION:
         case SB_THUMBTRACK:
-            return thumbPosition;
+            requested = thumbPosition;
+            break;
         default:
             return std::nullopt;
     }
+    return std::clamp(*requested, 0, maximum);
 }
 
-bool HandleScroll(ScrollBarKind bar, int code, int thumbPosition, int pageStep, int maximum,
-                  std::int32_t CellPosition::*originField) {
+bool HandleScroll(Editor& editor, EditorView& view, int code, int thumbPosition, int pageStep,
+                  int maximum, std::int32_t CellPosition::*originField) {
     const std::optional<int> requested =
-        RequestedPosition(code, thumbPosition, ScrollBarPosition(bar), pageStep, maximum);
+        RequestedPosition(code, thumbPosition, editor.origin.*originField, pageStep, maximum);
     if (!requested) {
         return false;
     }
-    SetScrollBarPosition(bar, *requested);
-    ClearSelection();
-    if (OverviewOpen) {
-        EraseOverviewFrame();
-    }
-    ViewOrigin.*originField = ScrollBarPosition(bar);
-    PaintMapView();
-    if (OverviewOpen) {
-        PaintOverviewFrame();
-    }
+    CellPosition moved = editor.origin;
+    moved.*originField = *requested;
+    view.ScrollBarsMoved(moved);
+    ClearSelection(editor, view);
+    view.FrameLeaving(editor);
+    editor.origin = moved;
+    view.ViewCellsChanged(editor);
+    view.FrameArrived(editor);
     return true;
 }
 
 }  // namespace
 
-bool HandleHorizontalScroll(int code, int thumbPosition) {
-    return HandleScroll(ScrollBarKind::Horizontal, code, thumbPosition, PAGE_STEP_COLUMNS,
-                        MAX_ORIGIN_COLUMN, &CellPosition::column);
+bool HandleHorizontalScroll(Editor& editor, EditorView& view, int code, int thumbPosition) {
+    return HandleScroll(editor, view, code, thumbPosition, PAGE_STEP_COLUMNS, MAX_ORIGIN_COLUMN,
+                        &CellPosition::column);
 }
 
-bool HandleVerticalScroll(int code, int thumbPosition) {
-    return HandleScroll(ScrollBarKind::Vertical, code, thumbPosition, PAGE_STEP_ROWS,
-                        MAX_ORIGIN_ROW, &CellPosition::row);
+bool HandleVerticalScroll(Editor& editor, EditorView& view, int code, int thumbPosition) {
+    return HandleScroll(editor, view, code, thumbPosition, PAGE_STEP_ROWS, MAX_ORIGIN_ROW,
+                        &CellPosition::row);
 }
 
-void JumpViewTo(int column, int row) {
-    EraseOverviewFrame();
-    ViewOrigin = {column, row};
-    PaintOverviewFrame();
-    SetScrollBarPosition(ScrollBarKind::Horizontal, column);
-    SetScrollBarPosition(ScrollBarKind::Vertical, row);
-    ClearSelection();
-    PaintMapView();
+void JumpViewTo(Editor& editor, EditorView& view, CellPosition origin) {
+    view.FrameLeaving(editor);
+    editor.origin = origin;
+    view.FrameArrived(editor);
+    view.ScrollBarsMoved(origin);
+    ClearSelection(editor, view);
+    view.ViewCellsChanged(editor);
+}
+
+void ResetViewOrigin(Editor& editor, EditorView& view) {
+    editor.origin = {0, MAX_ORIGIN_ROW};
+    view.ScrollBarsMoved(editor.origin);
 }

@@ -1,6 +1,9 @@
 // How scroll-bar requests and jumps from the overview move the main view.
 #pragma once
 
+#include "core/editor.h"
+#include "core/editor_view.h"
+
 // Scroll-bar request codes, as the window layer reports them.
 inline constexpr int SB_LINEUP = 0;
 inline constexpr int SB_LINELEFT = 0;
@@ -22,9 +25,13 @@ inline constexpr int PAGE_STEP_COLUMNS = 10;
 inline constexpr int PAGE_STEP_ROWS = 5;
 
 // Both return false, changing nothing, for codes other than line, page and thumb.
-bool HandleHorizontalScroll(int code, int thumbPosition);
-bool HandleVerticalScroll(int code, int thumbPosition);
+bool HandleHorizontalScroll(Editor& editor, EditorView& view, int code, int thumbPosition);
+bool HandleVerticalScroll(Editor& editor, EditorView& view, int code, int thumbPosition);
 
 // Moves the view to an origin already clamped to 0-162 and 0-20; runs every
 // step even when the origin does not change.
-void JumpViewTo(int column, int row);
+void JumpViewTo(Editor& editor, EditorView& view, CellPosition origin);
+
+// Puts the view, and both scroll bars with it, back on the map's bottom-left
+// corner; the map is left as it is.
+void ResetViewOrigin(Editor& editor, EditorView& view);

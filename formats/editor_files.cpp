@@ -1,13 +1,9 @@
+// The editor's file operations, with the one warning of each failure.
 #include "formats/editor_files.h"
 
-#include <cstring>
-
-#include "core/map_grid.h"
 #include "formats/file_warning.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-
-char WorkPath[WORK_PATH_BYTES]{};
 
 namespace {
 
@@ -15,55 +11,43 @@ FilePath Cp932(std::string_view path) {
     return {path, PathKind::Cp932Text};
 }
 
-FilePath WorkPathFile() {
-    return Cp932(std::string_view(WorkPath, strnlen(WorkPath, WORK_PATH_BYTES)));
-}
-
-// The editor tells its user one of three things; the cause is kvdtool's to tell.
-bool Report(const OperationOutcome& outcome) {
+// The editor tells its user one of three things.
+EditorFileResult Warning(const OperationOutcome& outcome) {
     switch (outcome.failedStep) {
         case OperationOutcome::Step::Done:
-            return true;
+            return {};
         case OperationOutcome::Step::Read:
-            ShowFileWarning(MSG_FILE_MISSING);
-            return false;
+            return {MSG_FILE_MISSING};
         case OperationOutcome::Step::Format:
-            ShowFileWarning(MSG_WRONG_FORMAT);
-            return false;
+            return {MSG_WRONG_FORMAT};
         case OperationOutcome::Step::Write:
-            ShowFileWarning(MSG_WRITE_FAILED);
-            return false;
+            return {MSG_WRITE_FAILED};
     }
-    return false;
+    return {MSG_FILE_MISSING};
 }
 
-bool TakeMap(const MapFileRead& read) {
-    if (!Report(read.outcome)) {
-        return false;
+EditorMapRead TakeMap(const MapFileRead& read) {
+    EditorMapRead taken{Warning(read.outcome)};
+    if (taken.Done()) {
+        taken.map = read.parse.map;
     }
-    MapGrid = read.parse.map;
-    return true;
+    return taken;
 }
 
 }  // namespace
 
-void SetWorkPath(std::string_view path) {
-    std::memset(WorkPath, 0, sizeof WorkPath);
-    path.copy(WorkPath, sizeof WorkPath - 1);
+EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map) {
+    return Warning(WriteMapDocument(Cp932(path), map));
 }
 
-bool SaveMapDocument() {
-    return Report(WriteMapDocument(WorkPathFile(), MapGrid));
+EditorMapRead LoadMapDocument(std::string_view path) {
+    return TakeMap(ReadMapDocument(Cp932(path)));
 }
 
-bool LoadMapDocument() {
-    return TakeMap(ReadMapDocument(WorkPathFile()));
+EditorMapRead ImportPage(std::string_view path) {
+    return TakeMap(ReadPage(Cp932(path)));
 }
 
-bool ImportPage() {
-    return TakeMap(ReadPage(WorkPathFile()));
-}
-
-bool ExportPage() {
-    return Report(WritePage(Cp932(TEMPLATE_NAME), Cp932(PAGE_NAME), MapGrid));
+EditorFileResult ExportPage(const MapCodes& map) {
+    return Warning(WritePage(Cp932(TEMPLATE_NAME), Cp932(PAGE_NAME), map));
 }

@@ -1,29 +1,33 @@
-// The editor's four file operations on the one map: each reads, parses or
-// renders, writes, and on failure shows the editor's one warning through
-// ShowFileWarning and leaves the map and the files as they were.
+// The editor's four file operations on a map, on code page 932 paths: each
+// runs one operation of map_files.h and gives the one warning the editor
+// shows when it failed (the system's cause is kvdtool's to tell). Nothing is
+// shown here, and a failure leaves every file as it was.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "core/map_grid.h"
 
-inline constexpr int WORK_PATH_BYTES = 256;
+// The longest path the editor takes, in code page 932 bytes.
+inline constexpr std::size_t MAX_EDITOR_PATH_BYTES = 255;
 
-// The code page 932 path that the file operation in progress reads or writes,
-// at most 255 bytes; the editor's commands fill it before each call.
-extern char WorkPath[WORK_PATH_BYTES];
+struct EditorFileResult {
+    const char* warning = nullptr;  // one of the texts of file_warning.h; none when done
+    bool Done() const { return warning == nullptr; }
+};
 
-// WorkPath := path, cut to 255 bytes.
-void SetWorkPath(std::string_view path);
+// What a read gives: the warning, or the map when it was read.
+struct EditorMapRead : EditorFileResult {
+    MapCodes map{};
+};
 
-// Writes the whole grid to WorkPath; true when it was written.
-bool SaveMapDocument();
+// The whole map written as a map document to path.
+EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map);
 
-// Reads the document at WorkPath into the grid; true when it was read.
-bool LoadMapDocument();
-
-// Reads the page at WorkPath into the grid; true when it was read.
-bool ImportPage();
+// The map of the map document, or of the page, at path.
+EditorMapRead LoadMapDocument(std::string_view path);
+EditorMapRead ImportPage(std::string_view path);
 
 // Reads "pelio.kvt" and writes "game.html", both in the current folder.
-bool ExportPage();
+EditorFileResult ExportPage(const MapCodes& map);

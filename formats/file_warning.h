@@ -16,8 +16,3 @@ inline constexpr char MSG_WRONG_FORMAT[] =
 inline constexpr char MSG_WRITE_FAILED[] =
     "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9"
     "\x82\xf1\x20\x20";
-
-// Tells the user that a file operation failed, with one of the texts above, and
-// returns once the user has taken note. The editor shows a warning box; tests
-// record the call.
-void ShowFileWarning(const char* text);

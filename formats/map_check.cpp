@@ -16,15 +16,15 @@ void NoteNameTheEditorCannotUse(FilePath path, std::vector<ParseNote>& notes) {
     if (path.kind != PathKind::NativeBytes) {
         return;
     }
-    const EditorPathCheck name = CheckEditorPath(path.text, WORK_PATH_BYTES - 1);
+    const EditorPathCheck name = CheckEditorPath(path.text, MAX_EDITOR_PATH_BYTES);
     if (name.fit == EditorPathFit::NotCp932) {
         notes.push_back(
             {0, 0, "the editor cannot open this name: code page 932 cannot write it", false});
     } else if (name.fit == EditorPathFit::TooLong) {
         notes.push_back({0, 0,
                          FormatText("the editor cannot open this name: its full path has %zu "
-                                    "bytes in code page 932, over the %d the editor holds",
-                                    name.bytes, WORK_PATH_BYTES - 1),
+                                    "bytes in code page 932, over the %zu the editor holds",
+                                    name.bytes, MAX_EDITOR_PATH_BYTES),
                          false});
     }
 }

@@ -23,12 +23,14 @@ namespace {
 
 constexpr char SHEET_FILE[] = "pt_edit.bmp";
 
+EditorSession Fuzzed;
+
 // Each pixel of the block at (left, top) shows the sheet's pixel at (sheetX,
 // sheetY) on; pixels the sheet does not have are left as they were.
 bool ShowsSheet(WindowHandle window, int left, int top, int size, int sheetX, int sheetY) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            const Colour sheet = BitmapPixel(TileSheet.bitmap, sheetX + dx, sheetY + dy);
+            const Colour sheet = BitmapPixel(Fuzzed.sheet, sheetX + dx, sheetY + dy);
             if (sheet != INVALID_COLOUR && SurfacePixel(window, left + dx, top + dy) != sheet) {
                 return false;
             }
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartPlatform();
     StartMessageBoxScript();
     // Without a sheet in the folder the window starts on the blank sheet.
-    Require(CreateMainWindow(), "the main window opens");
+    Require(CreateMainWindow(Fuzzed), "the main window opens");
     OpenOverviewWindow();
     TakeAskedMessageBoxes();
     return 0;
@@ -60,27 +62,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteBytes(SHEET_FILE, InputText(data, size));
-    FreeTileSheet();
-    LoadTileSheet(SHEET_FILE);
+    DeleteBitmap(Fuzzed.sheet);
+    LoadSheetAndClearMap(Fuzzed, SHEET_FILE);
     const std::size_t warnings = TakeAskedMessageBoxes().size();
     Require(warnings <= 1, "a sheet gives at most one warning");
     if (warnings == 1) {
-        Require(BitmapPixel(TileSheet.bitmap, 0, 0) == BLANK_SHEET_COLOUR &&
-                    BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1) ==
+        Require(BitmapPixel(Fuzzed.sheet, 0, 0) == BLANK_SHEET_COLOUR &&
+                    BitmapPixel(Fuzzed.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1) ==
                         BLANK_SHEET_COLOUR &&
-                    BitmapPixel(TileSheet.bitmap, SHEET_WIDTH, 0) == INVALID_COLOUR,
+                    BitmapPixel(Fuzzed.sheet, SHEET_WIDTH, 0) == INVALID_COLOUR,
                 "a sheet that cannot be used gives way to the blank sheet");
     }
 
-    MapGrid = MapOfEveryCode();
-    PaintMapViewWithFrame();
-    PaintOverview();
-    const TileCode code = MapCell(ViewOrigin.column, ViewOrigin.row);
-    Require(ShowsSheet(MainWindow, 0, 0, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),
+    Fuzzed.editor.map = MapOfEveryCode();
+    {
+        WindowCanvas view(Fuzzed.windows.main);
+        PaintMapViewWithFrame(view, BitmapPixels(Fuzzed.sheet), Fuzzed.editor);
+        WindowCanvas overview(Fuzzed.windows.overview);
+        PaintOverviewWithFrame(overview, BitmapPixels(Fuzzed.sheet), Fuzzed.editor);
+    }
+    const TileCode code =
+        MapCell(Fuzzed.editor.map, Fuzzed.editor.origin.column, Fuzzed.editor.origin.row);
+    Require(ShowsSheet(Fuzzed.windows.main, 0, 0, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),
                        TILE_SIZE * (code / SHEET_COLUMNS)),
             "the view's top-left cell shows its tile");
-    Require(ShowsSheet(OverviewWindow, 0, 0, SWATCH_SIZE, SWATCH_SIZE * MapCell(0, 0),
-                       SWATCH_STRIP_TOP),
+    Require(ShowsSheet(Fuzzed.windows.overview, 0, 0, SWATCH_SIZE,
+                       SWATCH_SIZE * MapCell(Fuzzed.editor.map, 0, 0), SWATCH_STRIP_TOP),
             "the overview's top-left cell shows its swatch");
     DispatchQueuedMessages();
     return 0;

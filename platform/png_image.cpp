@@ -1,4 +1,4 @@
-// Picture files of window surfaces, plain pixels and icons, encoded in memory.
+// Picture files of pictures drawn in memory and of icons, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>
@@ -59,36 +59,17 @@ QImage AreaAverage(const QImage& picture, int size) {
 
 }  // namespace
 
-std::optional<PixelPicture> SurfacePicture(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
+std::optional<std::string> EncodePicture(const PixelImage& image, PictureFormat format) {
+    if (image.width <= 0 || image.height <= 0) {
         return std::nullopt;
     }
-    const QImage& surface = record->client->Surface();
-    PixelPicture picture{surface.width(), surface.height(), {}};
-    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
-        for (int x = 0; x < picture.width; ++x) {
-            picture.pixels.push_back(ColourOfPixel(row[x]));
-        }
-    }
-    return picture;
-}
-
-std::optional<std::string> EncodePicture(const PixelPicture& picture, PictureFormat format) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
-        return std::nullopt;
-    }
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width; ++x) {
-            row[x] = QtColour(picture.At(x, y));
-        }
-    }
-    return Encode(image, format == PictureFormat::Png ? "png" : "bmp");
+    QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                   image.width * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
+    // 96 dots an inch, as a picture made under a running application says.
+    constexpr int DOTS_PER_METRE = 3780;
+    picture.setDotsPerMeterX(DOTS_PER_METRE);
+    picture.setDotsPerMeterY(DOTS_PER_METRE);
+    return Encode(picture, format == PictureFormat::Png ? "png" : "bmp");
 }
 
 std::optional<std::string> IconPng(const IconImage& icon, int size) {

@@ -48,35 +48,36 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     StartPlatform();
     StartFileDialogScript();
-    if (!CreateMainWindow()) {
+    EditorSession session;
+    if (!CreateMainWindow(session)) {
         return 1;
     }
     DispatchQueuedMessages();
 
     // The sample level, opened as a user opens it.
     QueueFileDialogChoice("sample.kvd");
-    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ChooseMenuItem(session.windows.main, IDM_OPEN);
 
     // The brick part chosen in the palette, and a range marked in the view.
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
-    Click(PartsWindow, Centre(3), Centre(0));
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(9), Centre(2));
-    SendMouseInput(MainWindow, MouseInput::Move, Centre(13), Centre(4));
-    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(13), Centre(4));
+    ChooseMenuItem(session.windows.main, IDM_PARTS_WINDOW);
+    Click(session.windows.parts, Centre(3), Centre(0));
+    SendMouseInput(session.windows.main, MouseInput::LeftPress, Centre(9), Centre(2));
+    SendMouseInput(session.windows.main, MouseInput::Move, Centre(13), Centre(4));
+    SendMouseInput(session.windows.main, MouseInput::LeftRelease, Centre(13), Centre(4));
     DispatchQueuedMessages();
-    bool saved = Save(folder, "main-window.png", WindowPicturePng(MainWindow));
-    saved = Save(folder, "parts-palette.png", WindowPicturePng(PartsWindow)) && saved;
+    bool saved = Save(folder, "main-window.png", WindowPicturePng(session.windows.main));
+    saved = Save(folder, "parts-palette.png", WindowPicturePng(session.windows.parts)) && saved;
 
     // The overview, pressed where the view is to go.
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
-    Click(OverviewWindow, 200, 70);
+    ChooseMenuItem(session.windows.main, IDM_OVERVIEW_WINDOW);
+    Click(session.windows.overview, 200, 70);
     DispatchQueuedMessages();
-    saved = Save(folder, "overview.png", WindowPicturePng(OverviewWindow)) && saved;
+    saved = Save(folder, "overview.png", WindowPicturePng(session.windows.overview)) && saved;
 
     // The question before an export, shown for real and answered No.
     std::string question;
     TakePictureOfNextMessageBox(&question);
-    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    ChooseMenuItem(session.windows.main, IDM_EXPORT_PAGE);
     saved = Save(folder, "question.png", question) && saved;
     return saved ? 0 : 1;
 }

@@ -17,7 +17,7 @@ int ChangeFrameWidth(int cellSize) {
     return std::max(1, cellSize / 16);
 }
 
-void MarkChangedCells(PixelPicture& picture, const std::vector<CellChange>& changes, int cellSize) {
+void MarkChangedCells(PixelImage& picture, const std::vector<CellChange>& changes, int cellSize) {
     std::array<bool, MAP_CELL_COUNT> changed{};
     for (const CellChange& change : changes) {
         changed[CellIndex(change.column, change.row)] = true;
@@ -29,12 +29,11 @@ void MarkChangedCells(PixelPicture& picture, const std::vector<CellChange>& chan
         for (int x = 0; x < picture.width; ++x) {
             const int column = x / cellSize;
             const int dx = x % cellSize;
-            Colour& pixel = picture.At(x, y);
             if (column >= MAP_COLUMNS || row >= MAP_ROWS || !changed[CellIndex(column, row)]) {
-                pixel = HalfBrightness(pixel);
+                picture.SetColour(x, y, HalfBrightness(picture.ColourAt(x, y)));
             } else if (dx < frame || dy < frame || dx >= cellSize - frame ||
                        dy >= cellSize - frame) {
-                pixel = SELECTION_COLOUR;
+                picture.SetColour(x, y, SELECTION_COLOUR);
             }
         }
     }

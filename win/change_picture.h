@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/map_diff.h"
-#include "platform/pixel_picture.h"
+#include "platform/canvas.h"
 
 // The frame's width in pixels inside a cell of cellSize pixels: 2 for the
 // 32-pixel tiles, 1 for the overview's 3-pixel swatches.
@@ -14,4 +14,4 @@ int ChangeFrameWidth(int cellSize);
 
 // The picture holds the map's cell (c, r) at pixels cellSize * c and
 // cellSize * r on; pixels beyond the map's cells count as unchanged.
-void MarkChangedCells(PixelPicture& picture, const std::vector<CellChange>& changes, int cellSize);
+void MarkChangedCells(PixelImage& picture, const std::vector<CellChange>& changes, int cellSize);

@@ -1,17 +1,18 @@
+// New, Open, Save, Save As and Export, with their questions and warnings.
 #include "win/file_commands.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/map_grid.h"
+#include "core/edit_commands.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
+#include "core/view_scrolling.h"
 #include "formats/editor_files.h"
 #include "formats/page_import.h"
 #include "win/file_dialogs.h"
-#include "win/main_window.h"
 #include "win/questions.h"
 #include "win/window_title.h"
+#include "win/window_view.h"
 
 namespace {
 
@@ -30,78 +31,92 @@ constexpr std::string_view EXPORT_QUESTION =
 
 constexpr char DEFAULT_DOCUMENT[] = "map.kvd";
 
-bool WorkPathChosen() {
-    return WorkPath[0] != NO_PATH_CHOSEN[0];
+// True when the operation was done; otherwise its one warning has been shown.
+bool Done(const EditorFileResult& result) {
+    if (!result.Done()) {
+        ShowWarning(result.warning);
+    }
+    return result.Done();
 }
 
-void SetDocumentPath(std::string_view path) {
-    CurrentDocumentPath = path;
-    UpdateTitle();
+void SetDocumentPath(EditorSession& session, std::string_view path) {
+    session.documentPath = path;
+    UpdateTitleOf(session.windows.main, session.documentPath);
 }
 
 // The map just made or read, shown from the bottom-left corner with nothing marked.
-void ShowReplacedMap() {
-    ClearSelection();
-    PaintMapView();
-    RefreshOverview();
+void ShowReplacedMap(EditorSession& session, WindowView& view) {
+    ClearSelection(session.editor, view);
+    view.ViewCellsChanged(session.editor);
+    view.MapChanged(session.editor);
 }
 
 }  // namespace
 
-void NewDocument() {
+void NewDocument(EditorSession& session) {
     if (!AskQuestion(NEW_QUESTION)) {
         return;
     }
-    ClearMap();
-    SetDocumentPath(DEFAULT_DOCUMENT);
-    ShowReplacedMap();
+    WindowView view(session);
+    ClearMap(session.editor, view);
+    SetDocumentPath(session, DEFAULT_DOCUMENT);
+    ShowReplacedMap(session, view);
 }
 
-void OpenFile() {
-    OpenChosenPath(ChooseOpenPath(MainWindow));
+void OpenFile(EditorSession& session) {
+    const std::optional<std::string> path = ChooseOpenPath(session.windows.main);
+    if (path) {
+        OpenPath(session, *path);
+    }
 }
 
-void OpenNamedFile(std::string_view nativePath) {
-    OpenChosenPath(NamedOpenPath(nativePath));
+void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
+    const std::optional<std::string> path = NamedOpenPath(nativePath);
+    if (path) {
+        OpenPath(session, *path);
+    }
 }
 
 // The map is replaced only once the file has been read whole, so that a file
 // that cannot be used, or a No, leaves everything as it was.
-void OpenChosenPath(std::string_view path) {
-    SetWorkPath(path);
-    if (!WorkPathChosen()) {
-        return;
-    }
-    if (IsPageName(WorkPath)) {
+void OpenPath(EditorSession& session, std::string_view path) {
+    EditorMapRead read;
+    if (IsPageName(path)) {
         // A page names no document: Save goes on writing the one in the caption.
-        if (!AskQuestion(IMPORT_QUESTION) || !ImportPage()) {
+        if (!AskQuestion(IMPORT_QUESTION)) {
+            return;
+        }
+        read = ImportPage(path);
+        if (!Done(read)) {
             return;
         }
     } else {
-        if (!LoadMapDocument()) {
+        read = LoadMapDocument(path);
+        if (!Done(read)) {
             return;
         }
-        SetDocumentPath(WorkPath);
+        SetDocumentPath(session, path);
     }
-    ResetViewOrigin();
-    ShowReplacedMap();
+    session.editor.map = read.map;
+    WindowView view(session);
+    ResetViewOrigin(session.editor, view);
+    ShowReplacedMap(session, view);
 }
 
-void SaveDocument() {
-    SetWorkPath(CurrentDocumentPath);
-    SaveMapDocument();
+void SaveDocument(EditorSession& session) {
+    Done(SaveMapDocument(session.documentPath, session.editor.map));
 }
 
-void SaveDocumentAs() {
-    SetWorkPath(ChooseSavePath(MainWindow));
-    if (!WorkPathChosen() || !SaveMapDocument()) {
-        return;
+void SaveDocumentAs(EditorSession& session) {
+    const std::optional<std::string> path =
+        ChooseSavePath(session.windows.main, session.documentPath);
+    if (path && Done(SaveMapDocument(*path, session.editor.map))) {
+        SetDocumentPath(session, *path);
     }
-    SetDocumentPath(WorkPath);
 }
 
-void ExportGamePage() {
+void ExportGamePage(EditorSession& session) {
     if (AskQuestion(EXPORT_QUESTION)) {
-        ExportPage();
+        Done(ExportPage(session.editor.map));
     }
 }

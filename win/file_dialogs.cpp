@@ -1,13 +1,12 @@
+// The Open and Save As dialogs with the editor's filters and limit.
 #include "win/file_dialogs.h"
 
-#include <optional>
 #include <span>
 #include <string_view>
 
 #include "formats/editor_files.h"
 #include "platform/file_dialog.h"
 #include "win/questions.h"
-#include "win/window_title.h"
 
 namespace {
 
@@ -20,46 +19,44 @@ constexpr std::string_view UNUSABLE_NAME_WARNING =
     "\x82\xb1\x82\xcc\x83t\x83@"
     "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
-// The path has to fit WorkPath with its terminating zero.
-constexpr std::size_t MAX_PATH_BYTES = WORK_PATH_BYTES - 1;
-
-std::string PathOf(const FileDialogResult& result) {
+std::optional<std::string> PathOf(const FileDialogResult& result) {
     switch (result.end) {
         case FileDialogEnd::Chosen:
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
             ShowWarning(UNUSABLE_NAME_WARNING);
-            return NO_PATH_CHOSEN;
+            return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;
     }
-    return NO_PATH_CHOSEN;
+    return std::nullopt;
 }
 
-std::string ChoosePath(WindowHandle owner, FileDialogKind kind, std::string_view fileName,
-                       std::span<const FileTypeFilter> filters) {
+std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
+                                      std::string_view fileName,
+                                      std::span<const FileTypeFilter> filters) {
     const std::string folder = CurrentFolder().value_or("");
     const FileDialogRequest request{
         .kind = kind,
         .startFolder = folder,
         .fileName = fileName,
         .filters = filters,
-        .maxPathBytes = MAX_PATH_BYTES,
+        .maxPathBytes = MAX_EDITOR_PATH_BYTES,
     };
     return PathOf(ShowFileDialog(owner, request));
 }
 
 }  // namespace
 
-std::string ChooseOpenPath(WindowHandle owner) {
+std::optional<std::string> ChooseOpenPath(WindowHandle owner) {
     return ChoosePath(owner, FileDialogKind::Open, "", OPEN_FILTERS);
 }
 
-std::string ChooseSavePath(WindowHandle owner) {
-    return ChoosePath(owner, FileDialogKind::Save, CurrentDocumentPath, SAVE_FILTERS);
+std::optional<std::string> ChooseSavePath(WindowHandle owner, std::string_view documentPath) {
+    return ChoosePath(owner, FileDialogKind::Save, documentPath, SAVE_FILTERS);
 }
 
-std::string NamedOpenPath(std::string_view nativePath) {
-    return PathOf(TakeNamedFile(nativePath, MAX_PATH_BYTES));
+std::optional<std::string> NamedOpenPath(std::string_view nativePath) {
+    return PathOf(TakeNamedFile(nativePath, MAX_EDITOR_PATH_BYTES));
 }

@@ -1,10 +1,13 @@
+// The main window's start-up, messages and end.
 #include "win/main_window.h"
 
-#include <string_view>
+#include <optional>
 
+#include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "platform/application.h"
+#include "platform/drawing.h"
 #include "res/resources.h"
 #include "win/file_commands.h"
 #include "win/map_view_painting.h"
@@ -13,13 +16,16 @@
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 #include "win/window_title.h"
-
-WindowHandle MainWindow = NO_WINDOW;
+#include "win/window_view.h"
 
 namespace {
 
 // "終了しますか？"
 constexpr std::string_view QUIT_QUESTION = "\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
+
+// "pt_edit.bmp を読み込めません  "
+constexpr std::string_view SHEET_WARNING =
+    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
 
 std::string_view LoadResourceString(int id) {
     for (const StringResource& entry : StringTable) {
@@ -30,27 +36,40 @@ std::string_view LoadResourceString(int id) {
     return {};
 }
 
-// Runs inside the window's creation, before MainWindow is stored.
-void StartOfRun(WindowHandle window) {
-    LoadTileSheet("pt_edit.bmp");
-    InitEditingState();
-    CurrentDocumentPath = "map.kvd";
-    UpdateTitleOf(window);
+// Runs inside the window's creation, before the window's handle is stored.
+void StartOfRun(EditorSession& session, WindowHandle window) {
+    session.editor = Editor{};
+    LoadSheetAndClearMap(session, "pt_edit.bmp");
+    session.documentPath = "map.kvd";
+    UpdateTitleOf(window, session.documentPath);
 }
 
 }  // namespace
 
-int RunEditor(std::string_view namedFile) {
-    if (!CreateMainWindow()) {
+void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
+    const SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
+    session.sheet = reading.sheet;
+    if (session.sheet == NO_BITMAP) {
+        ShowWarning(SHEET_WARNING);
+        session.sheet = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+    }
+    WindowView view(session);
+    ClearMap(session.editor, view);
+}
+
+int RunEditor(EditorSession& session, std::string_view namedFile) {
+    if (!CreateMainWindow(session)) {
         return 0;
     }
     if (!namedFile.empty()) {
-        OpenNamedFile(namedFile);
+        OpenNamedFile(session, namedFile);
     }
     return RunMessageLoop();
 }
 
-bool CreateMainWindow() {
+bool CreateMainWindow(EditorSession& session) {
+    SetSession(session);
+    session.windows = {};
     const WindowHandle window = CreateAppWindow({
         .className = LoadResourceString(IDS_CLASS_NAME),
         .caption = LoadResourceString(IDS_TITLE),
@@ -66,48 +85,56 @@ bool CreateMainWindow() {
     if (window == NO_WINDOW) {
         return false;
     }
-    MainWindow = window;
-    ShowAppWindow(MainWindow);
-    CreateScrollBars();
-    UpdateAppWindow(MainWindow);
+    session.windows.main = window;
+    ShowAppWindow(window);
+    CreateScrollBars(session.windows);
+    UpdateAppWindow(window);
     return true;
 }
 
 bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
+    EditorSession& session = Session();
+    Editor& editor = session.editor;
+    WindowView view(session);
     switch (message.kind) {
         case MessageKind::Create:
-            StartOfRun(window);
+            StartOfRun(session, window);
             return true;
-        case MessageKind::Paint:
-            PaintMapViewWithFrame();
+        case MessageKind::Paint: {
+            WindowCanvas canvas(window);
+            PaintMapViewWithFrame(canvas, BitmapPixels(session.sheet), editor);
             return true;
+        }
         case MessageKind::Close:
-            CloseQuestion(window);
+            AskToClose(window);
             return true;
         case MessageKind::Destroy:
-            FreeTileSheet();
+            DeleteBitmap(session.sheet);
+            session.sheet = NO_BITMAP;
             QuitMessageLoop(0);
             return true;
         case MessageKind::Command:
-            return HandleMenuCommand(message.commandId);
+            return HandleMenuCommand(session, message.commandId);
         case MessageKind::HorizontalScroll:
-            return HandleHorizontalScroll(ScrollCode(message.scrollRequest), message.thumbPosition);
+            return HandleHorizontalScroll(editor, view, ScrollCode(message.scrollRequest),
+                                          message.thumbPosition);
         case MessageKind::VerticalScroll:
-            return HandleVerticalScroll(ScrollCode(message.scrollRequest), message.thumbPosition);
+            return HandleVerticalScroll(editor, view, ScrollCode(message.scrollRequest),
+                                        message.thumbPosition);
         case MessageKind::LeftButtonDown:
-            HandleViewButtonDown(message.x, message.y);
+            HandleViewButtonDown(editor, view, ViewCellAt(message.x, message.y));
             return true;
         case MessageKind::MouseMove:
-            HandleViewMouseMove(message.x, message.y);
+            HandleViewMouseMove(editor, view, ViewCellAt(message.x, message.y));
             return true;
         case MessageKind::LeftButtonUp:
-            HandleViewButtonUp();
+            HandleViewButtonUp(editor, view);
             return true;
     }
     return false;
 }
 
-void CloseQuestion(WindowHandle window) {
+void AskToClose(WindowHandle window) {
     if (AskQuestion(QUIT_QUESTION)) {
         DestroyAppWindow(window);
     }

@@ -4,24 +4,27 @@
 #include <string_view>
 
 #include "platform/window.h"
+#include "win/editor_session.h"
 
 // The client area holds the 18 x 10-cell view and the two scroll bars.
 inline constexpr int CLIENT_WIDTH = 592;
 inline constexpr int CLIENT_HEIGHT = 336;
 
-// NO_WINDOW until CreateMainWindow has made the window (so also during its
-// Create message).
-extern WindowHandle MainWindow;
+// The editor from start to end on session; returns the exit code. The
+// platform must be started. A file named on the command line (as the system
+// names it) is opened once the window shows, as Open opens a chosen one.
+int RunEditor(EditorSession& session, std::string_view namedFile = {});
 
-// The editor from start to end; returns the exit code. The platform must be
-// started. A file named on the command line (as the system names it) is
-// opened once the window shows, as Open opens a chosen one.
-int RunEditor(std::string_view namedFile = {});
-
-// Creates and shows the window, creates the scroll bars and paints the view.
-bool CreateMainWindow();
+// Makes session the running one, then creates and shows the window, creates
+// the scroll bars and paints the view.
+bool CreateMainWindow(EditorSession& session);
 
 bool MainWindowProc(WindowHandle window, const WindowMessage& message);
 
+// Reads the sheet from path (code page 932, relative to the current
+// directory), then clears the map. A file that cannot be used is told to the
+// user in one warning, and the editor goes on with a blank sheet.
+void LoadSheetAndClearMap(EditorSession& session, std::string_view path);
+
 // Asks "終了しますか？"; Yes destroys the window, which ends the editor.
-void CloseQuestion(WindowHandle window);
+void AskToClose(WindowHandle window);

@@ -1,3 +1,4 @@
+// The whole map as tiles or swatches.
 #include "win/map_picture.h"
 
 #include "win/sheet_pieces.h"
@@ -15,14 +16,15 @@ PictureSize MapPictureSize(MapPictureKind kind) {
     return {MAP_COLUMNS * CellSize(kind), MAP_ROWS * CellSize(kind)};
 }
 
-void PaintMapPicture(WindowHandle window, MapPictureKind kind) {
+void PaintMapPicture(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
+                     MapPictureKind kind) {
     const int size = CellSize(kind);
     for (int n = 0; n < MAP_ROWS; ++n) {
         for (int m = 0; m < MAP_COLUMNS; ++m) {
             if (kind == MapPictureKind::Tiles) {
-                PaintTile(window, size * m, size * n, MapCell(m, n));
+                PaintTile(canvas, sheet, size * m, size * n, MapCell(map, m, n));
             } else {
-                PaintSwatch(window, size * m, size * n, MapCell(m, n));
+                PaintSwatch(canvas, sheet, size * m, size * n, MapCell(map, m, n));
             }
         }
     }

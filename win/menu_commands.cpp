@@ -1,3 +1,4 @@
+// The main menu's command ids to their commands.
 #include "win/menu_commands.h"
 
 #include "core/command_ids.h"
@@ -6,35 +7,37 @@
 #include "win/main_window.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"
+#include "win/window_view.h"
 
-bool HandleMenuCommand(int id) {
+bool HandleMenuCommand(EditorSession& session, int id) {
+    WindowView view(session);
     switch (id) {
         case IDM_NEW:
-            NewDocument();
+            NewDocument(session);
             return true;
         case IDM_OPEN:
-            OpenFile();
+            OpenFile(session);
             return true;
         case IDM_SAVE:
-            SaveDocument();
+            SaveDocument(session);
             return true;
         case IDM_SAVE_AS:
-            SaveDocumentAs();
+            SaveDocumentAs(session);
             return true;
         case IDM_EXPORT_PAGE:
-            ExportGamePage();
+            ExportGamePage(session);
             return true;
         case IDM_EXIT:
-            CloseQuestion(MainWindow);
+            AskToClose(session.windows.main);
             return true;
         case IDM_FILL:
-            FillSelection();
+            FillSelection(session.editor, view);
             return true;
         case IDM_COPY:
-            CopySelection();
+            CopySelection(session.editor);
             return true;
         case IDM_PASTE:
-            PasteClipboard();
+            PasteClipboard(session.editor, view);
             return true;
         case IDM_PARTS_WINDOW:
             OpenPartsWindow();

@@ -1,19 +1,18 @@
+// The overview's cells and its frame of the main view.
 #include "win/overview_painting.h"
 
-#include "core/map_grid.h"
-#include "core/window_requests.h"
 #include "win/map_picture.h"
-#include "win/overview_window.h"
 #include "win/sheet_pieces.h"
 #include "win/tile_sheet.h"
 
 namespace {
 
-// The 52 cells under the frame at the view origin: the top and bottom rows
-// of the view's block, then its left and right columns between them.
-void ForEachRingCell(void (*paint)(int column, int row)) {
-    const int p = ViewOrigin.column;
-    const int q = ViewOrigin.row;
+// The 52 cells under the frame at the origin: the top and bottom rows of the
+// view's block, then its left and right columns between them.
+template <typename PaintCell>
+void ForEachRingCell(CellPosition origin, PaintCell paint) {
+    const int p = origin.column;
+    const int q = origin.row;
     for (int m = p; m < p + VIEW_COLUMNS; ++m) {
         paint(m, q);
         paint(m, q + VIEW_ROWS - 1);
@@ -24,35 +23,27 @@ void ForEachRingCell(void (*paint)(int column, int row)) {
     }
 }
 
-void PaintCellSwatch(int column, int row, int slot) {
-    PaintSwatch(OverviewWindow, SWATCH_SIZE * column, SWATCH_SIZE * row, slot);
-}
-
 }  // namespace
 
-void PaintOverview() {
-    PaintMapPicture(OverviewWindow, MapPictureKind::Swatches);
+void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+    PaintMapPicture(canvas, sheet, editor.map, MapPictureKind::Swatches);
+    PaintOverviewFrame(canvas, sheet, editor.origin);
 }
 
-void PaintOverviewCell(int column, int row) {
-    PaintCellSwatch(column, row, MapCell(column, row));
+void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
+                       CellPosition cell) {
+    PaintSwatch(canvas, sheet, SWATCH_SIZE * cell.column, SWATCH_SIZE * cell.row,
+                MapCell(editor.map, cell.column, cell.row));
 }
 
-void PaintOverviewFrameCell(int column, int row) {
-    PaintCellSwatch(column, row, FRAME_SWATCH_SLOT);
+void PaintOverviewFrame(Canvas& canvas, const PixelSource& sheet, CellPosition origin) {
+    ForEachRingCell(origin, [&](int column, int row) {
+        PaintSwatch(canvas, sheet, SWATCH_SIZE * column, SWATCH_SIZE * row, FRAME_SWATCH_SLOT);
+    });
 }
 
-void PaintOverviewFrame() {
-    ForEachRingCell(PaintOverviewFrameCell);
-}
-
-void EraseOverviewFrame() {
-    ForEachRingCell(PaintOverviewCell);
-}
-
-void RefreshOverview() {
-    if (OverviewOpen) {
-        PaintOverview();
-        PaintOverviewFrame();
-    }
+void EraseOverviewFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+    ForEachRingCell(editor.origin, [&](int column, int row) {
+        PaintOverviewCell(canvas, sheet, editor, {column, row});
+    });
 }

@@ -1,14 +1,18 @@
 // Painting the overview: the whole map at 3 x 3 pixels a cell from the sheet's
 // swatches, and the frame of the main view over the ring of cells on the
-// border of the view's block. PaintOverviewCell, RefreshOverview,
-// EraseOverviewFrame and PaintOverviewFrame are the core's requests
-// (core/window_requests.h). All of it draws into OverviewWindow
-// (win/overview_window.h, which also keeps OverviewOpen); only
-// RefreshOverview looks at OverviewOpen.
+// border of the view's block at the origin.
 #pragma once
 
-// Every cell from the grid.
-void PaintOverview();
+#include "core/editor.h"
+#include "platform/canvas.h"
 
-// One cell with the frame swatch, whatever it holds.
-void PaintOverviewFrameCell(int column, int row);
+// Every cell from the map, then the frame at the origin.
+void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
+
+// One cell from the map.
+void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
+                       CellPosition cell);
+
+// The ring at the origin in the frame swatch, or back in the map's own cells.
+void PaintOverviewFrame(Canvas& canvas, const PixelSource& sheet, CellPosition origin);
+void EraseOverviewFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);

@@ -1,18 +1,16 @@
+// The overview's window: its painting and its mouse.
 #include "win/overview_window.h"
 
 #include "core/command_ids.h"
-#include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
 #include "res/resources.h"
-#include "win/main_window.h"
+#include "win/editor_session.h"
 #include "win/overview_painting.h"
 #include "win/tile_sheet.h"
 #include "win/tool_windows.h"
-
-WindowHandle OverviewWindow = NO_WINDOW;
-
-bool OverviewOpen = false;
+#include "win/window_view.h"
 
 namespace {
 
@@ -24,36 +22,37 @@ CellPosition CellUnderPointer(const WindowMessage& message) {
 }  // namespace
 
 void OpenOverviewWindow() {
-    SetMenuItemGrayed(IDM_OVERVIEW_WINDOW);
-    // Set before the window exists, so that its first message finds it set.
-    OverviewOpen = true;
-    const PixelRect main = WindowOuterRect(MainWindow);
-    OpenToolWindow(OverviewWindow, OverviewDialog, main.left, main.bottom, OverviewWindowProc);
+    EditorWindows& windows = Session().windows;
+    SetMenuCommandEnabled(windows.main, IDM_OVERVIEW_WINDOW, false);
+    const PixelRect main = WindowOuterRect(windows.main);
+    OpenToolWindow(windows.overview, OverviewDialog, main.left, main.bottom, OverviewWindowProc);
 }
 
 bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
     if (IgnoredSinceMainWindowEnded(message)) {
         return true;
     }
+    EditorSession& session = Session();
+    WindowView view(session);
     switch (message.kind) {
         case MessageKind::Create:
             return true;
-        case MessageKind::Paint:
-            PaintOverview();
-            PaintOverviewFrame();
+        case MessageKind::Paint: {
+            WindowCanvas canvas(window);
+            PaintOverviewWithFrame(canvas, BitmapPixels(session.sheet), session.editor);
             return true;
+        }
         case MessageKind::LeftButtonDown:
-            HandleOverviewButtonDown(CellUnderPointer(message));
+            HandleOverviewButtonDown(session.editor, view, CellUnderPointer(message));
             return true;
         case MessageKind::MouseMove:
-            HandleOverviewMouseMove(CellUnderPointer(message));
+            HandleOverviewMouseMove(session.editor, view, CellUnderPointer(message));
             return true;
         case MessageKind::LeftButtonUp:
-            HandleOverviewButtonUp();
+            HandleOverviewButtonUp(session.editor);
             return true;
         case MessageKind::Close:
-            SetMenuItemEnabled(IDM_OVERVIEW_WINDOW);
-            OverviewOpen = false;
+            SetMenuCommandEnabled(session.windows.main, IDM_OVERVIEW_WINDOW, true);
             DestroyAppWindow(window);
             return true;
         default:

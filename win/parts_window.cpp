@@ -1,54 +1,58 @@
+// The parts palette's window.
 #include "win/parts_window.h"
 
 #include "core/command_ids.h"
-#include "core/map_grid.h"
-#include "core/selection.h"
-#include "core/window_requests.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
 #include "res/resources.h"
-#include "win/main_window.h"
+#include "win/editor_session.h"
 #include "win/map_view_painting.h"
 #include "win/tile_sheet.h"
 #include "win/tool_windows.h"
 
-WindowHandle PartsWindow = NO_WINDOW;
-
 namespace {
+
+void PaintPalette(WindowHandle window, const EditorSession& session) {
+    WindowCanvas canvas(window);
+    PaintSheet(canvas, BitmapPixels(session.sheet), 0, 0);
+    PaintPartFrame(canvas, session.editor.part);
+}
 
 // A press on a tile makes its part the current one; a press anywhere else
 // picks and draws nothing.
-void PickPart(WindowHandle window, int x, int y) {
+void PickPart(WindowHandle window, EditorSession& session, int x, int y) {
     if (x < 0 || y < 0 || x >= SHEET_COLUMNS * TILE_SIZE || y >= SHEET_ROWS * TILE_SIZE) {
         return;
     }
-    PartSelection = {.row = y / TILE_SIZE, .column = x / TILE_SIZE};
-    PaintSheet(window, 0, 0);
-    PaintPartFrame(window);
+    session.editor.part = {.row = y / TILE_SIZE, .column = x / TILE_SIZE};
+    PaintPalette(window, session);
 }
 
 }  // namespace
 
 void OpenPartsWindow() {
-    SetMenuItemGrayed(IDM_PARTS_WINDOW);
-    const PixelRect main = WindowOuterRect(MainWindow);
-    OpenToolWindow(PartsWindow, PartsDialog, main.right, main.top, PartsWindowProc);
+    EditorWindows& windows = Session().windows;
+    SetMenuCommandEnabled(windows.main, IDM_PARTS_WINDOW, false);
+    const PixelRect main = WindowOuterRect(windows.main);
+    OpenToolWindow(windows.parts, PartsDialog, main.right, main.top, PartsWindowProc);
 }
 
 bool PartsWindowProc(WindowHandle window, const WindowMessage& message) {
     if (IgnoredSinceMainWindowEnded(message)) {
         return true;
     }
+    EditorSession& session = Session();
     switch (message.kind) {
         case MessageKind::Create:
             return true;
         case MessageKind::Paint:
-            PaintSheet(window, 0, 0);
-            PaintPartFrame(window);
+            PaintPalette(window, session);
             return true;
         case MessageKind::LeftButtonDown:
-            PickPart(window, message.x, message.y);
+            PickPart(window, session, message.x, message.y);
             return true;
         case MessageKind::Close:
-            SetMenuItemEnabled(IDM_PARTS_WINDOW);
+            SetMenuCommandEnabled(session.windows.main, IDM_PARTS_WINDOW, true);
             DestroyAppWindow(window);
             return true;
         default:
@@ -56,8 +60,8 @@ bool PartsWindowProc(WindowHandle window, const WindowMessage& message) {
     }
 }
 
-void PaintPartFrame(WindowHandle window) {
-    const int x = TILE_SIZE * PartSelection.column;
-    const int y = TILE_SIZE * PartSelection.row;
-    PaintSelectionFrame(window, x, y, x, y);
+void PaintPartFrame(Canvas& canvas, PartChoice part) {
+    const int x = TILE_SIZE * part.column;
+    const int y = TILE_SIZE * part.row;
+    PaintSelectionFrame(canvas, x, y, x, y);
 }

@@ -2,10 +2,9 @@
 // part that puts and fills use, framed as the main view frames a marked cell.
 #pragma once
 
+#include "core/editor.h"
+#include "platform/canvas.h"
 #include "platform/window.h"
-
-// Kept when the palette closes; calls on a closed window do nothing.
-extern WindowHandle PartsWindow;
 
 // Grays the palette's menu item, then opens the palette with its left edge on
 // the main window's right edge and the tops level. Closing it enables the
@@ -14,5 +13,5 @@ void OpenPartsWindow();
 
 bool PartsWindowProc(WindowHandle window, const WindowMessage& message);
 
-// The frame around PartSelection's tile; the tile keeps its inner 24 x 24 pixels.
-void PaintPartFrame(WindowHandle window);
+// The frame around the chosen part's tile; the tile keeps its inner 24 x 24 pixels.
+void PaintPartFrame(Canvas& canvas, PartChoice part);

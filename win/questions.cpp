@@ -1,7 +1,8 @@
+// The yes/no questions and warnings, owned by the main window.
 #include "win/questions.h"
 
 #include "platform/message_box.h"
-#include "win/main_window.h"
+#include "win/editor_session.h"
 
 namespace {
 
@@ -11,10 +12,10 @@ constexpr std::string_view MESSAGE_CAPTION = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x
 }  // namespace
 
 bool AskQuestion(std::string_view text) {
-    return ShowMessageBox(MainWindow, text, MESSAGE_CAPTION, MessageBoxKind::Question) ==
-           MessageBoxAnswer::Yes;
+    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
+                          MessageBoxKind::Question) == MessageBoxAnswer::Yes;
 }
 
 void ShowWarning(std::string_view text) {
-    ShowMessageBox(MainWindow, text, MESSAGE_CAPTION, MessageBoxKind::Warning);
+    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning);
 }

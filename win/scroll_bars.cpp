@@ -1,33 +1,26 @@
+// The main window's scroll bars and the codes of their requests.
 #include "win/scroll_bars.h"
 
 #include "core/map_grid.h"
 #include "core/view_scrolling.h"
-#include "core/window_requests.h"
 #include "win/main_window.h"
-
-ScrollBarHandle HorizontalScrollBar = NO_SCROLL_BAR;
-ScrollBarHandle VerticalScrollBar = NO_SCROLL_BAR;
 
 namespace {
 
 constexpr int VIEW_WIDTH = VIEW_COLUMNS * TILE_SIZE;
 constexpr int VIEW_HEIGHT = VIEW_ROWS * TILE_SIZE;
 
-ScrollBarHandle BarOf(ScrollBarKind bar) {
-    return bar == ScrollBarKind::Horizontal ? HorizontalScrollBar : VerticalScrollBar;
-}
-
 }  // namespace
 
-void CreateScrollBars() {
-    HorizontalScrollBar = CreateScrollBar(MainWindow, ScrollBarOrientation::Horizontal,
-                                          {0, VIEW_HEIGHT, VIEW_WIDTH, CLIENT_HEIGHT});
-    SetScrollBarRange(HorizontalScrollBar, 0, MAX_ORIGIN_COLUMN);
-    SetScrollBarThumb(HorizontalScrollBar, 0);
-    VerticalScrollBar = CreateScrollBar(MainWindow, ScrollBarOrientation::Vertical,
-                                        {VIEW_WIDTH, 0, CLIENT_WIDTH, VIEW_HEIGHT});
-    SetScrollBarRange(VerticalScrollBar, 0, MAX_ORIGIN_ROW);
-    SetScrollBarThumb(VerticalScrollBar, MAX_ORIGIN_ROW);
+void CreateScrollBars(EditorWindows& windows) {
+    windows.horizontalBar = CreateScrollBar(windows.main, ScrollBarOrientation::Horizontal,
+                                            {0, VIEW_HEIGHT, VIEW_WIDTH, CLIENT_HEIGHT});
+    SetScrollBarRange(windows.horizontalBar, 0, MAX_ORIGIN_COLUMN);
+    SetScrollBarThumb(windows.horizontalBar, 0);
+    windows.verticalBar = CreateScrollBar(windows.main, ScrollBarOrientation::Vertical,
+                                          {VIEW_WIDTH, 0, CLIENT_WIDTH, VIEW_HEIGHT});
+    SetScrollBarRange(windows.verticalBar, 0, MAX_ORIGIN_ROW);
+    SetScrollBarThumb(windows.verticalBar, MAX_ORIGIN_ROW);
 }
 
 int ScrollCode(ScrollRequest request) {
@@ -50,12 +43,4 @@ int ScrollCode(ScrollRequest request) {
             return SB_BOTTOM;
     }
     return SB_ENDSCROLL;
-}
-
-int ScrollBarPosition(ScrollBarKind bar) {
-    return ScrollBarThumb(BarOf(bar));
-}
-
-void SetScrollBarPosition(ScrollBarKind bar, int position) {
-    SetScrollBarThumb(BarOf(bar), position);
 }

@@ -1,16 +1,13 @@
-// The main window's two scroll bars, which stand for the view origin.
+// The main window's two scroll bars, which show the view origin.
 #pragma once
 
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
-
-// NO_SCROLL_BAR until CreateScrollBars.
-extern ScrollBarHandle HorizontalScrollBar;
-extern ScrollBarHandle VerticalScrollBar;
+#include "win/editor_session.h"
 
 // The horizontal bar 0-162 at 0 under the view, the vertical bar 0-20 at 20
-// beside it.
-void CreateScrollBars();
+// beside it, in the main window of windows.
+void CreateScrollBars(EditorWindows& windows);
 
 // The scrolling rules' request code for a request of the platform's bars.
 int ScrollCode(ScrollRequest request);

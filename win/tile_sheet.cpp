@@ -1,15 +1,13 @@
-// Reading the tile sheet from its BMP file, freeing it, and copying the whole sheet.
+// Reading the tile sheet from its BMP file, and copying the whole sheet.
 #include "win/tile_sheet.h"
 
+#include <array>
 #include <cstring>
 #include <span>
 #include <vector>
 
 #include "platform/bmp_layout.h"
-#include "platform/drawing.h"
 #include "platform/file_io.h"
-
-TileSheetBitmap TileSheet{{}, NO_BITMAP};
 
 namespace {
 
@@ -19,10 +17,13 @@ constexpr std::int64_t MAX_SHEET_SIDE = 16384;
 constexpr std::int64_t MAX_SHEET_PIXELS = 16 * 1024 * 1024;
 constexpr std::size_t MAX_SHEET_FILE_BYTES = 128 * 1024 * 1024;
 
-// Fills the header block from the file and makes the bitmap from it and the
-// pixel data; NO_BITMAP when the file cannot be used. Every read is checked
-// against the end of the file.
+// Room for the 40-byte info header and a palette of 256 four-byte entries.
+constexpr std::size_t HEADER_BLOCK_SIZE = BITMAP_INFO_HEADER_SIZE + 256 * 4;
+
+// Makes the bitmap from the file's header block and pixel data; NO_BITMAP
+// when the file cannot be used. Every read is checked against the end of the file.
 BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
+    std::array<std::uint8_t, HEADER_BLOCK_SIZE> headerBlock{};
     if (file.size() < BMP_FILE_HEADER_SIZE + BITMAP_INFO_HEADER_SIZE || file[0] != 'B' ||
         file[1] != 'M') {
         return NO_BITMAP;
@@ -32,7 +33,7 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
     // A longer info header of a later form starts with the same 40 bytes.
     const std::span<const std::uint8_t> info = file.subspan(BMP_FILE_HEADER_SIZE);
     const std::uint64_t infoSize = ReadBmpField(info, BMP_INFO_SIZE_FIELD, 4);
-    std::memcpy(TileSheet.headerBlock.data(), info.data(), BITMAP_INFO_HEADER_SIZE);
+    std::memcpy(headerBlock.data(), info.data(), BITMAP_INFO_HEADER_SIZE);
     const auto width = static_cast<std::int32_t>(ReadBmpField(info, BMP_WIDTH_FIELD, 4));
     const auto height = static_cast<std::int32_t>(ReadBmpField(info, BMP_HEIGHT_FIELD, 4));
     const std::uint32_t bitCount = ReadBmpField(info, BMP_BIT_COUNT_FIELD, 2);
@@ -51,7 +52,7 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
     if (paletteStart + paletteBytes > file.size()) {
         return NO_BITMAP;
     }
-    std::memcpy(TileSheet.headerBlock.data() + BITMAP_INFO_HEADER_SIZE, file.data() + paletteStart,
+    std::memcpy(headerBlock.data() + BITMAP_INFO_HEADER_SIZE, file.data() + paletteStart,
                 paletteBytes);
 
     // Rows of whole 32-bit words. A biSizeImage of 0 or beyond the store
@@ -65,16 +66,15 @@ BitmapHandle ReadSheet(std::span<const std::uint8_t> file) {
     }
     std::vector<std::uint8_t> pixelStore(static_cast<std::size_t>(storeBytes), 0);
     std::memcpy(pixelStore.data(), file.data() + offBits, static_cast<std::size_t>(readBytes));
-    return CreateDibBitmap(
-        std::span(TileSheet.headerBlock).first(BITMAP_INFO_HEADER_SIZE + paletteBytes), pixelStore);
+    return CreateDibBitmap(std::span(headerBlock).first(BITMAP_INFO_HEADER_SIZE + paletteBytes),
+                           pixelStore);
 }
 
 }  // namespace
 
 SheetReading ReadTileSheet(FilePath path) {
-    TileSheet.headerBlock.fill(0);
     const FileContent file = ReadFileBytes(path, MAX_SHEET_FILE_BYTES);
-    SheetReading reading{file.outcome, false};
+    SheetReading reading{file.outcome};
     const BitmapHandle read =
         file.outcome.Succeeded() && !file.exceedsLimit
             ? ReadSheet(
@@ -84,21 +84,14 @@ SheetReading ReadTileSheet(FilePath path) {
         // A smaller sheet reads as the blank sheet beyond its edges, so that
         // every copy from it draws every pixel it covers: nothing drawn
         // before, a selection frame say, can outlive a repaint.
-        TileSheet.bitmap = PadBitmap(read, SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+        reading.sheet = PadBitmap(read, SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
         DeleteBitmap(read);
-        reading.made = true;
     }
     return reading;
 }
 
-void FreeTileSheet() {
-    DeleteBitmap(TileSheet.bitmap);
-    TileSheet.bitmap = NO_BITMAP;
-    TileSheet.headerBlock.fill(0);
-}
-
 // Without a sheet nothing is drawn: the platform draws nothing from no bitmap,
 // so tool windows painting after the main window has gone touch nothing.
-void PaintSheet(WindowHandle window, int x, int y) {
-    DrawBitmap(window, TileSheet.bitmap, x, y, NO_CLIP);
+void PaintSheet(Canvas& canvas, const PixelSource& sheet, int x, int y) {
+    canvas.Copy(sheet, x, y, NO_CLIP);
 }

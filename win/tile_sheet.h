@@ -4,12 +4,8 @@
 // and after the last of them the frame swatch.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string_view>
-
 #include "platform/bitmap.h"
-#include "platform/drawing.h"
+#include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/window.h"
 
@@ -26,44 +22,26 @@ inline constexpr int SHEET_HEIGHT = 227;
 // The sheet without a picture, and beyond the edges of a smaller one.
 inline constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
 
-// Room for the 40-byte info header and a palette of 256 four-byte entries.
-inline constexpr std::size_t HEADER_BLOCK_SIZE = BITMAP_INFO_HEADER_SIZE + 256 * 4;
-
-struct TileSheetBitmap {
-    std::array<std::uint8_t, HEADER_BLOCK_SIZE> headerBlock;
-    BitmapHandle bitmap;
-};
-
-// NO_BITMAP before LoadTileSheet and after FreeTileSheet.
-extern TileSheetBitmap TileSheet;
-
-// Reads the sheet from path (code page 932, relative to the current
-// directory), then clears the map. A file that cannot be used is told to the
-// user in one warning, and the editor goes on with a blank sheet.
-void LoadTileSheet(std::string_view path);
-
 // What became of reading a sheet: made, or not, and then either the file
 // could not be read (file says why) or it is no picture a sheet can be made
 // from (a BMP file too large, compressed, or damaged).
 struct SheetReading {
     FileOutcome file;
-    bool made = false;
+    BitmapHandle sheet = NO_BITMAP;
 };
 
 // Makes the sheet from the BMP file at path; no sheet when it cannot. A sheet
 // smaller than the blank one shows the blank sheet's colour beyond its edges.
 SheetReading ReadTileSheet(FilePath path);
-void FreeTileSheet();
 
-// The whole sheet with its top-left pixel at client (x, y).
-void PaintSheet(WindowHandle window, int x, int y);
+// The whole sheet with its top-left pixel at (x, y).
+void PaintSheet(Canvas& canvas, const PixelSource& sheet, int x, int y);
 
-// Client pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
-// for dx below width and dy below height; no other pixel of the window changes.
-// In line: the overview makes 5,400 of these for one repaint. Without a sheet
-// nothing is drawn, as the platform draws nothing from no bitmap.
-inline void PaintSheetPiece(WindowHandle window, int left, int top, int width, int height,
-                            int sheetX, int sheetY) {
-    DrawBitmap(window, TileSheet.bitmap, left - sheetX, top - sheetY,
-               {left, top, left + width, top + height});
+// Pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
+// for dx below width and dy below height; no other pixel changes. In line:
+// the overview makes 5,400 of these for one repaint. Without a sheet nothing
+// is drawn.
+inline void PaintSheetPiece(Canvas& canvas, const PixelSource& sheet, int left, int top, int width,
+                            int height, int sheetX, int sheetY) {
+    canvas.CopyPiece(sheet, sheetX, sheetY, width, height, left, top);
 }

@@ -1,6 +1,7 @@
+// Opening the tool windows, and what they do once the main window has gone.
 #include "win/tool_windows.h"
 
-#include "win/main_window.h"
+#include "win/editor_session.h"
 
 void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left, int top,
                     WindowProcedure procedure) {
@@ -18,5 +19,5 @@ void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left
 }
 
 bool IgnoredSinceMainWindowEnded(const WindowMessage& message) {
-    return !AppWindowExists(MainWindow) && message.kind != MessageKind::Close;
+    return !AppWindowExists(Session().windows.main) && message.kind != MessageKind::Close;
 }

@@ -1,11 +1,5 @@
+// The caption that names the document.
 #include "win/window_title.h"
-
-#include <string_view>
-
-#include "win/main_window.h"
-
-std::string CurrentDocumentPath;
-std::string TitleText;
 
 namespace {
 
@@ -15,11 +9,10 @@ constexpr std::string_view TITLE_PREFIX =
 
 }  // namespace
 
-void UpdateTitle() {
-    UpdateTitleOf(MainWindow);
+std::string TitleText(std::string_view documentPath) {
+    return std::string(TITLE_PREFIX) + std::string(documentPath) + "]";
 }
 
-void UpdateTitleOf(WindowHandle window) {
-    TitleText = std::string(TITLE_PREFIX) + CurrentDocumentPath + "]";
-    SetWindowCaption(window, TitleText);
+void UpdateTitleOf(WindowHandle window, std::string_view documentPath) {
+    SetWindowCaption(window, TitleText(documentPath));
 }

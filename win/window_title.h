@@ -1,19 +1,13 @@
-// The main window's caption and the document path it shows.
+// The main window's caption, which names the map document.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/window.h"
 
-// The map document that the caption shows and Save writes: code page 932, at
-// most 255 bytes, which whoever sets it keeps to.
-extern std::string CurrentDocumentPath;
+// "ぺりおツール Version2.1 [", the document path, "]".
+std::string TitleText(std::string_view documentPath);
 
-// "ぺりおツール Version2.1 [", CurrentDocumentPath, "]".
-extern std::string TitleText;
-
-// Builds TitleText and shows it as the main window's caption.
-void UpdateTitle();
-
-// The same for a window not yet stored as MainWindow, during its creation.
-void UpdateTitleOf(WindowHandle window);
+// Shows the title of documentPath as window's caption.
+void UpdateTitleOf(WindowHandle window, std::string_view documentPath);

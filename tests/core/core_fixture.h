@@ -1,26 +1,22 @@
-// Puts every piece of core state back to its start-up values before a test.
+// A fresh Editor for each test, and the view that records what it reports.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "core/map_grid.h"
-#include "core/selection.h"
-#include "core/window_requests.h"
-#include "tests/support/recording_requests.h"
+#include "core/editor.h"
+#include "tests/support/recording_view.h"
 
 class CoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetRecording();
-        ClearMap();
-        InitEditingState();
-        CellCursor = {0, 0};
-        RangeEnd = {0, 0};
-        RecordedRequests.clear();
+    Editor editor;
+    RecordingView view;
+
+    void Reset() {
+        editor = Editor{};
+        view.calls.clear();
     }
 
-    // The centre of a view cell, in client pixels of the main window.
-    static int PixelOf(int cell) { return cell * TILE_SIZE + TILE_SIZE / 2; }
+    TileCode& Cell(int column, int row) { return MapCell(editor.map, column, row); }
 
     using Requests = std::vector<std::string>;
 };

@@ -1,5 +1,8 @@
 #include "core/map_grid.h"
 
+#include "core/edit_commands.h"
+#include "core/view_scrolling.h"
+
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -30,52 +33,44 @@ TEST_F(MapGridTest, BytesOutsideTheAlphabetDecodeToZero) {
 }
 
 TEST_F(MapGridTest, GridIsColumnMajor) {
-    EXPECT_EQ(&MapCell(179, 29), &MapGrid[5399]);
-    EXPECT_EQ(&MapCell(1, 0), &MapGrid[30]);
-    EXPECT_EQ(&MapCell(0, 29), &MapGrid[29]);
+    EXPECT_EQ(&Cell(179, 29), &editor.map[5399]);
+    EXPECT_EQ(&Cell(1, 0), &editor.map[30]);
+    EXPECT_EQ(&Cell(0, 29), &editor.map[29]);
 }
 
 TEST_F(MapGridTest, ClearMapEmptiesTheGridAndResetsViewAndBars) {
-    MapCell(5, 6) = 12;
-    MapCell(179, 29) = 69;
-    ViewOrigin = {40, 3};
-    SetScrollBarPosition(ScrollBarKind::Horizontal, 40);
-    SetScrollBarPosition(ScrollBarKind::Vertical, 3);
-    RecordedRequests.clear();
+    Cell(5, 6) = 12;
+    Cell(179, 29) = 69;
+    editor.origin = {40, 3};
 
-    ClearMap();
+    ClearMap(editor, view);
 
-    for (const TileCode code : MapGrid) {
+    for (const TileCode code : editor.map) {
         ASSERT_EQ(code, 0);
     }
-    EXPECT_EQ(ViewOrigin, (CellPosition{0, 20}));
-    EXPECT_EQ(RecordedRequests, (std::vector<std::string>{"SetBar H 0", "SetBar V 20"}));
-    EXPECT_EQ(ScrollBarPosition(ScrollBarKind::Horizontal), 0);
-    EXPECT_EQ(ScrollBarPosition(ScrollBarKind::Vertical), 20);
+    EXPECT_EQ(editor.origin, (CellPosition{0, 20}));
+    EXPECT_EQ(view.calls, (Requests{"Bars 0 20"}));
 }
 
 TEST_F(MapGridTest, ResetViewOriginMovesViewAndBarsAndKeepsTheGrid) {
-    MapCell(5, 6) = 12;
-    ViewOrigin = {40, 3};
-    SetScrollBarPosition(ScrollBarKind::Horizontal, 40);
-    SetScrollBarPosition(ScrollBarKind::Vertical, 3);
-    RecordedRequests.clear();
+    Cell(5, 6) = 12;
+    editor.origin = {40, 3};
 
-    ResetViewOrigin();
+    ResetViewOrigin(editor, view);
 
-    EXPECT_EQ(MapCell(5, 6), 12);
-    EXPECT_EQ(ViewOrigin, (CellPosition{0, 20}));
-    EXPECT_EQ(RecordedRequests, (std::vector<std::string>{"SetBar H 0", "SetBar V 20"}));
+    EXPECT_EQ(Cell(5, 6), 12);
+    EXPECT_EQ(editor.origin, (CellPosition{0, 20}));
+    EXPECT_EQ(view.calls, (Requests{"Bars 0 20"}));
 }
 
 TEST_F(MapGridTest, ClearMapLeavesSelectionClipboardAndPartAlone) {
-    EditState = EDIT_RANGE;
-    PartSelection = {3, 4};
-    TileClipboard.width = 5;
-    ClearMap();
-    EXPECT_EQ(EditState, EDIT_RANGE);
-    EXPECT_EQ(CurrentPartCode(), 34);
-    EXPECT_EQ(TileClipboard.width, 5);
+    editor.mode = EDIT_RANGE;
+    editor.part = {3, 4};
+    editor.clipboard.width = 5;
+    ClearMap(editor, view);
+    EXPECT_EQ(editor.mode, EDIT_RANGE);
+    EXPECT_EQ(CurrentPartCode(editor), 34);
+    EXPECT_EQ(editor.clipboard.width, 5);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ using SelectionTest = CoreTest;
 enum class Event {
     PressOnCell,       // view cell (5, 5)
     PressOffView,      // the bare corner square
-    MoveToNewCell,     // view cell (5, 5): neither CellCursor nor RangeEnd
+    MoveToNewCell,     // view cell (5, 5): neither editor.cursor nor editor.rangeEnd
     MoveToRangeEnd,    // view cell (4, 3)
-    MoveWithinCursor,  // another pixel of CellCursor's cell (2, 2)
+    MoveWithinCursor,  // the cursor's own cell (2, 2)
     Release,
     Fill,
     Copy,
@@ -33,44 +33,53 @@ struct Case {
 };
 
 const std::vector<std::string> kNone;
-const std::vector<std::string> kGrayEdit = {"Gray 144", "Gray 136", "Gray 137"};
+const std::vector<std::string> kGrayEdit = {"EditCommands off"};
 
-void Deliver(Event event) {
-    const auto pixel = [](int cell) { return cell * TILE_SIZE + 7; };
+void Deliver(Editor& editor, EditorView& view, Event event) {
     switch (event) {
         case Event::PressOnCell:
-            return HandleViewButtonDown(pixel(5), pixel(5));
+            return HandleViewButtonDown(editor, view, CellPosition{5, 5});
         case Event::PressOffView:
-            return HandleViewButtonDown(580, 330);
+            return HandleViewButtonDown(editor, view, std::nullopt);
         case Event::MoveToNewCell:
-            return HandleViewMouseMove(pixel(5), pixel(5));
+            return HandleViewMouseMove(editor, view, CellPosition{5, 5});
         case Event::MoveToRangeEnd:
-            return HandleViewMouseMove(pixel(4), pixel(3));
+            return HandleViewMouseMove(editor, view, CellPosition{4, 3});
         case Event::MoveWithinCursor:
-            return HandleViewMouseMove(2 * TILE_SIZE + 30, 2 * TILE_SIZE + 1);
+            return HandleViewMouseMove(editor, view, CellPosition{2, 2});
         case Event::Release:
-            return HandleViewButtonUp();
+            return HandleViewButtonUp(editor, view);
         case Event::Fill:
-            return FillSelection();
+            return FillSelection(editor, view);
         case Event::Copy:
-            return CopySelection();
+            return CopySelection(editor);
         case Event::Paste:
-            return PasteClipboard();
+            return PasteClipboard(editor, view);
         case Event::Clear:
-            return ClearSelection();
+            return ClearSelection(editor, view);
     }
 }
 
 TEST_F(SelectionTest, EveryStateAndEventGivesTheNextStateAndRequestsInOrder) {
     const std::vector<Case> cases = {
-        {EDIT_NONE, false, Event::PressOnCell, EDIT_CELL, true, {"PaintMapView", "PaintCellFrame"}},
-        {EDIT_CELL, false, Event::PressOnCell, EDIT_CELL, true, {"PaintMapView", "PaintCellFrame"}},
+        {EDIT_NONE,
+         false,
+         Event::PressOnCell,
+         EDIT_CELL,
+         true,
+         {"ViewCells", "CellFrame", "EditCommands on"}},
+        {EDIT_CELL,
+         false,
+         Event::PressOnCell,
+         EDIT_CELL,
+         true,
+         {"ViewCells", "CellFrame", "EditCommands on"}},
         {EDIT_RANGE,
          false,
          Event::PressOnCell,
          EDIT_CELL,
          true,
-         {"PaintMapView", "PaintCellFrame"}},
+         {"ViewCells", "CellFrame", "EditCommands on"}},
         {EDIT_DRAGGING, true, Event::PressOnCell, EDIT_DRAGGING, true, kNone},
         {EDIT_NONE, false, Event::PressOffView, EDIT_NONE, true, kNone},
         {EDIT_CELL, false, Event::PressOffView, EDIT_CELL, true, kNone},
@@ -81,30 +90,46 @@ TEST_F(SelectionTest, EveryStateAndEventGivesTheNextStateAndRequestsInOrder) {
          Event::MoveToNewCell,
          EDIT_DRAGGING,
          true,
-         {"PaintMapView", "PaintRangeFrame", "Gray 144", "Gray 136", "Gray 137"}},
+         {"ViewCells", "RangeFrame", "EditCommands off"}},
         {EDIT_DRAGGING,
          true,
          Event::MoveToNewCell,
          EDIT_DRAGGING,
          true,
-         {"PaintMapView", "PaintRangeFrame"}},
+         {"ViewCells", "RangeFrame"}},
         {EDIT_DRAGGING, true, Event::MoveToRangeEnd, EDIT_DRAGGING, true, kNone},
         {EDIT_CELL, true, Event::MoveWithinCursor, EDIT_CELL, true, kNone},
         {EDIT_CELL, false, Event::MoveToNewCell, EDIT_CELL, false, kNone},
         {EDIT_DRAGGING, false, Event::MoveToNewCell, EDIT_DRAGGING, false, kNone},
         {EDIT_NONE, true, Event::MoveToNewCell, EDIT_NONE, true, kNone},
         {EDIT_RANGE, true, Event::MoveToNewCell, EDIT_RANGE, true, kNone},
-        {EDIT_CELL, true, Event::Release, EDIT_CELL, false, {"PaintMapView", "PaintCellFrame"}},
+        {EDIT_CELL,
+         true,
+         Event::Release,
+         EDIT_CELL,
+         false,
+         {"ViewCells", "CellFrame", "EditCommands on", "OverviewCell 2 22"}},
         {EDIT_DRAGGING,
          true,
          Event::Release,
          EDIT_RANGE,
          false,
-         {"PaintMapView", "PaintRangeFrame", "Enable 144", "Enable 136", "Enable 137"}},
+         {"ViewCells", "RangeFrame", "EditCommands on"}},
         {EDIT_NONE, true, Event::Release, EDIT_NONE, false, kNone},
         {EDIT_RANGE, true, Event::Release, EDIT_RANGE, false, kNone},
-        {EDIT_CELL, false, Event::Fill, EDIT_CELL, false, {"PaintMapView", "PaintCellFrame"}},
-        {EDIT_RANGE, false, Event::Fill, EDIT_RANGE, false, {"PaintMapView", "PaintRangeFrame"}},
+        {EDIT_CELL,
+         false,
+         Event::Fill,
+         EDIT_CELL,
+         false,
+         {"ViewCells", "CellFrame", "EditCommands on", "OverviewCell 2 22"}},
+        {EDIT_RANGE,
+         false,
+         Event::Fill,
+         EDIT_RANGE,
+         false,
+         {"OverviewCell 2 22", "OverviewCell 3 22", "OverviewCell 4 22", "OverviewCell 2 23",
+          "OverviewCell 3 23", "OverviewCell 4 23", "ViewCells", "RangeFrame"}},
         {EDIT_CELL, false, Event::Copy, EDIT_CELL, false, kNone},
         {EDIT_RANGE, false, Event::Copy, EDIT_RANGE, false, kNone},
         {EDIT_CELL,
@@ -112,13 +137,13 @@ TEST_F(SelectionTest, EveryStateAndEventGivesTheNextStateAndRequestsInOrder) {
          Event::Paste,
          EDIT_CELL,
          false,
-         {"PaintMapView", "PaintCellFrame", "RefreshOverview"}},
+         {"ViewCells", "CellFrame", "EditCommands on", "MapChanged"}},
         {EDIT_RANGE,
          false,
          Event::Paste,
          EDIT_RANGE,
          false,
-         {"PaintMapView", "PaintRangeFrame", "RefreshOverview"}},
+         {"ViewCells", "RangeFrame", "MapChanged"}},
         {EDIT_NONE, false, Event::Fill, EDIT_NONE, false, kNone},
         {EDIT_NONE, false, Event::Copy, EDIT_NONE, false, kNone},
         {EDIT_NONE, false, Event::Paste, EDIT_NONE, false, kNone},
@@ -132,41 +157,31 @@ TEST_F(SelectionTest, EveryStateAndEventGivesTheNextStateAndRequestsInOrder) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        SetUp();
-        EditState = c.state;
-        ButtonHeld = c.held;
-        CellCursor = {2, 2};
-        RangeEnd = {4, 3};
-        Deliver(c.event);
-        EXPECT_EQ(EditState, c.nextState) << "case " << i;
-        EXPECT_EQ(ButtonHeld, c.nextHeld) << "case " << i;
-        EXPECT_EQ(RecordedRequests, c.requests) << "case " << i;
+        Reset();
+        editor.mode = c.state;
+        editor.buttonHeld = c.held;
+        editor.cursor = {2, 2};
+        editor.rangeEnd = {4, 3};
+        Deliver(editor, view, c.event);
+        EXPECT_EQ(editor.mode, c.nextState) << "case " << i;
+        EXPECT_EQ(editor.buttonHeld, c.nextHeld) << "case " << i;
+        EXPECT_EQ(view.calls, c.requests) << "case " << i;
     }
 }
 
 TEST_F(SelectionTest, ClickAtStartUpPutsCodeOne) {
-    HandleViewButtonDown(PixelOf(3), PixelOf(4));
-    HandleViewButtonUp();
-    EXPECT_EQ(MapCell(3, 24), 1);
-    EXPECT_EQ(EditState, EDIT_CELL);
-}
-
-TEST_F(SelectionTest, PositionsOffTheViewCellsAreRefused) {
-    EXPECT_EQ(ViewCellAt(575, 319), (CellPosition{17, 9}));
-    EXPECT_EQ(ViewCellAt(0, 0), (CellPosition{0, 0}));
-    EXPECT_FALSE(ViewCellAt(576, 100));
-    EXPECT_FALSE(ViewCellAt(100, 320));
-    EXPECT_FALSE(ViewCellAt(-1, 10));
-    EXPECT_FALSE(ViewCellAt(10, -1));
-    EXPECT_FALSE(ViewCellAt(65535, 65535));
+    HandleViewButtonDown(editor, view, CellPosition{3, 4});
+    HandleViewButtonUp(editor, view);
+    EXPECT_EQ(Cell(3, 24), 1);
+    EXPECT_EQ(editor.mode, EDIT_CELL);
 }
 
 TEST_F(SelectionTest, RangeIsNormalisedWhicheverWayItWasDragged) {
-    HandleViewButtonDown(PixelOf(2), PixelOf(3));
-    HandleViewMouseMove(PixelOf(5), PixelOf(1));
-    HandleViewButtonUp();
-    ASSERT_EQ(EditState, EDIT_RANGE);
-    const CellRange range = NormalisedRange();
+    HandleViewButtonDown(editor, view, CellPosition{2, 3});
+    HandleViewMouseMove(editor, view, CellPosition{5, 1});
+    HandleViewButtonUp(editor, view);
+    ASSERT_EQ(editor.mode, EDIT_RANGE);
+    const CellRange range = NormalisedRange(editor);
     EXPECT_EQ(range.left, 2);
     EXPECT_EQ(range.right, 5);
     EXPECT_EQ(range.top, 1);
@@ -174,47 +189,47 @@ TEST_F(SelectionTest, RangeIsNormalisedWhicheverWayItWasDragged) {
 }
 
 TEST_F(SelectionTest, DragBackOntoTheAnchorMakesAOneCellRange) {
-    HandleViewButtonDown(PixelOf(6), PixelOf(6));
-    HandleViewMouseMove(PixelOf(7), PixelOf(6));
-    HandleViewMouseMove(PixelOf(6), PixelOf(6));
-    HandleViewButtonUp();
-    EXPECT_EQ(EditState, EDIT_RANGE);
-    MapCell(6, 26) = 33;
-    CopySelection();
-    EXPECT_EQ(TileClipboard.width, 1);
-    EXPECT_EQ(TileClipboard.height, 1);
-    EXPECT_EQ(TileClipboard.cells[0], 33);
-    EXPECT_EQ(MapCell(6, 26), 33) << "a one-cell range is not a put";
+    HandleViewButtonDown(editor, view, CellPosition{6, 6});
+    HandleViewMouseMove(editor, view, CellPosition{7, 6});
+    HandleViewMouseMove(editor, view, CellPosition{6, 6});
+    HandleViewButtonUp(editor, view);
+    EXPECT_EQ(editor.mode, EDIT_RANGE);
+    Cell(6, 26) = 33;
+    CopySelection(editor);
+    EXPECT_EQ(editor.clipboard.width, 1);
+    EXPECT_EQ(editor.clipboard.height, 1);
+    EXPECT_EQ(editor.clipboard.cells[0], 33);
+    EXPECT_EQ(Cell(6, 26), 33) << "a one-cell range is not a put";
 }
 
 TEST_F(SelectionTest, LostReleaseKeepsDraggingUntilTheNextRelease) {
-    HandleViewButtonDown(PixelOf(1), PixelOf(1));
-    HandleViewMouseMove(PixelOf(2), PixelOf(2));
+    HandleViewButtonDown(editor, view, CellPosition{1, 1});
+    HandleViewMouseMove(editor, view, CellPosition{2, 2});
     // The release happened outside the window; the pointer comes back.
-    HandleViewMouseMove(PixelOf(4), PixelOf(5));
-    HandleViewButtonDown(PixelOf(9), PixelOf(9));
-    EXPECT_EQ(EditState, EDIT_DRAGGING);
-    EXPECT_EQ(CellCursor, (CellPosition{1, 1}));
-    EXPECT_EQ(RangeEnd, (CellPosition{4, 5}));
-    HandleViewButtonUp();
-    EXPECT_EQ(EditState, EDIT_RANGE);
+    HandleViewMouseMove(editor, view, CellPosition{4, 5});
+    HandleViewButtonDown(editor, view, CellPosition{9, 9});
+    EXPECT_EQ(editor.mode, EDIT_DRAGGING);
+    EXPECT_EQ(editor.cursor, (CellPosition{1, 1}));
+    EXPECT_EQ(editor.rangeEnd, (CellPosition{4, 5}));
+    HandleViewButtonUp(editor, view);
+    EXPECT_EQ(editor.mode, EDIT_RANGE);
 }
 
 TEST_F(SelectionTest, PressOnCornerSquareThenReleasePutsAgainAtCellCursor) {
-    HandleViewButtonDown(PixelOf(3), PixelOf(3));
-    HandleViewButtonUp();
-    PartSelection = {2, 5};
-    HandleViewButtonDown(580, 330);
-    HandleViewButtonUp();
-    EXPECT_EQ(MapCell(3, 23), 25);
+    HandleViewButtonDown(editor, view, CellPosition{3, 3});
+    HandleViewButtonUp(editor, view);
+    editor.part = {2, 5};
+    HandleViewButtonDown(editor, view, std::nullopt);
+    HandleViewButtonUp(editor, view);
+    EXPECT_EQ(Cell(3, 23), 25);
 }
 
 // The overview's press and drag jump the view so that the cell under the
 // pointer shows at view column 8, row 4, clamped at the map's edges, and
 // share the held button with the main view.
 TEST_F(SelectionTest, OverviewPressAndDragJumpTheViewWhileTheButtonIsHeld) {
-    const auto jumps = [] {
-        return std::count(RecordedRequests.begin(), RecordedRequests.end(), "PaintMapView");
+    const auto jumps = [this] {
+        return std::count(view.calls.begin(), view.calls.end(), "ViewCells");
     };
     struct Step {
         const char* what;
@@ -225,63 +240,67 @@ TEST_F(SelectionTest, OverviewPressAndDragJumpTheViewWhileTheButtonIsHeld) {
     };
     const Step steps[] = {
         {"a move with no button",
-         [] {
-             HandleOverviewMouseMove({90, 15});
+         [this] {
+             HandleOverviewMouseMove(editor, view, {90, 15});
          },
          {0, 20},
          0,
          false},
         {"a press",
-         [] {
-             HandleOverviewButtonDown({50, 10});
+         [this] {
+             HandleOverviewButtonDown(editor, view, {50, 10});
          },
          {42, 6},
          1,
          true},
         {"a move to the same target",
-         [] {
-             HandleOverviewMouseMove({50, 10});
+         [this] {
+             HandleOverviewMouseMove(editor, view, {50, 10});
          },
          {42, 6},
          0,
          true},
         {"a move to the top-left",
-         [] {
-             HandleOverviewMouseMove({3, 1});
+         [this] {
+             HandleOverviewMouseMove(editor, view, {3, 1});
          },
          {0, 0},
          1,
          true},
         {"a move to the bottom-right",
-         [] {
-             HandleOverviewMouseMove({179, 29});
+         [this] {
+             HandleOverviewMouseMove(editor, view, {179, 29});
          },
          {162, 20},
          1,
          true},
-        {"the release", [] { HandleOverviewButtonUp(); }, {162, 20}, 0, false},
+        {"the release", [this] { HandleOverviewButtonUp(editor); }, {162, 20}, 0, false},
         {"a move after it",
-         [] {
-             HandleOverviewMouseMove({50, 10});
+         [this] {
+             HandleOverviewMouseMove(editor, view, {50, 10});
          },
          {162, 20},
          0,
          false},
         {"a press on the origin's own target",
-         [] {
-             HandleOverviewButtonDown({170, 24});
+         [this] {
+             HandleOverviewButtonDown(editor, view, {170, 24});
          },
          {162, 20},
          1,
          true},
-        {"the main view's release", [] { HandleViewButtonUp(); }, {162, 20}, 0, false},
+        {"the main view's release",
+         [this] { HandleViewButtonUp(editor, view); },
+         {162, 20},
+         0,
+         false},
     };
     for (const Step& step : steps) {
-        RecordedRequests.clear();
+        view.calls.clear();
         step.event();
-        EXPECT_EQ(ViewOrigin, step.origin) << step.what;
+        EXPECT_EQ(editor.origin, step.origin) << step.what;
         EXPECT_EQ(jumps(), step.jumps) << step.what;
-        EXPECT_EQ(ButtonHeld, step.held) << step.what;
+        EXPECT_EQ(editor.buttonHeld, step.held) << step.what;
     }
 }
 

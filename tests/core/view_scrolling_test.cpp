@@ -4,14 +4,13 @@
 
 namespace {
 
-using ViewScrollingTest = CoreTest;
-
-void StartAt(int column, int row) {
-    ViewOrigin = {column, row};
-    SetScrollBarPosition(ScrollBarKind::Horizontal, column);
-    SetScrollBarPosition(ScrollBarKind::Vertical, row);
-    RecordedRequests.clear();
-}
+class ViewScrollingTest : public CoreTest {
+  protected:
+    void StartAt(int column, int row) {
+        editor.origin = {column, row};
+        view.calls.clear();
+    }
+};
 
 TEST_F(ViewScrollingTest, LinePageAndThumbRequestsMoveTheOriginWithinRange) {
     struct Case {
@@ -34,57 +33,55 @@ TEST_F(ViewScrollingTest, LinePageAndThumbRequestsMoveTheOriginWithinRange) {
         {false, 20, SB_THUMBTRACK, 4, 4},   {false, 20, SB_THUMBPOSITION, 0, 0},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Reset();
         const int otherAxis = 7;
         if (c.horizontal) {
             StartAt(c.start, otherAxis);
         } else {
             StartAt(otherAxis, c.start);
         }
-        const bool handled = c.horizontal ? HandleHorizontalScroll(c.code, c.thumb)
-                                          : HandleVerticalScroll(c.code, c.thumb);
+        const bool handled = c.horizontal ? HandleHorizontalScroll(editor, view, c.code, c.thumb)
+                                          : HandleVerticalScroll(editor, view, c.code, c.thumb);
         EXPECT_TRUE(handled);
         const CellPosition expected = c.horizontal ? CellPosition{c.expected, otherAxis}
                                                    : CellPosition{otherAxis, c.expected};
-        EXPECT_EQ(ViewOrigin, expected) << "start " << c.start << " code " << c.code;
-        EXPECT_EQ(
-            ScrollBarPosition(c.horizontal ? ScrollBarKind::Horizontal : ScrollBarKind::Vertical),
-            c.expected);
+        EXPECT_EQ(editor.origin, expected) << "start " << c.start << " code " << c.code;
+        EXPECT_EQ(view.calls.front(),
+                  "Bars " + std::to_string(expected.column) + " " + std::to_string(expected.row));
     }
 }
 
 TEST_F(ViewScrollingTest, UnhandledCodesChangeNothing) {
     StartAt(40, 10);
-    EditState = EDIT_RANGE;
-    OverviewOpen = true;
+    editor.mode = EDIT_RANGE;
     for (const int code : {SB_LEFT, SB_RIGHT, SB_ENDSCROLL, 9, -1}) {
-        EXPECT_FALSE(HandleHorizontalScroll(code, 3)) << code;
-        EXPECT_FALSE(HandleVerticalScroll(code, 3)) << code;
+        EXPECT_FALSE(HandleHorizontalScroll(editor, view, code, 3)) << code;
+        EXPECT_FALSE(HandleVerticalScroll(editor, view, code, 3)) << code;
     }
-    EXPECT_EQ(ViewOrigin, (CellPosition{40, 10}));
-    EXPECT_EQ(EditState, EDIT_RANGE);
-    EXPECT_TRUE(RecordedRequests.empty());
+    EXPECT_EQ(editor.origin, (CellPosition{40, 10}));
+    EXPECT_EQ(editor.mode, EDIT_RANGE);
+    EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(ViewScrollingTest, ScrollClearsSelectionAndMovesTheOverviewFrameAroundTheOriginChange) {
     StartAt(0, 20);
-    EditState = EDIT_DRAGGING;
-    OverviewOpen = true;
-    EXPECT_TRUE(HandleHorizontalScroll(SB_LINERIGHT, 0));
-    const Requests expected = {"SetBar H 1",      "Gray 144",     "Gray 136",       "Gray 137",
-                               "EraseFrame 0 20", "PaintMapView", "PaintFrame 1 20"};
-    EXPECT_EQ(RecordedRequests, expected);
-    EXPECT_EQ(EditState, EDIT_NONE);
+    editor.mode = EDIT_DRAGGING;
+    EXPECT_TRUE(HandleHorizontalScroll(editor, view, SB_LINERIGHT, 0));
+    const Requests expected = {"Bars 1 20", "EditCommands off", "FrameLeaving 0 20", "ViewCells",
+                               "FrameArrived 1 20"};
+    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(editor.mode, EDIT_NONE);
 }
 
-TEST_F(ViewScrollingTest, RequestAtTheEndStillClearsAndRepaintsWithOverviewClosed) {
+TEST_F(ViewScrollingTest, RequestAtTheEndStillClearsAndRepaints) {
     StartAt(0, 20);
-    EditState = EDIT_CELL;
-    EXPECT_TRUE(HandleVerticalScroll(SB_LINEDOWN, 0));
-    const Requests expected = {"SetBar V 21", "Gray 144", "Gray 136", "Gray 137", "PaintMapView"};
-    EXPECT_EQ(RecordedRequests, expected);
-    EXPECT_EQ(ViewOrigin, (CellPosition{0, 20}));
-    EXPECT_EQ(EditState, EDIT_NONE);
+    editor.mode = EDIT_CELL;
+    EXPECT_TRUE(HandleVerticalScroll(editor, view, SB_LINEDOWN, 0));
+    const Requests expected = {"Bars 0 20", "EditCommands off", "FrameLeaving 0 20", "ViewCells",
+                               "FrameArrived 0 20"};
+    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(editor.origin, (CellPosition{0, 20}));
+    EXPECT_EQ(editor.mode, EDIT_NONE);
 }
 
 TEST_F(ViewScrollingTest, JumpRunsEveryStepEvenOntoTheCurrentOrigin) {
@@ -93,23 +90,17 @@ TEST_F(ViewScrollingTest, JumpRunsEveryStepEvenOntoTheCurrentOrigin) {
         {{10, 5}, {162, 0}},
     };
     for (const auto& [from, to] : jumps) {
-        SetUp();
+        Reset();
         StartAt(from.column, from.row);
-        EditState = EDIT_CELL;
-        JumpViewTo(to.column, to.row);
+        editor.mode = EDIT_CELL;
+        JumpViewTo(editor, view, to);
         const std::string toText = std::to_string(to.column) + " " + std::to_string(to.row);
         const Requests expected = {
-            "EraseFrame " + std::to_string(from.column) + " " + std::to_string(from.row),
-            "PaintFrame " + toText,
-            "SetBar H " + std::to_string(to.column),
-            "SetBar V " + std::to_string(to.row),
-            "Gray 144",
-            "Gray 136",
-            "Gray 137",
-            "PaintMapView"};
-        EXPECT_EQ(RecordedRequests, expected);
-        EXPECT_EQ(ViewOrigin, to);
-        EXPECT_EQ(EditState, EDIT_NONE);
+            "FrameLeaving " + std::to_string(from.column) + " " + std::to_string(from.row),
+            "FrameArrived " + toText, "Bars " + toText, "EditCommands off", "ViewCells"};
+        EXPECT_EQ(view.calls, expected);
+        EXPECT_EQ(editor.origin, to);
+        EXPECT_EQ(editor.mode, EDIT_NONE);
     }
 }
 

@@ -1,23 +1,20 @@
 // Each format test starts from an empty map, no warnings, and a fresh current
-// folder, where the export finds its fixed names.
+// folder, where the export finds its fixed names. The editor's operations run
+// on the test's own map and file, and their warnings are kept in order.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
-#include "tests/support/recording_file_warning.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        RecordedFileWarnings.clear();
-        MapGrid.fill(0);
         folder = MakeTestFolder();
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
@@ -32,23 +29,25 @@ class FormatsTest : public ::testing::Test {
         return ReadBytes(std::filesystem::path(KVD_FIXTURES_DIR) / name);
     }
 
-    // WorkPath := the file of that name in the test folder.
-    void SetWorkPath(const std::string& name) const {
-        const std::string path = (folder / name).string();
-        ASSERT_LT(path.size(), sizeof WorkPath);
-        std::memset(WorkPath, 0, sizeof WorkPath);
-        std::memcpy(WorkPath, path.data(), path.size());
-    }
+    // The file of that name in the test folder is the one the operations use.
+    void UsePath(const std::string& name) { path = (folder / name).string(); }
+
+    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map)); }
+    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path)); }
+    bool ImportPage() { return TookMap(::ImportPage(path)); }
+    bool ExportPage() { return Took(::ExportPage(map)); }
+
+    TileCode& Cell(int column, int row) { return MapCell(map, column, row); }
 
     // The map of the fixture map_all_codes.kvd: every row holds all 70 codes.
     static TileCode PatternCode(int column, int row) {
         return (column + 7 * row) % TILE_CODE_COUNT;
     }
 
-    static void FillPattern() {
+    void FillPattern() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(column, row) = PatternCode(column, row);
+                Cell(column, row) = PatternCode(column, row);
             }
         }
     }
@@ -57,4 +56,22 @@ class FormatsTest : public ::testing::Test {
 
     std::filesystem::path folder;
     std::filesystem::path previousFolder;
+    std::string path;
+    MapCodes map{};
+    Warnings warnings;
+
+  private:
+    bool Took(const EditorFileResult& result) {
+        if (!result.Done()) {
+            warnings.emplace_back(result.warning);
+        }
+        return result.Done();
+    }
+
+    bool TookMap(const EditorMapRead& read) {
+        if (read.Done()) {
+            map = read.map;
+        }
+        return Took(read);
+    }
 };

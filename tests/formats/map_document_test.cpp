@@ -48,7 +48,7 @@ class MapDocumentTest : public FormatsTest {
 };
 
 TEST_F(MapDocumentTest, SavesTheFixedForm) {
-    SetWorkPath("empty.kvd");
+    UsePath("empty.kvd");
     EXPECT_TRUE(SaveMapDocument());
     std::string empty = Header();
     for (int row = 0; row < MAP_ROWS; ++row) {
@@ -58,21 +58,21 @@ TEST_F(MapDocumentTest, SavesTheFixedForm) {
     EXPECT_EQ(empty.size(), static_cast<std::size_t>(MAP_DOCUMENT_BYTES));
 
     FillPattern();
-    SetWorkPath("all_codes.kvd");
+    UsePath("all_codes.kvd");
     SaveMapDocument();
     EXPECT_EQ(ReadBytes(folder / "all_codes.kvd"), Fixture("map_all_codes.kvd"));
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(warnings, Warnings{});
 }
 
 TEST_F(MapDocumentTest, SaveThenLoadGivesBackEveryCode) {
     FillPattern();
-    const auto saved = MapGrid;
-    SetWorkPath("round.kvd");
+    const auto saved = map;
+    UsePath("round.kvd");
     SaveMapDocument();
-    MapGrid.fill(0);
+    map.fill(0);
     LoadMapDocument();
-    EXPECT_EQ(MapGrid, saved);
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(map, saved);
+    EXPECT_EQ(warnings, Warnings{});
 }
 
 TEST_F(MapDocumentTest, LoadsWhatTheEditorAcceptsLeniently) {
@@ -129,37 +129,36 @@ TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
     };
     for (const Case& c : cases) {
         WriteBytes(folder / "bad.kvd", c.text);
-        SetWorkPath("bad.kvd");
+        UsePath("bad.kvd");
         FillPattern();
-        const auto before = MapGrid;
-        RecordedFileWarnings.clear();
+        const auto before = map;
+        warnings.clear();
         EXPECT_FALSE(LoadMapDocument()) << c.what;
-        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
-        EXPECT_EQ(MapGrid, before) << c.what;
+        EXPECT_EQ(warnings, Warnings{c.warning}) << c.what;
+        EXPECT_EQ(map, before) << c.what;
     }
 }
 
 TEST_F(MapDocumentTest, AMissingOrUnreadableFileWarnsThatItIsMissing) {
     fs::create_directory(folder / "folder.kvd");
     for (const char* name : {"missing.kvd", "folder.kvd"}) {
-        SetWorkPath(name);
+        UsePath(name);
         FillPattern();
-        const auto before = MapGrid;
-        RecordedFileWarnings.clear();
+        const auto before = map;
+        warnings.clear();
         EXPECT_FALSE(LoadMapDocument()) << name;
-        EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING}) << name;
-        EXPECT_EQ(MapGrid, before) << name;
+        EXPECT_EQ(warnings, Warnings{MSG_FILE_MISSING}) << name;
+        EXPECT_EQ(map, before) << name;
     }
 }
 
 TEST_F(MapDocumentTest, AnOrdinaryUserOpensAReadOnlyDocument) {
     WriteBytes(folder / "read-only.kvd", Fixture("map_all_codes.kvd"));
     MakeReadOnly(folder / "read-only.kvd");
-    SetWorkPath("read-only.kvd");
-    EXPECT_TRUE(AsOrdinaryUser([] {
+    UsePath("read-only.kvd");
+    EXPECT_TRUE(AsOrdinaryUser([this] {
         LoadMapDocument();
-        return RecordedFileWarnings.empty() && MapCell(179, 29) == PatternCode(179, 29) &&
-               MapCell(1, 0) == 1;
+        return warnings.empty() && Cell(179, 29) == PatternCode(179, 29) && Cell(1, 0) == 1;
     }));
 }
 
@@ -171,21 +170,20 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     FillPattern();
     // The last name is a code page 932 lead byte with no second byte.
     for (const char* name : {"read-only.kvd", "folder.kvd", "no-folder/map.kvd", "\x82.kvd"}) {
-        SetWorkPath(name);
-        RecordedFileWarnings.clear();
+        UsePath(name);
+        warnings.clear();
         EXPECT_FALSE(SaveMapDocument()) << name;
-        EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_WRITE_FAILED}) << name;
+        EXPECT_EQ(warnings, Warnings{MSG_WRITE_FAILED}) << name;
     }
     EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");
     EXPECT_EQ(FolderListing(folder), before);
 
     // A write cut short, as on a full disk.
     WriteBytes(folder / "old.kvd", "old map");
-    SetWorkPath("old.kvd");
-    RecordedFileWarnings.clear();
-    EXPECT_TRUE(WithFileSizeLimit(1000, [] {
-        return !SaveMapDocument() && RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
-    }));
+    UsePath("old.kvd");
+    warnings.clear();
+    EXPECT_TRUE(WithFileSizeLimit(
+        1000, [this] { return !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED}; }));
     EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old map");
 }
 
@@ -195,21 +193,18 @@ TEST_F(MapDocumentTest, InAReadOnlyFolderAWritableDocumentSavesInPlaceAndANewOne
     fs::permissions(folder / "shared/map.kvd", fs::perms::all);
     MakeReadOnly(folder / "shared");
     FillPattern();
-    RecordedFileWarnings.clear();
+    warnings.clear();
     // A write cut short puts the old bytes back; a new file cannot be made.
     EXPECT_TRUE(AsOrdinaryUser([this] {
-        SetWorkPath("shared/map.kvd");
+        UsePath("shared/map.kvd");
         const bool cutKeepsOld =
-            WithFileSizeLimit(1000,
-                              [] {
-                                  return !SaveMapDocument() &&
-                                         RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
-                              }) &&
+            WithFileSizeLimit(
+                1000,
+                [this] { return !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED}; }) &&
             ReadBytes(folder / "shared/map.kvd") == "old map";
-        SetWorkPath("shared/new.kvd");
-        const bool newWarns =
-            !SaveMapDocument() && RecordedFileWarnings == Warnings{MSG_WRITE_FAILED};
-        SetWorkPath("shared/map.kvd");
+        UsePath("shared/new.kvd");
+        const bool newWarns = !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED};
+        UsePath("shared/map.kvd");
         return cutKeepsOld && newWarns && SaveMapDocument();
     }));
     EXPECT_EQ(ReadBytes(folder / "shared/map.kvd"), Fixture("map_all_codes.kvd"));

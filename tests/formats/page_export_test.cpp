@@ -27,7 +27,7 @@ TEST_F(PageExportTest, WritesTheHandCheckedPage) {
     WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
     ExportPage();
     EXPECT_EQ(ReadBytes(folder / "game.html"), Fixture("export_all_codes.html"));
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(warnings, Warnings{});
 }
 
 TEST_F(PageExportTest, PutsTheBodyInPlaceOfTheFirstMarkerLine) {
@@ -48,7 +48,7 @@ TEST_F(PageExportTest, PutsTheBodyInPlaceOfTheFirstMarkerLine) {
          std::string(299, 'x') + "\n" + body},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PageText(c.templateText, MapGrid), c.page) << c.what;
+        EXPECT_EQ(PageText(c.templateText, map), c.page) << c.what;
     }
 }
 
@@ -60,9 +60,9 @@ TEST_F(PageExportTest, TemplatesOfAnySizePassThroughWhole) {
     for (int i = 0; i < 100000; ++i) {
         manyLines += "<!-- " + std::to_string(i) + " -->\n";
     }
-    EXPECT_EQ(PageText("<HTML>\n" + script + "\ninsert_map_data\n" + script + "\n", MapGrid),
+    EXPECT_EQ(PageText("<HTML>\n" + script + "\ninsert_map_data\n" + script + "\n", map),
               "<HTML>\n" + script + "\n" + body + script + "\n\n");
-    EXPECT_EQ(PageText(manyLines + "insert_map_data\n" + manyLines, MapGrid),
+    EXPECT_EQ(PageText(manyLines + "insert_map_data\n" + manyLines, map),
               manyLines + body + manyLines + "\n");
 }
 
@@ -91,10 +91,10 @@ TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
             MakeReadOnly(folder / "game.html");
         }
         const std::string before = FolderListing(folder);
-        RecordedFileWarnings.clear();
+        warnings.clear();
         // The page is cut short by a file-size limit unless something else fails first.
         EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
-            return !ExportPage() && RecordedFileWarnings == Warnings{c.warning};
+            return !ExportPage() && warnings == Warnings{c.warning};
         })) << c.what;
         EXPECT_EQ(ReadBytes(folder / "game.html"), "old page") << c.what;
         EXPECT_EQ(FolderListing(folder), before) << c.what;
@@ -105,7 +105,7 @@ TEST_F(PageExportTest, APageThatIsAFolderIsNotReplaced) {
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     fs::create_directory(folder / "game.html");
     ExportPage();
-    EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_WRITE_FAILED});
+    EXPECT_EQ(warnings, Warnings{MSG_WRITE_FAILED});
     EXPECT_TRUE(fs::is_directory(folder / "game.html"));
 }
 
@@ -113,8 +113,8 @@ TEST_F(PageExportTest, TheTemplateMayBeThePageItself) {
     FillPattern();
     const std::string both = (folder / "page.html").string();
     WriteBytes(both, Fixture("template.kvt"));
-    EXPECT_TRUE(WritePage({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes}, MapGrid)
-                    .Succeeded());
+    EXPECT_TRUE(
+        WritePage({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes}, map).Succeeded());
     EXPECT_EQ(ReadBytes(both), Fixture("export_all_codes.html"));
 }
 

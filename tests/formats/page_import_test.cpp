@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 class PageImportTest : public FormatsTest {
   protected:
     // The 60 cells of a stripe's row, written as alphabet characters.
-    static std::string StripeRow(int stripe, int row) {
+    std::string StripeRow(int stripe, int row) {
         std::string cells;
         for (int i = 0; i < STRIPE_COLUMNS; ++i) {
-            cells += CodeAlphabet[MapCell(stripe * STRIPE_COLUMNS + i, row)];
+            cells += CodeAlphabet[Cell(stripe * STRIPE_COLUMNS + i, row)];
         }
         return cells;
     }
@@ -32,17 +32,17 @@ class PageImportTest : public FormatsTest {
 
     bool Import(const std::string& name, const std::string& text) {
         WriteBytes(folder / name, text);
-        SetWorkPath(name);
+        UsePath(name);
         return ImportPage();
     }
 };
 
 TEST_F(PageImportTest, ReadsEachRowFromTheLastLineHoldingItsKey) {
     FillPattern();  // every cell is rewritten
-    SetWorkPath("rules.html");
+    UsePath("rules.html");
     WriteBytes(folder / "rules.html", Fixture("page_rules.html"));
     EXPECT_TRUE(ImportPage());
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(warnings, Warnings{});
 
     const std::map<std::pair<int, int>, std::string> expected = {
         // the value ends at its quote, whose quote and ">" read as code 0
@@ -81,15 +81,15 @@ TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry
     FillPattern();
     WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
     ExportPage();
-    MapGrid.fill(0);
-    SetWorkPath("game.html");
+    map.fill(0);
+    UsePath("game.html");
     ImportPage();
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
+    EXPECT_EQ(warnings, Warnings{});
     int wrong = 0;
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
             const TileCode code = PatternCode(column, row);
-            wrong += MapCell(column, row) != (code >= FIRST_CODE_NOT_ON_PAGE ? 0 : code);
+            wrong += Cell(column, row) != (code >= FIRST_CODE_NOT_ON_PAGE ? 0 : code);
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -206,9 +206,9 @@ TEST_F(PageImportTest, LinesOfAnyLengthAreReadWhole) {
          value},
     };
     for (const Case& c : cases) {
-        MapGrid.fill(0);
+        map.fill(0);
         Import("long.html", "<HTML>\n" + c.line + "\n");
-        EXPECT_EQ(RecordedFileWarnings, Warnings{}) << c.what;
+        EXPECT_EQ(warnings, Warnings{}) << c.what;
         EXPECT_EQ(StripeRow(1, 5), c.cells) << c.what;
     }
 }
@@ -229,27 +229,27 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
     };
     for (const Case& c : cases) {
         FillPattern();
-        const auto before = MapGrid;
-        RecordedFileWarnings.clear();
+        const auto before = map;
+        warnings.clear();
         EXPECT_FALSE(Import("bad.html", c.text)) << c.what;
-        EXPECT_EQ(RecordedFileWarnings, Warnings{c.warning}) << c.what;
-        EXPECT_EQ(MapGrid, before) << c.what;
+        EXPECT_EQ(warnings, Warnings{c.warning}) << c.what;
+        EXPECT_EQ(map, before) << c.what;
     }
 
     FillPattern();
-    const auto before = MapGrid;
-    RecordedFileWarnings.clear();
-    SetWorkPath("missing.html");
+    const auto before = map;
+    warnings.clear();
+    UsePath("missing.html");
     EXPECT_FALSE(ImportPage());
-    EXPECT_EQ(RecordedFileWarnings, Warnings{MSG_FILE_MISSING});
-    EXPECT_EQ(MapGrid, before);
+    EXPECT_EQ(warnings, Warnings{MSG_FILE_MISSING});
+    EXPECT_EQ(map, before);
 }
 
 TEST_F(PageImportTest, APageWithoutParamLinesGivesAnEmptyMap) {
     FillPattern();
     EXPECT_TRUE(Import("blank.html", "<HTML>\n<BODY></BODY>\n"));
-    EXPECT_EQ(RecordedFileWarnings, Warnings{});
-    EXPECT_EQ(MapGrid, decltype(MapGrid){});
+    EXPECT_EQ(warnings, Warnings{});
+    EXPECT_EQ(map, MapCodes{});
 }
 
 TEST_F(PageImportTest, NamesEndingInLowerCaseLArePages) {

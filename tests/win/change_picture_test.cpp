@@ -14,23 +14,25 @@
 
 namespace {
 
-PixelPicture RandomPicture(int width, int height, std::mt19937& random) {
+PixelImage RandomPicture(int width, int height, std::mt19937& random) {
     std::uniform_int_distribution<Colour> colour(0, 0xFFFFFF);
-    PixelPicture picture{width, height, {}};
-    for (int i = 0; i < width * height; ++i) {
-        picture.pixels.push_back(colour(random));
+    PixelImage picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.SetColour(x, y, colour(random));
+        }
     }
     return picture;
 }
 
 // The first pixel that is not what it must be, or nothing.
-std::string WrongPixel(const PixelPicture& before, const PixelPicture& after,
+std::string WrongPixel(const PixelImage& before, const PixelImage& after,
                        const std::set<std::pair<int, int>>& changed, int cellSize, int frame) {
     for (int y = 0; y < before.height; ++y) {
         for (int x = 0; x < before.width; ++x) {
             const int dx = x % cellSize;
             const int dy = y % cellSize;
-            const Colour old = before.At(x, y);
+            const Colour old = before.ColourAt(x, y);
             Colour expected = RgbColour(static_cast<std::uint8_t>((old & 0xFF) / 2),
                                         static_cast<std::uint8_t>((old >> 8 & 0xFF) / 2),
                                         static_cast<std::uint8_t>((old >> 16 & 0xFF) / 2));
@@ -39,7 +41,7 @@ std::string WrongPixel(const PixelPicture& before, const PixelPicture& after,
                                      cellSize - 1 - dy < frame;
                 expected = onFrame ? SELECTION_COLOUR : old;
             }
-            if (after.At(x, y) != expected) {
+            if (after.ColourAt(x, y) != expected) {
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
@@ -55,7 +57,7 @@ TEST(ChangePictureTest, UnchangedCellsAtHalfBrightnessChangedOnesFramed) {
     };
     for (const Case c : {Case{3, 1}, Case{TILE_SIZE, 2}}) {
         EXPECT_EQ(ChangeFrameWidth(c.cellSize), c.frame);
-        const PixelPicture before =
+        const PixelImage before =
             RandomPicture(MAP_COLUMNS * c.cellSize, MAP_ROWS * c.cellSize, random);
         // Corners and edges of the map, a block, and a lone cell.
         std::vector<CellChange> changes = {{0, 0, 0, 1},    {179, 0, 0, 1}, {0, 29, 0, 1},
@@ -65,11 +67,11 @@ TEST(ChangePictureTest, UnchangedCellsAtHalfBrightnessChangedOnesFramed) {
         for (const CellChange& change : changes) {
             changed.insert({change.column, change.row});
         }
-        PixelPicture after = before;
+        PixelImage after = before;
         MarkChangedCells(after, changes, c.cellSize);
         EXPECT_EQ(WrongPixel(before, after, changed, c.cellSize, c.frame), "") << c.cellSize;
 
-        PixelPicture nothingChanged = before;
+        PixelImage nothingChanged = before;
         MarkChangedCells(nothingChanged, {}, c.cellSize);
         EXPECT_EQ(WrongPixel(before, nothingChanged, {}, c.cellSize, c.frame), "") << c.cellSize;
     }

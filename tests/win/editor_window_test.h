@@ -23,6 +23,8 @@ inline constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = 
 
 class EditorWindowTest : public ::testing::Test {
   protected:
+    EditorSession session;
+
     static void SetUpTestSuite() {
         static const std::string folder = TemporaryFolder();
         WriteBytes(folder + "/pt_edit.bmp", BuildBmp(SHEET));
@@ -31,14 +33,14 @@ class EditorWindowTest : public ::testing::Test {
 
     void SetUp() override {
         TakeAskedMessageBoxes();
-        ASSERT_TRUE(CreateMainWindow());
+        ASSERT_TRUE(CreateMainWindow(session));
     }
 
     void TearDown() override {
-        ClickCloseBox(PartsWindow);
-        ClickCloseBox(OverviewWindow);
-        if (AppWindowExists(MainWindow)) {
-            DestroyAppWindow(MainWindow);
+        ClickCloseBox(Session().windows.parts);
+        ClickCloseBox(Session().windows.overview);
+        if (AppWindowExists(Session().windows.main)) {
+            DestroyAppWindow(Session().windows.main);
             RunMessageLoop();  // takes the quit that the window's end posted
         }
     }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/command_ids.h"
+#include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu.h"
@@ -39,8 +39,8 @@ int Centre(int cell) {
 class MainWindowTest : public EditorWindowTest {
   protected:
     static void Click(int x, int y) {
-        SendMouseInput(MainWindow, MouseInput::LeftPress, x, y);
-        SendMouseInput(MainWindow, MouseInput::LeftRelease, x, y);
+        SendMouseInput(Session().windows.main, MouseInput::LeftPress, x, y);
+        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, x, y);
     }
 
     // Compares the whole view with the map seen from origin on sheet (white
@@ -52,8 +52,8 @@ class MainWindowTest : public EditorWindowTest {
         std::ostringstream first;
         for (int y = 0; y < VIEW_HEIGHT; ++y) {
             for (int x = 0; x < VIEW_WIDTH; ++x) {
-                const TileCode code =
-                    MapCell(origin.column + x / TILE_SIZE, origin.row + y / TILE_SIZE);
+                const TileCode code = MapCell(Session().editor.map, origin.column + x / TILE_SIZE,
+                                              origin.row + y / TILE_SIZE);
                 const int sheetX = TILE_SIZE * (code % 10) + x % TILE_SIZE;
                 const int sheetY = TILE_SIZE * (code / 10) + y % TILE_SIZE;
                 Colour expected = sheetX < sheet.width && sheetY < sheet.height
@@ -62,7 +62,7 @@ class MainWindowTest : public EditorWindowTest {
                 if (frame && InFrame(*frame, x, y)) {
                     expected = SELECTION_COLOUR;
                 }
-                const Colour shown = SurfacePixel(MainWindow, x, y);
+                const Colour shown = SurfacePixel(Session().windows.main, x, y);
                 if (shown != expected && ++wrong == 1) {
                     first << " first at (" << x << ", " << y << "): " << std::hex << shown
                           << " instead of " << expected;
@@ -83,42 +83,54 @@ class MainWindowTest : public EditorWindowTest {
     }
 
     static bool EditItemsEnabled(bool enabled) {
-        return MenuCommandEnabled(MainWindow, IDM_FILL) == enabled &&
-               MenuCommandEnabled(MainWindow, IDM_COPY) == enabled &&
-               MenuCommandEnabled(MainWindow, IDM_PASTE) == enabled;
+        return MenuCommandEnabled(Session().windows.main, IDM_FILL) == enabled &&
+               MenuCommandEnabled(Session().windows.main, IDM_COPY) == enabled &&
+               MenuCommandEnabled(Session().windows.main, IDM_PASTE) == enabled;
     }
 
     // A map whose cells mostly differ from their neighbours.
     static void FillMapWithPattern() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+                MapCell(Session().editor.map, column, row) =
+                    (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
     }
 };
 
+TEST(ViewCellAtTest, PositionsOffTheViewCellsAreRefused) {
+    EXPECT_EQ(ViewCellAt(575, 319), (CellPosition{17, 9}));
+    EXPECT_EQ(ViewCellAt(0, 0), (CellPosition{0, 0}));
+    EXPECT_EQ(ViewCellAt(2 * TILE_SIZE + 30, 2 * TILE_SIZE + 1), (CellPosition{2, 2}));
+    EXPECT_FALSE(ViewCellAt(576, 100));
+    EXPECT_FALSE(ViewCellAt(100, 320));
+    EXPECT_FALSE(ViewCellAt(-1, 10));
+    EXPECT_FALSE(ViewCellAt(10, -1));
+    EXPECT_FALSE(ViewCellAt(65535, 65535));
+}
+
 TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     // "ぺりおツール Version2.1 [map.kvd]"
-    EXPECT_EQ(WindowCaption(MainWindow),
+    EXPECT_EQ(WindowCaption(Session().windows.main),
               "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
-    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0);
-    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW);
-    EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
-    for (int code : MapGrid) {
+    EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), 0);
+    EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), MAX_ORIGIN_ROW);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    for (int code : Session().editor.map) {
         ASSERT_EQ(code, 0);
     }
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, std::nullopt), "");
     EXPECT_TRUE(EditItemsEnabled(false));
-    EXPECT_TRUE(MenuCommandEnabled(MainWindow, IDM_NEW));
+    EXPECT_TRUE(MenuCommandEnabled(Session().windows.main, IDM_NEW));
 }
 
 TEST_F(MainWindowTest, AClickPutsTheCurrentPartAndFramesTheCell) {
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{5, 3}, CellPosition{17, 9}}) {
         Click(Centre(cell.column), Centre(cell.row));
 
-        EXPECT_EQ(MapCell(cell.column, MAX_ORIGIN_ROW + cell.row), 1);
+        EXPECT_EQ(MapCell(Session().editor.map, cell.column, MAX_ORIGIN_ROW + cell.row), 1);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW},
                                  CellRange{cell.column, cell.row, cell.column, cell.row}),
                   "")
@@ -139,19 +151,19 @@ TEST_F(MainWindowTest, ADraggedRangeFramesExactlyItsCellsWhicheverWayItWasDragge
         {{0, 0}, {17, 9}, {0, 0, 17, 9}}, {{17, 9}, {0, 0}, {0, 0, 17, 9}},
     };
     for (const Drag& drag : drags) {
-        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(drag.from.column),
+        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(drag.from.column),
                        Centre(drag.from.row));
-        SendMouseInput(MainWindow, MouseInput::Move, Centre(drag.to.column) + 9,
+        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(drag.to.column) + 9,
                        Centre(drag.to.row) - 9);
-        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(drag.to.column),
+        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(drag.to.column),
                        Centre(drag.to.row));
 
-        EXPECT_EQ(EditState, EDIT_RANGE);
+        EXPECT_EQ(Session().editor.mode, EDIT_RANGE);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, drag.framed), "")
             << "from " << drag.from.column << ", " << drag.from.row;
     }
     // Marking ranges puts nothing.
-    for (int code : MapGrid) {
+    for (int code : Session().editor.map) {
         ASSERT_EQ(code, 0);
     }
 }
@@ -183,10 +195,11 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
     };
     FillMapWithPattern();
     for (const Scroll& scroll : scrolls) {
-        const ScrollBarHandle bar = scroll.horizontal ? HorizontalScrollBar : VerticalScrollBar;
+        const ScrollBarHandle bar =
+            scroll.horizontal ? Session().windows.horizontalBar : Session().windows.verticalBar;
         DragScrollBarThumb(bar, scroll.start);
         ASSERT_EQ(ScrollBarThumb(bar), scroll.start);
-        const CellPosition before = ViewOrigin;
+        const CellPosition before = Session().editor.origin;
         if (scroll.request) {
             RequestScroll(bar, *scroll.request);
         } else {
@@ -197,21 +210,18 @@ TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
                                           ? CellPosition{scroll.target, before.row}
                                           : CellPosition{before.column, scroll.target};
         EXPECT_EQ(ScrollBarThumb(bar), scroll.target);
-        EXPECT_EQ(ViewOrigin, expected);
+        EXPECT_EQ(Session().editor.origin, expected);
         EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
             << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;
     }
 }
 
-TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameAndEnablesTheEditItems) {
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(4), Centre(5));
-    ASSERT_EQ(EditState, EDIT_CELL);
-    SetMenuItemGrayed(IDM_FILL);
-    SetMenuItemGrayed(IDM_COPY);
-    SetMenuItemGrayed(IDM_PASTE);
-    FillSolidRect(MainWindow, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
+TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameWithTheEditItemsEnabled) {
+    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(4), Centre(5));
+    ASSERT_EQ(Session().editor.mode, EDIT_CELL);
+    FillSolidRect(Session().windows.main, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
 
-    SendWindowMessage(MainWindow, {.kind = MessageKind::Paint});
+    SendWindowMessage(Session().windows.main, {.kind = MessageKind::Paint});
 
     EXPECT_TRUE(EditItemsEnabled(true));
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{4, 5, 4, 5}), "");
@@ -232,12 +242,12 @@ TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
     Click(Centre(3), Centre(4));
 
-    EXPECT_EQ(MapCell(3, MAX_ORIGIN_ROW + 4), 1);
+    EXPECT_EQ(MapCell(Session().editor.map, 3, MAX_ORIGIN_ROW + 4), 1);
     int wrong = 0;
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
             const Colour expected = InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : WHITE;
-            wrong += SurfacePixel(MainWindow, x, y) != expected ? 1 : 0;
+            wrong += SurfacePixel(Session().windows.main, x, y) != expected ? 1 : 0;
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -261,9 +271,11 @@ TEST_F(SmallSheetTest, EveryCopyDrawsEveryPixelSoNoFrameOutlivesAMoveOfTheSelect
     FillMapWithPattern();
     const CellPosition origin{0, MAX_ORIGIN_ROW};
     const auto drag = [](CellPosition from, CellPosition to) {
-        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(from.column), Centre(from.row));
-        SendMouseInput(MainWindow, MouseInput::Move, Centre(to.column), Centre(to.row));
-        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(to.column), Centre(to.row));
+        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(from.column),
+                       Centre(from.row));
+        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(to.column), Centre(to.row));
+        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(to.column),
+                       Centre(to.row));
     };
 
     drag({3, 4}, {6, 7});
@@ -273,19 +285,19 @@ TEST_F(SmallSheetTest, EveryCopyDrawsEveryPixelSoNoFrameOutlivesAMoveOfTheSelect
     int strayFramePixels = 0;
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
-            strayFramePixels +=
-                !InFrame(range, x, y) && SurfacePixel(MainWindow, x, y) == SELECTION_COLOUR;
+            strayFramePixels += !InFrame(range, x, y) &&
+                                SurfacePixel(Session().windows.main, x, y) == SELECTION_COLOUR;
         }
     }
     EXPECT_EQ(strayFramePixels, 0);
     EXPECT_EQ(ViewDifference(origin, range, SMALL_SHEET), "");
 
     // Every swatch lies beyond the sheet: the overview is white throughout.
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
     int notWhite = 0;
     for (int y = 0; y < MAP_ROWS * SWATCH_SIZE; ++y) {
         for (int x = 0; x < MAP_COLUMNS * SWATCH_SIZE; ++x) {
-            notWhite += SurfacePixel(OverviewWindow, x, y) != WHITE;
+            notWhite += SurfacePixel(Session().windows.overview, x, y) != WHITE;
         }
     }
     EXPECT_EQ(notWhite, 0);
@@ -305,9 +317,9 @@ class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInte
   protected:
     static void Close() {
         if (GetParam() == CloseBy::CloseBox) {
-            ClickCloseBox(MainWindow);
+            ClickCloseBox(Session().windows.main);
         } else {
-            ChooseMenuItem(MainWindow, IDM_EXIT);
+            ChooseMenuItem(Session().windows.main, IDM_EXIT);
         }
     }
 };
@@ -319,8 +331,8 @@ TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
     Close();
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
-    EXPECT_TRUE(AppWindowExists(MainWindow));
-    EXPECT_EQ(MapCell(2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_TRUE(AppWindowExists(Session().windows.main));
+    EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{2, 2, 2, 2}), "");
 }
 
@@ -330,8 +342,8 @@ TEST_P(CloseQuestionTest, YesEndsTheEditorWithExitCodeZero) {
     Close();
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
-    EXPECT_FALSE(AppWindowExists(MainWindow));
-    EXPECT_EQ(TileSheet.bitmap, NO_BITMAP);
+    EXPECT_FALSE(AppWindowExists(Session().windows.main));
+    EXPECT_EQ(Session().sheet, NO_BITMAP);
     EXPECT_EQ(RunMessageLoop(), 0);
 }
 

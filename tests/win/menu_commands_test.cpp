@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "core/window_requests.h"
 #include "formats/file_warning.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
@@ -59,7 +59,7 @@ TileCode EmptyCode(int, int) {
 }
 
 TileCode GridCode(int column, int row) {
-    return MapCell(column, row);
+    return MapCell(Session().editor.map, column, row);
 }
 
 std::string RowText(TileCode (*code)(int, int), int row, int first, int count) {
@@ -97,7 +97,7 @@ std::string PageText(const std::string& tagLine = "<HTML>") {
 bool GridHolds(TileCode (*code)(int, int)) {
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            if (MapCell(column, row) != code(column, row)) {
+            if (MapCell(Session().editor.map, column, row) != code(column, row)) {
                 return false;
             }
         }
@@ -122,23 +122,23 @@ struct EditorState {
 };
 
 EditorState Snapshot() {
-    EditorState state{MapGrid,
-                      ViewOrigin,
-                      ScrollBarThumb(HorizontalScrollBar),
-                      ScrollBarThumb(VerticalScrollBar),
-                      EditState,
-                      CellCursor,
-                      RangeEnd,
-                      MenuCommandEnabled(MainWindow, IDM_FILL) &&
-                          MenuCommandEnabled(MainWindow, IDM_COPY) &&
-                          MenuCommandEnabled(MainWindow, IDM_PASTE),
-                      CurrentDocumentPath,
-                      WindowCaption(MainWindow),
+    EditorState state{Session().editor.map,
+                      Session().editor.origin,
+                      ScrollBarThumb(Session().windows.horizontalBar),
+                      ScrollBarThumb(Session().windows.verticalBar),
+                      Session().editor.mode,
+                      Session().editor.cursor,
+                      Session().editor.rangeEnd,
+                      MenuCommandEnabled(Session().windows.main, IDM_FILL) &&
+                          MenuCommandEnabled(Session().windows.main, IDM_COPY) &&
+                          MenuCommandEnabled(Session().windows.main, IDM_PASTE),
+                      Session().documentPath,
+                      WindowCaption(Session().windows.main),
                       {},
                       fs::current_path()};
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
-            state.view.push_back(SurfacePixel(MainWindow, x, y));
+            state.view.push_back(SurfacePixel(Session().windows.main, x, y));
         }
     }
     return state;
@@ -184,7 +184,8 @@ std::vector<FileDialogKind> AskedDialogKinds() {
 }
 
 bool SendCommand(int id) {
-    return SendWindowMessage(MainWindow, {.kind = MessageKind::Command, .commandId = id});
+    return SendWindowMessage(Session().windows.main,
+                             {.kind = MessageKind::Command, .commandId = id});
 }
 
 // The editor runs in a folder of its own, which is the current directory
@@ -211,23 +212,25 @@ class MenuCommandsTest : public EditorWindowTest {
     static void MakeEditorBusy() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+                MapCell(Session().editor.map, column, row) =
+                    (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
-        DragScrollBarThumb(HorizontalScrollBar, 30);
-        DragScrollBarThumb(VerticalScrollBar, 5);
-        SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(1), Centre(1));
-        SendMouseInput(MainWindow, MouseInput::Move, Centre(3), Centre(2));
-        SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(3), Centre(2));
-        CurrentDocumentPath = "before.kvd";
-        UpdateTitle();
-        ASSERT_EQ(EditState, EDIT_RANGE);
-        ASSERT_EQ(ViewOrigin, (CellPosition{30, 5}));
+        DragScrollBarThumb(Session().windows.horizontalBar, 30);
+        DragScrollBarThumb(Session().windows.verticalBar, 5);
+        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(1), Centre(1));
+        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(3), Centre(2));
+        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(3), Centre(2));
+        Session().documentPath = "before.kvd";
+        UpdateTitleOf(Session().windows.main, Session().documentPath);
+        ASSERT_EQ(Session().editor.mode, EDIT_RANGE);
+        ASSERT_EQ(Session().editor.origin, (CellPosition{30, 5}));
     }
 
     // Blank, so that a redraw shows.
     static void BlankOverview() {
-        FillSolidRect(OverviewWindow, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}, RgbColour(0, 0, 0));
+        FillSolidRect(Session().windows.overview, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT},
+                      RgbColour(0, 0, 0));
     }
 
     // View cells that do not show their code from the grid at origin, or that
@@ -236,10 +239,12 @@ class MenuCommandsTest : public EditorWindowTest {
         int wrong = 0;
         for (int i = 0; i < VIEW_ROWS; ++i) {
             for (int j = 0; j < VIEW_COLUMNS; ++j) {
-                const TileCode code = MapCell(origin.column + j, origin.row + i);
+                const TileCode code =
+                    MapCell(Session().editor.map, origin.column + j, origin.row + i);
                 const Colour expected =
                     ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 2, TILE_SIZE * (code / 10) + 2);
-                wrong += SurfacePixel(MainWindow, TILE_SIZE * j + 2, TILE_SIZE * i + 2) != expected;
+                wrong += SurfacePixel(Session().windows.main, TILE_SIZE * j + 2,
+                                      TILE_SIZE * i + 2) != expected;
             }
         }
         return wrong;
@@ -258,10 +263,11 @@ class MenuCommandsTest : public EditorWindowTest {
                     inBlock &&
                     (column == origin.column || column == origin.column + VIEW_COLUMNS - 1 ||
                      row == origin.row || row == origin.row + VIEW_ROWS - 1);
-                const int slot = onRing ? FRAME_SWATCH_SLOT : MapCell(column, row);
+                const int slot =
+                    onRing ? FRAME_SWATCH_SLOT : MapCell(Session().editor.map, column, row);
                 const Colour expected =
                     ExpectedColour(SHEET, SWATCH_SIZE * slot + 1, SWATCH_STRIP_TOP + 1);
-                wrong += SurfacePixel(OverviewWindow, SWATCH_SIZE * column + 1,
+                wrong += SurfacePixel(Session().windows.overview, SWATCH_SIZE * column + 1,
                                       SWATCH_SIZE * row + 1) != expected;
             }
         }
@@ -272,13 +278,13 @@ class MenuCommandsTest : public EditorWindowTest {
     // there, nothing marked, and the view and the overview drawn from it.
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
-        EXPECT_EQ(ViewOrigin, start) << what;
-        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 0) << what;
-        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), MAX_ORIGIN_ROW) << what;
-        EXPECT_EQ(EditState, EDIT_NONE) << what;
-        EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << what;
+        EXPECT_EQ(Session().editor.origin, start) << what;
+        EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), 0) << what;
+        EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(Session().editor.mode, EDIT_NONE) << what;
+        EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_FILL)) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;
-        if (OverviewOpen) {
+        if (AppWindowExists(Session().windows.overview)) {
             EXPECT_EQ(WrongOverviewCells(start), 0) << what;
         }
     }
@@ -295,7 +301,7 @@ TEST_F(MenuCommandsTest, AnIdThatIsNoCommandGetsTheDefaultHandlingAndChangesNoth
         EXPECT_FALSE(SendCommand(id)) << id;
     }
 
-    EXPECT_TRUE(AppWindowExists(MainWindow));
+    EXPECT_TRUE(AppWindowExists(Session().windows.main));
     EXPECT_EQ(Differences(before, Snapshot()), "");
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(TakeAskedFileDialogs().empty());
@@ -333,7 +339,7 @@ TEST_F(MenuCommandsTest, EveryCommandAnsweredNoOrCancelledChangesNothing) {
         EXPECT_EQ(AskedDialogKinds(), c.dialogs) << c.id;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.id;
         EXPECT_EQ(FilesIn(folder), files) << c.id;
-        EXPECT_TRUE(AppWindowExists(MainWindow)) << c.id;
+        EXPECT_TRUE(AppWindowExists(Session().windows.main)) << c.id;
     }
 }
 
@@ -344,46 +350,47 @@ TEST_F(MenuCommandsTest, FillCopyAndPasteActOnTheMarkedCellsOnly) {
     }
     EXPECT_EQ(Differences(start, Snapshot()), "");
 
-    PartSelection = {0, 7};
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(0), Centre(0));
-    SendMouseInput(MainWindow, MouseInput::Move, Centre(1), Centre(1));
-    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(1), Centre(1));
-    ChooseMenuItem(MainWindow, IDM_FILL);
-    ChooseMenuItem(MainWindow, IDM_COPY);
-    PartSelection = {0, 2};
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(5), Centre(5));
-    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(5), Centre(5));
-    ASSERT_EQ(MapCell(5, 25), 2);
-    ChooseMenuItem(MainWindow, IDM_PASTE);
+    Session().editor.part = {0, 7};
+    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(0), Centre(0));
+    SendMouseInput(Session().windows.main, MouseInput::Move, Centre(1), Centre(1));
+    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(1), Centre(1));
+    ChooseMenuItem(Session().windows.main, IDM_FILL);
+    ChooseMenuItem(Session().windows.main, IDM_COPY);
+    Session().editor.part = {0, 2};
+    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(5), Centre(5));
+    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(5), Centre(5));
+    ASSERT_EQ(MapCell(Session().editor.map, 5, 25), 2);
+    ChooseMenuItem(Session().windows.main, IDM_PASTE);
 
     for (const CellPosition cell :
          {CellPosition{0, 20}, CellPosition{1, 21}, CellPosition{5, 25}, CellPosition{6, 25},
           CellPosition{5, 26}, CellPosition{6, 26}}) {
-        EXPECT_EQ(MapCell(cell.column, cell.row), 7) << cell.column << ", " << cell.row;
+        EXPECT_EQ(MapCell(Session().editor.map, cell.column, cell.row), 7)
+            << cell.column << ", " << cell.row;
     }
-    EXPECT_EQ(MapCell(7, 25), 0);
-    EXPECT_EQ(MapCell(5, 27), 0);
+    EXPECT_EQ(MapCell(Session().editor.map, 7, 25), 0);
+    EXPECT_EQ(MapCell(Session().editor.map, 5, 27), 0);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 
 TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
     MakeEditorBusy();
-    ASSERT_TRUE(HandleMenuCommand(IDM_OVERVIEW_WINDOW));
+    ASSERT_TRUE(HandleMenuCommand(Session(), IDM_OVERVIEW_WINDOW));
     BlankOverview();
-    PartSelection = {2, 3};
-    const ClipboardBlock clipboard = TileClipboard;
+    Session().editor.part = {2, 3};
+    const ClipboardBlock clipboard = Session().editor.clipboard;
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(MainWindow, IDM_NEW);
+    ChooseMenuItem(Session().windows.main, IDM_NEW);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION});
     EXPECT_TRUE(GridHolds(EmptyCode));
     ExpectShownFromTheStart("new");
-    EXPECT_EQ(CurrentDocumentPath, "map.kvd");
-    EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + "map.kvd]");
-    EXPECT_EQ(CurrentPartCode(), 23);
-    EXPECT_EQ(TileClipboard.cells, clipboard.cells);
-    EXPECT_EQ(TileClipboard.width, clipboard.width);
+    EXPECT_EQ(Session().documentPath, "map.kvd");
+    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + "map.kvd]");
+    EXPECT_EQ(CurrentPartCode(Session().editor), 23);
+    EXPECT_EQ(Session().editor.clipboard.cells, clipboard.cells);
+    EXPECT_EQ(Session().editor.clipboard.width, clipboard.width);
 }
 
 TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndElseADocument) {
@@ -402,7 +409,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
     };
     const fs::path maps = folder / "maps";
     fs::create_directory(maps);
-    ASSERT_TRUE(HandleMenuCommand(IDM_OVERVIEW_WINDOW));
+    ASSERT_TRUE(HandleMenuCommand(Session(), IDM_OVERVIEW_WINDOW));
     for (const Case& c : cases) {
         WriteBytes(maps / c.name, c.page ? PageText() : DocumentText(FileCode));
         MakeEditorBusy();
@@ -412,7 +419,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         }
         QueueFileDialogChoice((maps / c.name).string());
 
-        ChooseMenuItem(MainWindow, IDM_OPEN);
+        ChooseMenuItem(Session().windows.main, IDM_OPEN);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.page ? std::vector<AskedMessageBox>{IMPORT_QUESTION}
                                                   : std::vector<AskedMessageBox>{})
@@ -421,8 +428,8 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         ExpectShownFromTheStart(c.name);
         // A page names no document: Save goes on writing the one in the caption.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
-        EXPECT_EQ(CurrentDocumentPath, document);
-        EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + document + "]");
+        EXPECT_EQ(Session().documentPath, document);
+        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + document + "]");
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
     }
@@ -465,7 +472,7 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
             QueueMessageBoxAnswer(*c.answer);
         }
 
-        OpenNamedFile(c.name);
+        OpenNamedFile(Session(), c.name);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.name;
         EXPECT_TRUE(TakeAskedFileDialogs().empty()) << c.name;
@@ -474,8 +481,8 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
         } else {
             EXPECT_TRUE(GridHolds(FileCode)) << c.name;
             ExpectShownFromTheStart(c.name);
-            EXPECT_EQ(CurrentDocumentPath, c.document);
-            EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + c.document + "]");
+            EXPECT_EQ(Session().documentPath, c.document);
+            EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.document + "]");
             EXPECT_EQ(fs::current_path(), folder) << c.name;
         }
     }
@@ -542,14 +549,14 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
             QueueMessageBoxAnswer(*c.answer);
         }
 
-        ChooseMenuItem(MainWindow, IDM_OPEN);
+        ChooseMenuItem(Session().windows.main, IDM_OPEN);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.what;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.what;
         EXPECT_EQ(FilesIn(folder), files) << c.what;
     }
     // Save still writes the document in the caption.
-    ChooseMenuItem(MainWindow, IDM_SAVE);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
 }
 
@@ -587,7 +594,7 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
             const std::string files = FilesIn(folder);
             QueueFileDialogChoice(path.string());
 
-            ChooseMenuItem(MainWindow, command);
+            ChooseMenuItem(Session().windows.main, command);
 
             const std::string what = std::to_string(command) + " " + path.string();
             EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING})
@@ -609,11 +616,11 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
     WriteBytes(fits, DocumentText(FileCode));
 
     QueueFileDialogChoice(fits.string());
-    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(GridHolds(FileCode));
-    EXPECT_EQ(CurrentDocumentPath, fits.string());
+    EXPECT_EQ(Session().documentPath, fits.string());
     EXPECT_EQ(fs::current_path(), deep);
 }
 
@@ -621,27 +628,28 @@ TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFi
     const std::vector<AskedFileFilter> documents{{"*.kvd", "*.KVD"}};
     const std::vector<AskedFileFilter> documentsAndPages{{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
 
-    ChooseMenuItem(MainWindow, IDM_OPEN);
-    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
-    CurrentDocumentPath = "/somewhere/else.kvd";
-    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
+    Session().documentPath = "/somewhere/else.kvd";
+    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
     EXPECT_EQ(
         TakeAskedFileDialogs(),
         (std::vector<AskedFileDialog>{
-            {MainWindow, FileDialogKind::Open, folder.string(), "", documentsAndPages},
-            {MainWindow, FileDialogKind::Save, folder.string(), "map.kvd", documents},
-            {MainWindow, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd", documents},
+            {Session().windows.main, FileDialogKind::Open, folder.string(), "", documentsAndPages},
+            {Session().windows.main, FileDialogKind::Save, folder.string(), "map.kvd", documents},
+            {Session().windows.main, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd",
+             documents},
         }));
 }
 
 TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
-    MapCell(4, 25) = 12;
-    MapCell(179, 0) = 69;
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(2), Centre(3));
+    MapCell(Session().editor.map, 4, 25) = 12;
+    MapCell(Session().editor.map, 179, 0) = 69;
+    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(2), Centre(3));
     const EditorState before = Snapshot();
 
-    ChooseMenuItem(MainWindow, IDM_SAVE);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
 
     EXPECT_EQ(ReadBytes(folder / "map.kvd"), DocumentText(GridCode));
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
@@ -665,12 +673,12 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileWithout
         const EditorState before = Snapshot();
         QueueFileDialogChoice(c.chosen.string());
 
-        ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+        ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
-        EXPECT_EQ(CurrentDocumentPath, c.chosen.string());
-        EXPECT_EQ(WindowCaption(MainWindow), TITLE_PREFIX + c.chosen.string() + "]");
+        EXPECT_EQ(Session().documentPath, c.chosen.string());
+        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.chosen.string() + "]");
         EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;
     }
     EXPECT_EQ(FolderListing(folder / "other"), "typed\n");
@@ -683,20 +691,20 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
     const EditorState before = Snapshot();
     QueueFileDialogChoice((folder / "locked.kvd").string());
 
-    ChooseMenuItem(MainWindow, IDM_SAVE_AS);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               std::vector<AskedMessageBox>{FileWarningBox(MSG_WRITE_FAILED)});
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
-    ChooseMenuItem(MainWindow, IDM_SAVE);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
 }
 
 TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}));
@@ -713,11 +721,11 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     WriteBytes(stage / "pelio.kvt", "<HTML>\ninsert_map_data\n</HTML>\n");
     WriteBytes(folder / "pelio.kvt", "<HTML>\nnot this one\ninsert_map_data\n");
     QueueFileDialogChoice((stage / "level.kvd").string());
-    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
     ASSERT_EQ(fs::current_path(), stage);
 
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
     const std::string page = ReadBytes(stage / "game.html");
@@ -728,12 +736,12 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
 
     // After New the default document, and after an import too, is saved there.
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(MainWindow, IDM_NEW);
+    ChooseMenuItem(Session().windows.main, IDM_NEW);
     QueueFileDialogChoice((stage / "game.html").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(MainWindow, IDM_OPEN);
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
     ASSERT_TRUE(GridHolds(FileCode));
-    ChooseMenuItem(MainWindow, IDM_SAVE);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
 
     EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentText(FileCode));
     EXPECT_FALSE(fs::exists(folder / "map.kvd"));
@@ -780,7 +788,7 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         if (c.page) {
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
-        ChooseMenuItem(MainWindow, IDM_OPEN);
+        ChooseMenuItem(Session().windows.main, IDM_OPEN);
         std::vector<AskedMessageBox> boxes{FileWarningBox(c.warning)};
         if (c.page) {
             boxes.insert(boxes.begin(), IMPORT_QUESTION);
@@ -807,7 +815,7 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         if (c.name[std::strlen(c.name) - 1] == 'l') {
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
-        ChooseMenuItem(MainWindow, IDM_OPEN);
+        ChooseMenuItem(Session().windows.main, IDM_OPEN);
         TakeAskedMessageBoxes();
         EXPECT_TRUE(GridHolds(c.code)) << c.name;
         ExpectShownFromTheStart(c.name);
@@ -817,14 +825,14 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
     // long script line or 100,000 lines passes through byte for byte.
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n" + huge);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
     for (const std::string& tail : {script + "\n", manyLines}) {
         WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-        ChooseMenuItem(MainWindow, IDM_EXPORT_PAGE);
+        ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
         EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
         const std::string page = ReadBytes(folder / "game.html");
         ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);

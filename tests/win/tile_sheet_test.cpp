@@ -12,6 +12,7 @@
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"
+#include "win/main_window.h"
 
 namespace {
 
@@ -25,17 +26,25 @@ std::string SheetPath(const std::string& name) {
 class TileSheetTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        SetSession(session);
         TakeAskedMessageBoxes();
-        // LoadTileSheet ends by clearing the map, whatever became of the file.
-        MapCell(7, 7) = 5;
-        ViewOrigin = {40, 3};
+        // The sheet's reading ends by clearing the map, whatever became of the file.
+        MapCell(session.editor.map, 7, 7) = 5;
+        session.editor.origin = {40, 3};
     }
-    void TearDown() override { FreeTileSheet(); }
+    void TearDown() override { FreeSheet(); }
 
-    static void ExpectMapCleared() {
-        EXPECT_EQ(MapCell(7, 7), 0);
-        EXPECT_EQ(ViewOrigin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    void FreeSheet() {
+        DeleteBitmap(session.sheet);
+        session.sheet = NO_BITMAP;
     }
+
+    void ExpectMapCleared() const {
+        EXPECT_EQ(MapCell(session.editor.map, 7, 7), 0);
+        EXPECT_EQ(session.editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    }
+
+    EditorSession session;
 };
 
 struct GoodSheet {
@@ -54,15 +63,14 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     const std::string path = SheetPath(std::string(GetParam().name) + ".bmp");
     WriteBytes(path, BuildBmp(shape));
 
-    LoadTileSheet(path);
+    LoadSheetAndClearMap(session, path);
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     const int rows = std::abs(shape.height);
     int wrong = 0;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < shape.width; ++x) {
-            if (BitmapPixel(TileSheet.bitmap, x, y) != ExpectedColour(shape, x, y) &&
-                ++wrong == 1) {
+            if (BitmapPixel(session.sheet, x, y) != ExpectedColour(shape, x, y) && ++wrong == 1) {
                 ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
             }
         }
@@ -71,14 +79,14 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     // A smaller sheet reads as white beyond its edges, up to the blank sheet's size.
     const int width = std::max(shape.width, SHEET_WIDTH);
     const int height = std::max(rows, SHEET_HEIGHT);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width - 1, height - 1),
+    EXPECT_EQ(BitmapPixel(session.sheet, width - 1, height - 1),
               width > shape.width || height > rows ? WHITE
                                                    : ExpectedColour(shape, width - 1, height - 1));
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, shape.width, 0),
+    EXPECT_EQ(BitmapPixel(session.sheet, shape.width, 0),
               shape.width < SHEET_WIDTH ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, width, 0), INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, height), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, width, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, height), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -137,12 +145,12 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
         WriteBytes(path, GetParam().bytes);
     }
 
-    LoadTileSheet(path);
+    LoadSheetAndClearMap(session, path);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, 0, 0), WHITE);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
-    EXPECT_EQ(BitmapPixel(TileSheet.bitmap, SHEET_WIDTH, 0), INVALID_COLOUR);
+    EXPECT_EQ(BitmapPixel(session.sheet, 0, 0), WHITE);
+    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
+    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH, 0), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -170,33 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(sheet.param.name);
     });
 
-// A plain window whose surface the sheet is drawn into.
-bool IgnoreMessages(WindowHandle, const WindowMessage&) {
-    return true;
-}
-
 class SheetDrawingTest : public TileSheetTest {
   protected:
     void SetUp() override {
         TileSheetTest::SetUp();
         const std::string path = SheetPath("drawing.bmp");
         WriteBytes(path, BuildBmp(SHEET));
-        LoadTileSheet(path);
-        window = CreateAppWindow({.className = "test",
-                                  .caption = "test",
-                                  .clientWidth = 100,
-                                  .clientHeight = 60,
-                                  .left = 0,
-                                  .top = 0,
-                                  .procedure = IgnoreMessages});
-        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
-    }
-    void TearDown() override {
-        DestroyAppWindow(window);
-        TileSheetTest::TearDown();
+        LoadSheetAndClearMap(session, path);
+        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
     }
 
-    // Each window pixel is the sheet pixel at its offset (white beyond the
+    // Each picture pixel is the sheet pixel at its offset (white beyond the
     // sheet's right and bottom edges), or the background.
     int WrongPixels(int offsetX, int offsetY, const PixelRect& drawn) const {
         int wrong = 0;
@@ -208,7 +200,7 @@ class SheetDrawingTest : public TileSheetTest {
                 const Colour expected = !inside   ? BACKGROUND
                                         : onSheet ? ExpectedColour(SHEET, x + offsetX, y + offsetY)
                                                   : BLANK_SHEET_COLOUR;
-                wrong += SurfacePixel(window, x, y) != expected ? 1 : 0;
+                wrong += canvas.Pixel(x, y) != expected ? 1 : 0;
             }
         }
         return wrong;
@@ -216,17 +208,18 @@ class SheetDrawingTest : public TileSheetTest {
 
     static constexpr BmpShape SHEET{.bitCount = 24, .width = 80, .height = 50};
     static constexpr Colour BACKGROUND = RgbColour(1, 2, 3);
-    WindowHandle window = NO_WINDOW;
+    PixelImage picture{100, 60};
+    Canvas canvas{picture.Plane()};
 };
 
 TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
-    PaintSheetPiece(window, 10, 20, 7, 5, 30, 40);
+    PaintSheetPiece(canvas, BitmapPixels(session.sheet), 10, 20, 7, 5, 30, 40);
     EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
 }
 
 // Rows of one to four pixels, of whole 32-byte blocks up to a tile's width,
 // and of any other length are copied each their own way; each kind is drawn
-// whole and cut by the window's edges and by the sheet's.
+// whole and cut by the picture's edges and by the sheet's.
 TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTheyAreCut) {
     struct Piece {
         int left, top, width, height, sheetX, sheetY;
@@ -242,7 +235,7 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
         {10, 20, 12, 8, 30, 40, {10, 20, 22, 28}},
         {10, 20, 32, 32, 30, 10, {10, 20, 42, 52}},
         {10, 20, 33, 8, 30, 10, {10, 20, 43, 28}},
-        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the window's left edge
+        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the picture's left edge
         {98, 58, 4, 4, 30, 40, {98, 58, 100, 60}},  // by its right and bottom edges
         {92, 5, 32, 32, 0, 0, {92, 5, 100, 37}},    // a tile down to one block
         {80, 5, 32, 32, 0, 0, {80, 5, 100, 37}},    // a tile down to 20 pixels
@@ -250,25 +243,26 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
         {10, 20, 3, 3, -1, -1, {11, 21, 13, 23}},   // by its left and top edges
     };
     for (const Piece& piece : pieces) {
-        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
-        PaintSheetPiece(window, piece.left, piece.top, piece.width, piece.height, piece.sheetX,
-                        piece.sheetY);
+        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
+        PaintSheetPiece(canvas, BitmapPixels(session.sheet), piece.left, piece.top, piece.width,
+                        piece.height, piece.sheetX, piece.sheetY);
         EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
             << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
             << ")";
     }
 }
 
-TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
-    PaintSheet(window, 30, 15);
+TEST_F(SheetDrawingTest, WholeSheetIsCutOffByThePictureEdges) {
+    PaintSheet(canvas, BitmapPixels(session.sheet), 30, 15);
     EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
 }
 
 // Tool windows may still paint after the main window has freed the sheet.
 TEST_F(SheetDrawingTest, NothingIsDrawnOnceTheSheetIsFreed) {
-    FreeTileSheet();
-    PaintSheet(window, 0, 0);
-    PaintSheetPiece(window, 0, 0, 32, 32, 0, 0);
+    const BitmapHandle freed = session.sheet;
+    FreeSheet();
+    PaintSheet(canvas, BitmapPixels(freed), 0, 0);
+    PaintSheetPiece(canvas, BitmapPixels(freed), 0, 0, 32, 32, 0, 0);
     EXPECT_EQ(WrongPixels(0, 0, {0, 0, 0, 0}), 0);
 }
 

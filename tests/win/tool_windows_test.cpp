@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/command_ids.h"
+#include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
-#include "core/window_requests.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/file_dialog_script.h"
@@ -68,39 +68,44 @@ std::string SurfaceDifference(WindowHandle window, int width, int height, Expect
 // The sheet's tile area, with the 4-pixel frame on the inner edge of the
 // current part's tile.
 std::string PaletteDifference() {
-    const int left = TILE_SIZE * PartSelection.column;
-    const int top = TILE_SIZE * PartSelection.row;
-    return SurfaceDifference(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT, [&](int x, int y) {
-        const bool inTile = x >= left && x < left + TILE_SIZE && y >= top && y < top + TILE_SIZE;
-        const bool inBand =
-            x < left + 4 || x >= left + TILE_SIZE - 4 || y < top + 4 || y >= top + TILE_SIZE - 4;
-        return inTile && inBand ? SELECTION_COLOUR : ExpectedColour(SHEET, x, y);
-    });
+    const int left = TILE_SIZE * Session().editor.part.column;
+    const int top = TILE_SIZE * Session().editor.part.row;
+    return SurfaceDifference(
+        Session().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT, [&](int x, int y) {
+            const bool inTile =
+                x >= left && x < left + TILE_SIZE && y >= top && y < top + TILE_SIZE;
+            const bool inBand = x < left + 4 || x >= left + TILE_SIZE - 4 || y < top + 4 ||
+                                y >= top + TILE_SIZE - 4;
+            return inTile && inBand ? SELECTION_COLOUR : ExpectedColour(SHEET, x, y);
+        });
 }
 
 // The whole map in swatches, the ring of cells on the border of the view's
 // block at origin in the frame swatch.
 std::string OverviewDifference(CellPosition origin) {
-    return SurfaceDifference(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT, [&](int x, int y) {
-        const int m = x / SWATCH_SIZE;
-        const int n = y / SWATCH_SIZE;
-        const bool inBlock = m >= origin.column && m < origin.column + VIEW_COLUMNS &&
-                             n >= origin.row && n < origin.row + VIEW_ROWS;
-        const bool onBorder = m == origin.column || m == origin.column + VIEW_COLUMNS - 1 ||
-                              n == origin.row || n == origin.row + VIEW_ROWS - 1;
-        const int slot = inBlock && onBorder ? FRAME_SWATCH_SLOT : MapCell(m, n);
-        return SwatchColour(slot, x % SWATCH_SIZE, y % SWATCH_SIZE);
-    });
+    return SurfaceDifference(
+        Session().windows.overview, OVERVIEW_WIDTH, OVERVIEW_HEIGHT, [&](int x, int y) {
+            const int m = x / SWATCH_SIZE;
+            const int n = y / SWATCH_SIZE;
+            const bool inBlock = m >= origin.column && m < origin.column + VIEW_COLUMNS &&
+                                 n >= origin.row && n < origin.row + VIEW_ROWS;
+            const bool onBorder = m == origin.column || m == origin.column + VIEW_COLUMNS - 1 ||
+                                  n == origin.row || n == origin.row + VIEW_ROWS - 1;
+            const int slot =
+                inBlock && onBorder ? FRAME_SWATCH_SLOT : MapCell(Session().editor.map, m, n);
+            return SwatchColour(slot, x % SWATCH_SIZE, y % SWATCH_SIZE);
+        });
 }
 
 // One pixel inside each view cell shows that cell's tile from origin.
 bool MainViewShows(CellPosition origin) {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         for (int j = 0; j < VIEW_COLUMNS; ++j) {
-            const TileCode code = MapCell(origin.column + j, origin.row + i);
+            const TileCode code = MapCell(Session().editor.map, origin.column + j, origin.row + i);
             const Colour expected =
                 ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 9, TILE_SIZE * (code / 10) + 13);
-            if (SurfacePixel(MainWindow, TILE_SIZE * j + 9, TILE_SIZE * i + 13) != expected) {
+            if (SurfacePixel(Session().windows.main, TILE_SIZE * j + 9, TILE_SIZE * i + 13) !=
+                expected) {
                 return false;
             }
         }
@@ -112,7 +117,7 @@ bool MainViewShows(CellPosition origin) {
 void FillMapWithPattern() {
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            MapCell(Session().editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
 }
@@ -141,7 +146,7 @@ class ToolWindowsTest : public EditorWindowTest {
 struct ToolWindow {
     const char* name;
     int commandId;
-    const WindowHandle* window;
+    WindowHandle EditorWindows::*window;
     int clientWidth;
     int clientHeight;
     bool besideMainWindow;  // else under it
@@ -157,15 +162,16 @@ class EachToolWindowTest : public ToolWindowsTest,
 TEST_P(EachToolWindowTest, OpensAgainstTheMainWindowAndItsItemStaysGrayedUntilItCloses) {
     const ToolWindow& tool = GetParam();
     for (int opening = 0; opening < 2; ++opening) {
-        ChooseMenuItem(MainWindow, tool.commandId);
-        const WindowHandle opened = *tool.window;
+        ChooseMenuItem(Session().windows.main, tool.commandId);
+        const WindowHandle opened = Session().windows.*tool.window;
         ASSERT_TRUE(AppWindowExists(opened));
-        EXPECT_FALSE(MenuCommandEnabled(MainWindow, tool.commandId));
-        ChooseMenuItem(MainWindow, tool.commandId);
-        EXPECT_EQ(*tool.window, opened) << "a second window while the first is open";
+        EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, tool.commandId));
+        ChooseMenuItem(Session().windows.main, tool.commandId);
+        EXPECT_EQ(Session().windows.*tool.window, opened)
+            << "a second window while the first is open";
 
         // Outer rectangles, frames included: the test screen frames its windows.
-        const PixelRect main = WindowOuterRect(MainWindow);
+        const PixelRect main = WindowOuterRect(Session().windows.main);
         const PixelRect outer = WindowOuterRect(opened);
         if (tool.besideMainWindow) {
             EXPECT_EQ(outer.left, main.right);
@@ -181,27 +187,28 @@ TEST_P(EachToolWindowTest, OpensAgainstTheMainWindowAndItsItemStaysGrayedUntilIt
 
         ClickCloseBox(opened);
         EXPECT_FALSE(AppWindowExists(opened));
-        EXPECT_TRUE(MenuCommandEnabled(MainWindow, tool.commandId));
+        EXPECT_TRUE(MenuCommandEnabled(Session().windows.main, tool.commandId));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, EachToolWindowTest,
-    ::testing::Values(ToolWindow{"Palette", IDM_PARTS_WINDOW, &PartsWindow, PALETTE_WIDTH,
+    ::testing::Values(ToolWindow{"Palette", IDM_PARTS_WINDOW, &EditorWindows::parts, PALETTE_WIDTH,
                                  PALETTE_HEIGHT, true},
-                      ToolWindow{"Overview", IDM_OVERVIEW_WINDOW, &OverviewWindow, OVERVIEW_WIDTH,
-                                 OVERVIEW_HEIGHT, false}),
+                      ToolWindow{"Overview", IDM_OVERVIEW_WINDOW, &EditorWindows::overview,
+                                 OVERVIEW_WIDTH, OVERVIEW_HEIGHT, false}),
     [](const ::testing::TestParamInfo<ToolWindow>& tool) { return std::string(tool.param.name); });
 
 TEST_F(ToolWindowsTest, ThePaletteFirstFramesPartOneAndAPressOnATilePicksIt) {
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
     EXPECT_EQ(PaletteDifference(), "");
     // The frame of part 1 covers x 32..63, y 0..31, 4 pixels wide.
     for (const auto& [x, y] : {std::pair{32, 0}, {63, 31}, {35, 16}, {60, 16}, {48, 3}, {48, 28}}) {
-        EXPECT_EQ(SurfacePixel(PartsWindow, x, y), SELECTION_COLOUR) << x << ", " << y;
+        EXPECT_EQ(SurfacePixel(Session().windows.parts, x, y), SELECTION_COLOUR) << x << ", " << y;
     }
     for (const auto& [x, y] : {std::pair{31, 0}, {64, 0}, {32, 32}, {36, 4}, {59, 27}}) {
-        EXPECT_EQ(SurfacePixel(PartsWindow, x, y), ExpectedColour(SHEET, x, y)) << x << ", " << y;
+        EXPECT_EQ(SurfacePixel(Session().windows.parts, x, y), ExpectedColour(SHEET, x, y))
+            << x << ", " << y;
     }
 
     struct Press {
@@ -211,57 +218,59 @@ TEST_F(ToolWindowsTest, ThePaletteFirstFramesPartOneAndAPressOnATilePicksIt) {
     };
     const Press presses[] = {{319, 223, 69}, {0, 0, 0}, {40, 100, 31}, {40, 100, 31}, {288, 0, 9}};
     for (const Press& press : presses) {
-        Click(PartsWindow, press.x, press.y);
-        EXPECT_EQ(CurrentPartCode(), press.picked) << press.x << ", " << press.y;
+        Click(Session().windows.parts, press.x, press.y);
+        EXPECT_EQ(CurrentPartCode(Session().editor), press.picked) << press.x << ", " << press.y;
         EXPECT_EQ(PaletteDifference(), "") << press.x << ", " << press.y;
     }
 
     // The next put takes the picked part.
-    Click(MainWindow, Centre(3), Centre(2));
-    EXPECT_EQ(MapCell(3, MAX_ORIGIN_ROW + 2), 9);
+    Click(Session().windows.main, Centre(3), Centre(2));
+    EXPECT_EQ(MapCell(Session().editor.map, 3, MAX_ORIGIN_ROW + 2), 9);
 }
 
 TEST_F(ToolWindowsTest, APaletteMessageBeyondTheTilesPicksAndDrawsNothing) {
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
     // The client area is exactly the tiles, so only a message can get here.
     for (const auto& [x, y] : {std::pair{320, 0}, {0, 224}, {400, 300}, {-1, 5}, {5, -1}}) {
-        Blacken(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT);
-        SendWindowMessage(PartsWindow, {.kind = MessageKind::LeftButtonDown, .x = x, .y = y});
-        EXPECT_EQ(CurrentPartCode(), 1) << x << ", " << y;
-        EXPECT_TRUE(AllBlack(PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT)) << x << ", " << y;
+        Blacken(Session().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT);
+        SendWindowMessage(Session().windows.parts,
+                          {.kind = MessageKind::LeftButtonDown, .x = x, .y = y});
+        EXPECT_EQ(CurrentPartCode(Session().editor), 1) << x << ", " << y;
+        EXPECT_TRUE(AllBlack(Session().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT))
+            << x << ", " << y;
     }
 }
 
 TEST_F(ToolWindowsTest, ClosingAndReopeningThePaletteKeepsThePart) {
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
-    Click(PartsWindow, 5 * TILE_SIZE + 1, 4 * TILE_SIZE + 30);
-    ClickCloseBox(PartsWindow);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
+    Click(Session().windows.parts, 5 * TILE_SIZE + 1, 4 * TILE_SIZE + 30);
+    ClickCloseBox(Session().windows.parts);
 
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
 
-    EXPECT_EQ(CurrentPartCode(), 45);
+    EXPECT_EQ(CurrentPartCode(Session().editor), 45);
     EXPECT_EQ(PaletteDifference(), "");
 }
 
 TEST_F(ToolWindowsTest, TheOverviewShowsTheMapWithTheFrameOfTheView) {
     FillMapWithPattern();
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
 
     EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
     // The view at column 0, row 20: the frame covers x 0..53, y 60..89, 3
     // pixels wide, and shows the map inside and outside.
     const auto shows = [](int x, int y, int slot) {
-        return SurfacePixel(OverviewWindow, x, y) == SwatchColour(slot, x % 3, y % 3);
+        return SurfacePixel(Session().windows.overview, x, y) == SwatchColour(slot, x % 3, y % 3);
     };
     EXPECT_TRUE(shows(0, 60, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(53, 60, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(53, 89, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(2, 88, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(51, 62, FRAME_SWATCH_SLOT));
-    EXPECT_TRUE(shows(3, 63, MapCell(1, 21)));
-    EXPECT_TRUE(shows(50, 86, MapCell(16, 28)));
-    EXPECT_TRUE(shows(54, 60, MapCell(18, 20)));
-    EXPECT_TRUE(shows(0, 59, MapCell(0, 19)));
+    EXPECT_TRUE(shows(3, 63, MapCell(Session().editor.map, 1, 21)));
+    EXPECT_TRUE(shows(50, 86, MapCell(Session().editor.map, 16, 28)));
+    EXPECT_TRUE(shows(54, 60, MapCell(Session().editor.map, 18, 20)));
+    EXPECT_TRUE(shows(0, 59, MapCell(Session().editor.map, 0, 19)));
 }
 
 TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
@@ -274,106 +283,107 @@ TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
     const Press presses[] = {
         {0, 0, {0, 0}}, {539, 89, {162, 20}}, {151, 30, {42, 6}}, {152, 32, {42, 6}}};
     FillMapWithPattern();
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
     for (const Press& press : presses) {
         // A mark in the main view, and a view not showing the origin, which
         // the press must clear and repaint even when the origin stays.
-        Click(MainWindow, Centre(5), Centre(5));
-        ASSERT_EQ(EditState, EDIT_CELL);
-        Blacken(MainWindow, VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
+        Click(Session().windows.main, Centre(5), Centre(5));
+        ASSERT_EQ(Session().editor.mode, EDIT_CELL);
+        Blacken(Session().windows.main, VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
 
-        Click(OverviewWindow, press.x, press.y);
+        Click(Session().windows.overview, press.x, press.y);
 
         const std::string at = std::to_string(press.x) + ", " + std::to_string(press.y);
-        EXPECT_EQ(ViewOrigin, press.origin) << at;
-        EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), press.origin.column) << at;
-        EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), press.origin.row) << at;
-        EXPECT_EQ(EditState, EDIT_NONE) << at;
-        EXPECT_FALSE(MenuCommandEnabled(MainWindow, IDM_FILL)) << at;
+        EXPECT_EQ(Session().editor.origin, press.origin) << at;
+        EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), press.origin.column) << at;
+        EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), press.origin.row) << at;
+        EXPECT_EQ(Session().editor.mode, EDIT_NONE) << at;
+        EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_FILL)) << at;
         EXPECT_TRUE(MainViewShows(press.origin)) << at;
         EXPECT_EQ(OverviewDifference(press.origin), "") << at;
-        EXPECT_FALSE(ButtonHeld) << at;
+        EXPECT_FALSE(Session().editor.buttonHeld) << at;
     }
 }
 
 TEST_F(ToolWindowsTest, PutsInsideTheFrameShowAtOnceAndPutsUnderItOnceTheFrameMoves) {
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
-    PartSelection = {.row = 0, .column = 5};
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    Session().editor.part = {.row = 0, .column = 5};
     const auto shows = [](int m, int n, int slot) {
-        return SurfacePixel(OverviewWindow, 3 * m + 1, 3 * n + 1) == SwatchColour(slot, 1, 1);
+        return SurfacePixel(Session().windows.overview, 3 * m + 1, 3 * n + 1) ==
+               SwatchColour(slot, 1, 1);
     };
 
-    Click(MainWindow, Centre(1), Centre(1));
+    Click(Session().windows.main, Centre(1), Centre(1));
     EXPECT_TRUE(shows(1, MAX_ORIGIN_ROW + 1, 5));
 
-    Click(MainWindow, Centre(0), Centre(3));
-    EXPECT_EQ(MapCell(0, MAX_ORIGIN_ROW + 3), 5);
+    Click(Session().windows.main, Centre(0), Centre(3));
+    EXPECT_EQ(MapCell(Session().editor.map, 0, MAX_ORIGIN_ROW + 3), 5);
     EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, FRAME_SWATCH_SLOT));
-    Click(MainWindow, Centre(17), Centre(9));
+    Click(Session().windows.main, Centre(17), Centre(9));
     EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, FRAME_SWATCH_SLOT));
     EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
 
     // A scroll moves the frame: the cells it leaves show what they hold.
-    RequestScroll(HorizontalScrollBar, ScrollRequest::LineDown);
+    RequestScroll(Session().windows.horizontalBar, ScrollRequest::LineDown);
     EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, 5));
     EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW}), "");
-    RequestScroll(VerticalScrollBar, ScrollRequest::PageUp);
+    RequestScroll(Session().windows.verticalBar, ScrollRequest::PageUp);
     EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, 5));
     EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW - PAGE_STEP_ROWS}), "");
 }
 
 TEST_F(ToolWindowsTest, APasteRedrawsTheWholeOverview) {
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
-    Click(MainWindow, Centre(4), Centre(4));
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    Click(Session().windows.main, Centre(4), Centre(4));
     FillMapWithPattern();  // behind the overview's back
     ASSERT_NE(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
 
-    ChooseMenuItem(MainWindow, IDM_PASTE);
+    ChooseMenuItem(Session().windows.main, IDM_PASTE);
 
     EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
 }
 
 TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonComesUp) {
     FillMapWithPattern();
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
 
-    SendMouseInput(OverviewWindow, MouseInput::LeftPress, 0, 0);
-    EXPECT_EQ(ViewOrigin, (CellPosition{0, 0}));
-    SendMouseInput(OverviewWindow, MouseInput::Move, 151, 30);
-    EXPECT_EQ(ViewOrigin, (CellPosition{42, 6}));
+    SendMouseInput(Session().windows.overview, MouseInput::LeftPress, 0, 0);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{0, 0}));
+    SendMouseInput(Session().windows.overview, MouseInput::Move, 151, 30);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{42, 6}));
     EXPECT_EQ(OverviewDifference({42, 6}), "");
 
     // Within the same target nothing is drawn again.
-    Blacken(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
-    SendMouseInput(OverviewWindow, MouseInput::Move, 152, 32);
-    EXPECT_TRUE(AllBlack(OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT));
-    SendWindowMessage(OverviewWindow, {.kind = MessageKind::Paint});
+    Blacken(Session().windows.overview, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
+    SendMouseInput(Session().windows.overview, MouseInput::Move, 152, 32);
+    EXPECT_TRUE(AllBlack(Session().windows.overview, OVERVIEW_WIDTH, OVERVIEW_HEIGHT));
+    SendWindowMessage(Session().windows.overview, {.kind = MessageKind::Paint});
 
-    SendMouseInput(OverviewWindow, MouseInput::Move, 300, 60);
-    EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
-    EXPECT_EQ(ScrollBarThumb(HorizontalScrollBar), 92);
-    EXPECT_EQ(ScrollBarThumb(VerticalScrollBar), 16);
+    SendMouseInput(Session().windows.overview, MouseInput::Move, 300, 60);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{92, 16}));
+    EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), 92);
+    EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), 16);
     EXPECT_TRUE(MainViewShows({92, 16}));
     EXPECT_EQ(OverviewDifference({92, 16}), "");
 
-    SendMouseInput(OverviewWindow, MouseInput::LeftRelease, 300, 60);
-    EXPECT_FALSE(ButtonHeld);
-    SendMouseInput(OverviewWindow, MouseInput::Move, 0, 0);
-    EXPECT_EQ(ViewOrigin, (CellPosition{92, 16}));
+    SendMouseInput(Session().windows.overview, MouseInput::LeftRelease, 300, 60);
+    EXPECT_FALSE(Session().editor.buttonHeld);
+    SendMouseInput(Session().windows.overview, MouseInput::Move, 0, 0);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{92, 16}));
 }
 
 TEST_F(ToolWindowsTest, AButtonPressedInTheMainViewDragsTheOverviewToo) {
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
 
-    SendMouseInput(MainWindow, MouseInput::LeftPress, Centre(2), Centre(2));
-    SendMouseInput(OverviewWindow, MouseInput::Move, 151, 30);
-    EXPECT_EQ(ViewOrigin, (CellPosition{42, 6}));
-    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(2), Centre(2));
+    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(2), Centre(2));
+    SendMouseInput(Session().windows.overview, MouseInput::Move, 151, 30);
+    EXPECT_EQ(Session().editor.origin, (CellPosition{42, 6}));
+    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(2), Centre(2));
 
     // The jump dropped the mark: the release puts nothing.
-    EXPECT_FALSE(ButtonHeld);
-    EXPECT_EQ(EditState, EDIT_NONE);
-    for (TileCode code : MapGrid) {
+    EXPECT_FALSE(Session().editor.buttonHeld);
+    EXPECT_EQ(Session().editor.mode, EDIT_NONE);
+    for (TileCode code : Session().editor.map) {
         ASSERT_EQ(code, 0);
     }
 }
@@ -384,16 +394,17 @@ void CountMainWindowMouseMessages(WindowHandle window, const WindowMessage& mess
     const bool mouse = message.kind == MessageKind::LeftButtonDown ||
                        message.kind == MessageKind::MouseMove ||
                        message.kind == MessageKind::LeftButtonUp;
-    MainWindowMouseMessages += window == MainWindow && mouse;
+    MainWindowMouseMessages += window == Session().windows.main && mouse;
 }
 
 // The press of a palette tile (code 37) released over the marked cell, then a
 // click of its own in the main view.
 void PickInThePaletteAndClickTheMainView() {
-    SendMouseInput(PartsWindow, MouseInput::LeftPress, 7 * TILE_SIZE + 5, 3 * TILE_SIZE + 5);
-    SendMouseInput(MainWindow, MouseInput::Move, Centre(2), Centre(3));
-    SendMouseInput(MainWindow, MouseInput::LeftRelease, Centre(2), Centre(3));
-    Click(MainWindow, Centre(5), Centre(5));
+    SendMouseInput(Session().windows.parts, MouseInput::LeftPress, 7 * TILE_SIZE + 5,
+                   3 * TILE_SIZE + 5);
+    SendMouseInput(Session().windows.main, MouseInput::Move, Centre(2), Centre(3));
+    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(2), Centre(3));
+    Click(Session().windows.main, Centre(5), Centre(5));
 }
 
 TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTheMainWindow) {
@@ -405,18 +416,18 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
         {"the quit question",
          [] {
              QueueMessageBoxAnswer(MessageBoxAnswer::No);
-             ClickCloseBox(MainWindow);
+             ClickCloseBox(Session().windows.main);
          }},
         {"the open dialog",
          [] {
              QueueFileDialogCancel();
-             ChooseMenuItem(MainWindow, IDM_OPEN);
+             ChooseMenuItem(Session().windows.main, IDM_OPEN);
          }},
     };
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
-    Click(MainWindow, Centre(2), Centre(3));
-    ASSERT_EQ(MapCell(2, 23), 1);
-    ASSERT_EQ(EditState, EDIT_CELL);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
+    Click(Session().windows.main, Centre(2), Centre(3));
+    ASSERT_EQ(MapCell(Session().editor.map, 2, 23), 1);
+    ASSERT_EQ(Session().editor.mode, EDIT_CELL);
     WatchWindowMessages(CountMainWindowMouseMessages);
 
     for (const Modal& modal : modals) {
@@ -426,30 +437,29 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
         modal.open();
 
         EXPECT_EQ(MainWindowMouseMessages, 0) << modal.name;
-        EXPECT_EQ(MapCell(2, 23), 1) << modal.name;
-        EXPECT_EQ(MapCell(5, 25), 0) << modal.name;
-        EXPECT_EQ(EditState, EDIT_CELL) << modal.name;
-        EXPECT_EQ(CellCursor, (CellPosition{2, 3})) << modal.name;
+        EXPECT_EQ(MapCell(Session().editor.map, 2, 23), 1) << modal.name;
+        EXPECT_EQ(MapCell(Session().editor.map, 5, 25), 0) << modal.name;
+        EXPECT_EQ(Session().editor.mode, EDIT_CELL) << modal.name;
+        EXPECT_EQ(Session().editor.cursor, (CellPosition{2, 3})) << modal.name;
         // The palette has no owner, and nothing blocks it.
-        EXPECT_EQ(CurrentPartCode(), 37) << modal.name;
+        EXPECT_EQ(CurrentPartCode(Session().editor), 37) << modal.name;
         EXPECT_EQ(PaletteDifference(), "") << modal.name;
-        PartSelection = {0, 1};
+        Session().editor.part = {0, 1};
     }
-    ASSERT_TRUE(AppWindowExists(MainWindow));
+    ASSERT_TRUE(AppWindowExists(Session().windows.main));
 
     // Closed, it blocks nothing: the same hand puts the part and marks the cell.
     PickInThePaletteAndClickTheMainView();
 
     EXPECT_GT(MainWindowMouseMessages, 0);
-    EXPECT_EQ(MapCell(2, 23), 37);
-    EXPECT_EQ(MapCell(5, 25), 37);
-    EXPECT_EQ(CellCursor, (CellPosition{5, 5}));
+    EXPECT_EQ(MapCell(Session().editor.map, 2, 23), 37);
+    EXPECT_EQ(MapCell(Session().editor.map, 5, 25), 37);
+    EXPECT_EQ(Session().editor.cursor, (CellPosition{5, 5}));
 }
 
 struct FirstMessage {
     WindowHandle window;
     MessageKind kind;
-    bool overviewOpen;
 };
 std::vector<FirstMessage> FirstMessages;
 
@@ -459,39 +469,42 @@ void RecordFirstMessage(WindowHandle window, const WindowMessage& message) {
             return;
         }
     }
-    FirstMessages.push_back({window, message.kind, OverviewOpen});
+    FirstMessages.push_back({window, message.kind});
 }
 
-TEST_F(ToolWindowsTest, OverviewOpenIsSetWhenTheOverviewGetsItsFirstMessageAndClearedOnClose) {
+// The overview is open from its first message, as the window the editor
+// draws it into, and closed by its close box, which gives its item back.
+TEST_F(ToolWindowsTest, TheOverviewIsTheEditorsFromItsFirstMessageUntilItsClose) {
     FirstMessages.clear();
     WatchWindowMessages(RecordFirstMessage);
 
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
 
     ASSERT_FALSE(FirstMessages.empty());
     const FirstMessage& first = FirstMessages.back();
-    EXPECT_EQ(first.window, OverviewWindow);
+    EXPECT_EQ(first.window, Session().windows.overview);
     EXPECT_EQ(first.kind, MessageKind::Create);
-    EXPECT_TRUE(first.overviewOpen);
-    ClickCloseBox(OverviewWindow);
-    EXPECT_FALSE(OverviewOpen);
+    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_OVERVIEW_WINDOW));
+    ClickCloseBox(Session().windows.overview);
+    EXPECT_FALSE(AppWindowExists(Session().windows.overview));
+    EXPECT_TRUE(MenuCommandEnabled(Session().windows.main, IDM_OVERVIEW_WINDOW));
 }
 
 TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndStillClose) {
-    ChooseMenuItem(MainWindow, IDM_PARTS_WINDOW);
-    ChooseMenuItem(MainWindow, IDM_OVERVIEW_WINDOW);
-    DestroyAppWindow(MainWindow);
+    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    DestroyAppWindow(Session().windows.main);
     RunMessageLoop();
-    ASSERT_EQ(TileSheet.bitmap, NO_BITMAP);
-    const CellPosition origin = ViewOrigin;
+    ASSERT_EQ(Session().sheet, NO_BITMAP);
+    const CellPosition origin = Session().editor.origin;
 
     struct Tool {
         WindowHandle window;
         int width;
         int height;
     };
-    for (const Tool& tool : {Tool{PartsWindow, PALETTE_WIDTH, PALETTE_HEIGHT},
-                             Tool{OverviewWindow, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}}) {
+    for (const Tool& tool : {Tool{Session().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT},
+                             Tool{Session().windows.overview, OVERVIEW_WIDTH, OVERVIEW_HEIGHT}}) {
         Blacken(tool.window, tool.width, tool.height);
         SendWindowMessage(tool.window, {.kind = MessageKind::Paint});
         SendMouseInput(tool.window, MouseInput::LeftPress, 100, 50);
@@ -499,14 +512,13 @@ TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndSti
         SendMouseInput(tool.window, MouseInput::LeftRelease, 200, 70);
         EXPECT_TRUE(AllBlack(tool.window, tool.width, tool.height));
     }
-    EXPECT_EQ(CurrentPartCode(), 1);
-    EXPECT_EQ(ViewOrigin, origin);
+    EXPECT_EQ(CurrentPartCode(Session().editor), 1);
+    EXPECT_EQ(Session().editor.origin, origin);
 
-    ClickCloseBox(PartsWindow);
-    ClickCloseBox(OverviewWindow);
-    EXPECT_FALSE(AppWindowExists(PartsWindow));
-    EXPECT_FALSE(AppWindowExists(OverviewWindow));
-    EXPECT_FALSE(OverviewOpen);
+    ClickCloseBox(Session().windows.parts);
+    ClickCloseBox(Session().windows.overview);
+    EXPECT_FALSE(AppWindowExists(Session().windows.parts));
+    EXPECT_FALSE(AppWindowExists(Session().windows.overview));
 }
 
 }  // namespace

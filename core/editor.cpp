@@ -1,0 +1,15 @@
+// What follows from an Editor's state without changing it.
+#include "core/editor.h"
+
+#include <algorithm>
+
+TileCode CurrentPartCode(const Editor& editor) {
+    return editor.part.row * 10 + editor.part.column;
+}
+
+CellRange NormalisedRange(const Editor& editor) {
+    const CellPosition a = editor.cursor;
+    const CellPosition b = editor.rangeEnd;
+    return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column),
+            std::max(a.row, b.row)};
+}

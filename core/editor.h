@@ -1,0 +1,59 @@
+// The editor's whole editing state as one value: the map, the view origin,
+// the selection of the main view, the held button, the chosen part and the
+// clipboard. Whoever runs an editor owns its Editor; the handlers of the core
+// take it, with the EditorView they report to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/map_grid.h"
+
+enum EditMode : std::int32_t {
+    EDIT_NONE = 0,
+    EDIT_CELL = 100,
+    EDIT_DRAGGING = 200,
+    EDIT_RANGE = 250,
+};
+
+struct PartChoice {
+    std::int32_t row;     // 0-6 on the tile sheet
+    std::int32_t column;  // 0-9 on the tile sheet
+};
+
+inline constexpr int CLIPBOARD_COLUMN_STRIDE = VIEW_ROWS;
+
+// One copied block: the code at block column j, row i is element
+// j * CLIPBOARD_COLUMN_STRIDE + i, whatever the block's width and height.
+struct ClipboardBlock {
+    std::array<TileCode, VIEW_COLUMNS * VIEW_ROWS> cells;
+    std::int32_t width;   // 1-18
+    std::int32_t height;  // 1-10
+};
+
+struct Editor {
+    MapCodes map{};
+    // The map cell in the main view's top-left corner; the scroll bars show it.
+    CellPosition origin{0, MAX_ORIGIN_ROW};
+    EditMode mode = EDIT_NONE;
+    // View cells, relative to origin: the marked cell, or the corner where a
+    // drag began, and the moving corner of a range.
+    CellPosition cursor{0, 0};
+    CellPosition rangeEnd{0, 0};
+    // Set by a press of the left button and cleared by its release, in the
+    // main view and in the overview alike; only the mouse handlers write it.
+    bool buttonHeld = false;
+    PartChoice part{0, 1};
+    ClipboardBlock clipboard{{1}, 1, 1};
+};
+
+TileCode CurrentPartCode(const Editor& editor);
+
+// The range between cursor and range end, whichever way it was dragged.
+struct CellRange {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t right;
+    std::int32_t bottom;
+};
+CellRange NormalisedRange(const Editor& editor);

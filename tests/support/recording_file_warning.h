@@ -1,7 +1,0 @@
-// A ShowFileWarning that records each warning text in order.
-#pragma once
-
-#include <string>
-#include <vector>
-
-extern std::vector<std::string> RecordedFileWarnings;

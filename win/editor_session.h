@@ -1,0 +1,39 @@
+// One running editor: its Editor, what its windows show beside the map (the
+// tile sheet, the document path), and the handles of its windows.
+#pragma once
+
+#include <string>
+
+#include "core/editor.h"
+#include "platform/bitmap.h"
+#include "platform/scroll_bar.h"
+#include "platform/window.h"
+
+struct EditorWindows {
+    // NO_WINDOW until CreateMainWindow has made the window (so also during
+    // its Create message).
+    WindowHandle main = NO_WINDOW;
+    // Kept when a tool window closes; calls on a closed window do nothing.
+    WindowHandle parts = NO_WINDOW;
+    WindowHandle overview = NO_WINDOW;
+    // NO_SCROLL_BAR until the main window has made them.
+    ScrollBarHandle horizontalBar = NO_SCROLL_BAR;
+    ScrollBarHandle verticalBar = NO_SCROLL_BAR;
+};
+
+struct EditorSession {
+    Editor editor;
+    // The one sheet every view draws from; NO_BITMAP before the start-up read
+    // and after the main window's end.
+    BitmapHandle sheet = NO_BITMAP;
+    // The map document that the caption shows and Save writes: code page 932,
+    // at most 255 bytes, which whoever sets it keeps to.
+    std::string documentPath;
+    EditorWindows windows;
+};
+
+// The session whose windows are open. Window procedures are plain functions
+// that the platform calls with a window handle alone, so this is where they
+// find their editor: set by CreateMainWindow, which the session outlives.
+EditorSession& Session();
+void SetSession(EditorSession& session);

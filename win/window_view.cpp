@@ -1,0 +1,56 @@
+// What the editor's windows do with each report of the core.
+#include "win/window_view.h"
+
+#include "core/command_ids.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
+#include "win/map_view_painting.h"
+#include "win/overview_painting.h"
+
+void WindowView::ViewCellsChanged(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.main);
+    PaintMapView(canvas, BitmapPixels(session_.sheet), editor);
+}
+
+void WindowView::CellFrameShown(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.main);
+    PaintCellFrame(canvas, editor);
+}
+
+void WindowView::RangeFrameShown(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.main);
+    PaintRangeFrame(canvas, editor);
+}
+
+void WindowView::EditCommandsAvailable(bool available) {
+    for (const int id : EDIT_ITEM_IDS) {
+        SetMenuCommandEnabled(session_.windows.main, id, available);
+    }
+}
+
+void WindowView::ScrollBarsMoved(CellPosition origin) {
+    SetScrollBarThumb(session_.windows.horizontalBar, origin.column);
+    SetScrollBarThumb(session_.windows.verticalBar, origin.row);
+}
+
+// The overview is an observer that does nothing while it is closed: a
+// canvas of a closed window draws nothing.
+void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewCell(canvas, BitmapPixels(session_.sheet), editor, cell);
+}
+
+void WindowView::MapChanged(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewWithFrame(canvas, BitmapPixels(session_.sheet), editor);
+}
+
+void WindowView::FrameLeaving(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.overview);
+    EraseOverviewFrame(canvas, BitmapPixels(session_.sheet), editor);
+}
+
+void WindowView::FrameArrived(const Editor& editor) {
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewFrame(canvas, BitmapPixels(session_.sheet), editor.origin);
+}
