@@ -1,5 +1,7 @@
 #include "win/tile_sheet.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct BrokenSheet {
     const char* name;
     std::vector<std::uint8_t> bytes;  // nothing: no file at all
+    // A FIFO that nobody writes, which a read would wait on for ever.
+    bool fifo = false;
 };
 
 const BmpShape SMALL_8_BIT{.bitCount = 8, .width = 37, .height = 11};
@@ -131,6 +135,9 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
     if (!GetParam().bytes.empty()) {
         WriteBytes(path, GetParam().bytes);
     }
+    if (GetParam().fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+    }
 
     LoadSheetAndClearMap(session, path);
 
@@ -144,7 +151,8 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BrokenSheetTest,
     ::testing::Values(
-        BrokenSheet{"Missing", {}}, BrokenSheet{"InsideFileHeader", Cut(SMALL, 9)},
+        BrokenSheet{"Missing", {}}, BrokenSheet{"Fifo", {}, true},
+        BrokenSheet{"InsideFileHeader", Cut(SMALL, 9)},
         BrokenSheet{"InsideInfoHeader", Cut(SMALL, 30)},
         BrokenSheet{"InsidePalette", Cut(SMALL, 54 + 500)},
         BrokenSheet{"OneBytePixelDataShort", Cut(SMALL, SMALL.size() - 1)},
