@@ -1,7 +1,6 @@
 // The editor's file operations, with the one warning of each failure.
 #include "formats/editor_files.h"
 
-#include "formats/file_warning.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 
@@ -17,13 +16,13 @@ EditorFileResult Warning(const OperationOutcome& outcome) {
         case OperationOutcome::Step::Done:
             return {};
         case OperationOutcome::Step::Read:
-            return {MSG_FILE_MISSING};
+            return {FileWarning::FileMissing};
         case OperationOutcome::Step::Format:
-            return {MSG_WRONG_FORMAT};
+            return {FileWarning::WrongFormat};
         case OperationOutcome::Step::Write:
-            return {MSG_WRITE_FAILED};
+            return {FileWarning::WriteFailed};
     }
-    return {MSG_FILE_MISSING};
+    return {FileWarning::FileMissing};
 }
 
 EditorMapRead TakeMap(const MapFileRead& read) {

@@ -1,7 +1,7 @@
 // The editor's four file operations on a map, on code page 932 paths: each
-// runs one operation of map_files.h and gives the one warning the editor
-// shows when it failed (the system's cause is kvdtool's to tell). Nothing is
-// shown here, and a failure leaves every file as it was.
+// runs one operation of map_files.h and gives which of the editor's three
+// warnings its failure calls for (the system's cause is kvdtool's to tell).
+// Nothing is shown here, and a failure leaves every file as it was.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +12,16 @@
 // The longest path the editor takes, in code page 932 bytes.
 inline constexpr std::size_t MAX_EDITOR_PATH_BYTES = 255;
 
+enum class FileWarning {
+    None,
+    FileMissing,  // a file to read is missing or cannot be read
+    WrongFormat,  // a file lacks a line the format needs, or is larger than the formats read
+    WriteFailed,  // a file could not be written; the old one is kept
+};
+
 struct EditorFileResult {
-    const char* warning = nullptr;  // one of the texts of file_warning.h; none when done
-    bool Done() const { return warning == nullptr; }
+    FileWarning warning = FileWarning::None;
+    bool Done() const { return warning == FileWarning::None; }
 };
 
 // What a read gives: the warning, or the map when it was read.

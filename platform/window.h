@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scroll_step.h"
+
 struct MenuTemplate;
 struct IconImage;
 
@@ -35,23 +37,12 @@ enum class MessageKind {
     LeftButtonUp,
 };
 
-enum class ScrollRequest {
-    LineUp,  // also line left
-    LineDown,
-    PageUp,
-    PageDown,
-    ThumbPosition,  // the thumb was let go
-    ThumbTrack,     // the thumb is being dragged
-    Top,
-    Bottom,
-};
-
 struct WindowMessage {
     MessageKind kind;
-    int commandId = 0;                                    // Command
-    ScrollRequest scrollRequest = ScrollRequest::LineUp;  // the two scrolls
-    int thumbPosition = 0;                                // the two scrolls
-    int x = 0;                                            // mouse: client pixels
+    int commandId = 0;                             // Command
+    ScrollStep scrollStep = ScrollStep::LineBack;  // the two scrolls
+    int thumbPosition = 0;                         // the two scrolls
+    int x = 0;                                     // mouse: client pixels
     int y = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "formats/editor_files.h"
 #include "platform/file_dialog.h"
+#include "res/texts.h"
 #include "win/questions.h"
 
 namespace {
@@ -13,11 +14,6 @@ namespace {
 // The patterns match without regard to case, so "*.KVD" lists "map.kvd" too.
 constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
 constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}};
-
-// "このファイル名は使えません  "
-constexpr std::string_view UNUSABLE_NAME_WARNING =
-    "\x82\xb1\x82\xcc\x83t\x83@"
-    "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
 std::optional<std::string> PathOf(const FileDialogResult& result) {
     switch (result.end) {

@@ -13,7 +13,6 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "formats/file_warning.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/file_dialog_script.h"
@@ -42,7 +41,6 @@ constexpr int OVERVIEW_WIDTH = MAP_COLUMNS * SWATCH_SIZE;
 constexpr int OVERVIEW_HEIGHT = MAP_ROWS * SWATCH_SIZE;
 
 // "ぺりおツール Version2.1 ["
-const std::string TITLE_PREFIX = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
 
 int Centre(int cell) {
     return cell * TILE_SIZE + TILE_SIZE / 2;
@@ -314,11 +312,9 @@ TEST_F(MenuCommandsTest, EveryCommandAnsweredNoOrCancelledChangesNothing) {
         std::vector<FileDialogKind> dialogs;
     };
     const Case cases[] = {
-        {IDM_NEW, {NEW_QUESTION}, {}},
-        {IDM_OPEN, {}, {FileDialogKind::Open}},
-        {IDM_SAVE_AS, {}, {FileDialogKind::Save}},
-        {IDM_EXPORT_PAGE, {EXPORT_QUESTION}, {}},
-        {IDM_EXIT, {QUIT_QUESTION}, {}},
+        {IDM_NEW, {NEW_QUESTION_BOX}, {}},         {IDM_OPEN, {}, {FileDialogKind::Open}},
+        {IDM_SAVE_AS, {}, {FileDialogKind::Save}}, {IDM_EXPORT_PAGE, {EXPORT_QUESTION_BOX}, {}},
+        {IDM_EXIT, {QUIT_QUESTION_BOX}, {}},
     };
     WriteBytes(folder / "pelio.kvt", "<HTML>\ninsert_map_data\n");
     MakeEditorBusy();
@@ -383,11 +379,11 @@ TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
 
     ChooseMenuItem(Session().windows.main, IDM_NEW);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION_BOX});
     EXPECT_TRUE(GridHolds(EmptyCode));
     ExpectShownFromTheStart("new");
     EXPECT_EQ(Session().documentPath, "map.kvd");
-    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + "map.kvd]");
+    EXPECT_EQ(WindowCaption(Session().windows.main), std::string(TITLE_PREFIX) + "map.kvd]");
     EXPECT_EQ(CurrentPartCode(Session().editor), 23);
     EXPECT_EQ(Session().editor.clipboard.cells, clipboard.cells);
     EXPECT_EQ(Session().editor.clipboard.width, clipboard.width);
@@ -421,15 +417,17 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
 
         ChooseMenuItem(Session().windows.main, IDM_OPEN);
 
-        EXPECT_EQ(TakeAskedMessageBoxes(), c.page ? std::vector<AskedMessageBox>{IMPORT_QUESTION}
-                                                  : std::vector<AskedMessageBox>{})
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.page
+                                               ? std::vector<AskedMessageBox>{IMPORT_QUESTION_BOX}
+                                               : std::vector<AskedMessageBox>{})
             << c.name;
         EXPECT_TRUE(GridHolds(FileCode)) << c.name;
         ExpectShownFromTheStart(c.name);
         // A page names no document: Save goes on writing the one in the caption.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
         EXPECT_EQ(Session().documentPath, document);
-        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + document + "]");
+        EXPECT_EQ(WindowCaption(Session().windows.main),
+                  std::string(TITLE_PREFIX) + document + "]");
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
     }
@@ -453,13 +451,17 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
          {},
          full + "\x92\x6e\x90\x7d.kvd"},
         {"level.kvd", DocumentText(FileCode), std::nullopt, {}, full + "level.kvd"},
-        {full + "game.html", PageText(), MessageBoxAnswer::Yes, {IMPORT_QUESTION}, "before.kvd"},
-        {full + "stage.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION}, ""},
-        {full + "missing.kvd", std::nullopt, std::nullopt, {FileWarningBox(MSG_FILE_MISSING)}, ""},
+        {full + "game.html",
+         PageText(),
+         MessageBoxAnswer::Yes,
+         {IMPORT_QUESTION_BOX},
+         "before.kvd"},
+        {full + "stage.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION_BOX}, ""},
+        {full + "missing.kvd", std::nullopt, std::nullopt, {Warning(FILE_MISSING_WARNING)}, ""},
         {full + "caf\xc3\xa9.kvd",  // "café.kvd"
          DocumentText(FileCode),
          std::nullopt,
-         {UNUSABLE_NAME_WARNING},
+         {UNUSABLE_NAME_WARNING_BOX},
          ""},
     };
     for (const Case& c : cases) {
@@ -482,7 +484,8 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
             EXPECT_TRUE(GridHolds(FileCode)) << c.name;
             ExpectShownFromTheStart(c.name);
             EXPECT_EQ(Session().documentPath, c.document);
-            EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.document + "]");
+            EXPECT_EQ(WindowCaption(Session().windows.main),
+                      std::string(TITLE_PREFIX) + c.document + "]");
             EXPECT_EQ(fs::current_path(), folder) << c.name;
         }
     }
@@ -502,33 +505,33 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
          "missing.kvd",
          std::nullopt,
          std::nullopt,
-         {FileWarningBox(MSG_FILE_MISSING)}},
-        {"no document",
-         "notes.kvd",
-         "just notes\n",
-         std::nullopt,
-         {FileWarningBox(MSG_WRONG_FORMAT)}},
+         {Warning(FILE_MISSING_WARNING)}},
+        {"no document", "notes.kvd", "just notes\n", std::nullopt, {Warning(WRONG_FORMAT_WARNING)}},
         {"a page whose name ends in capitals",
          "PAGE.HTML",
          PageText(),
          std::nullopt,
-         {FileWarningBox(MSG_WRONG_FORMAT)}},
-        {"a page answered No", "game.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION}},
+         {Warning(WRONG_FORMAT_WARNING)}},
+        {"a page answered No",
+         "game.html",
+         PageText(),
+         MessageBoxAnswer::No,
+         {IMPORT_QUESTION_BOX}},
         {"a name ending in l answered No",
          "stage.xml",
          PageText(),
          MessageBoxAnswer::No,
-         {IMPORT_QUESTION}},
+         {IMPORT_QUESTION_BOX}},
         {"a page without its tag",
          "bad.html",
          PageText("<html>"),
          MessageBoxAnswer::Yes,
-         {IMPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}},
+         {IMPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}},
         {"a missing page",
          "gone.html",
          std::nullopt,
          MessageBoxAnswer::Yes,
-         {IMPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}},
+         {IMPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}},
     };
     for (const Case& c : cases) {
         if (c.chosen && c.content) {
@@ -597,7 +600,8 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
             ChooseMenuItem(Session().windows.main, command);
 
             const std::string what = std::to_string(command) + " " + path.string();
-            EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING})
+            EXPECT_EQ(TakeAskedMessageBoxes(),
+                      std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING_BOX})
                 << what;
             EXPECT_EQ(Differences(before, Snapshot()), "") << what;
             EXPECT_EQ(FilesIn(folder), files) << what;
@@ -678,7 +682,8 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileWithout
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
         EXPECT_EQ(Session().documentPath, c.chosen.string());
-        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.chosen.string() + "]");
+        EXPECT_EQ(WindowCaption(Session().windows.main),
+                  std::string(TITLE_PREFIX) + c.chosen.string() + "]");
         EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;
     }
     EXPECT_EQ(FolderListing(folder / "other"), "typed\n");
@@ -693,8 +698,7 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
 
     ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(),
-              std::vector<AskedMessageBox>{FileWarningBox(MSG_WRITE_FAILED)});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{Warning(WRITE_FAILED_WARNING)});
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
@@ -707,7 +711,7 @@ TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
-              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}));
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
 }
 
@@ -727,7 +731,7 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
     const std::string page = ReadBytes(stage / "game.html");
     EXPECT_EQ(page.size(), std::string("<HTML>\n</HTML>\n\n").size() + 8939);
     EXPECT_EQ(page.substr(0, 11), "<HTML>\n<!--");
@@ -763,18 +767,18 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         const char* name;
         std::optional<std::string> content;  // nothing: no such file, or the folder
         bool page;
-        const char* warning;
+        std::string_view warning;
     };
     const Refused refused[] = {
-        {"missing.kvd", std::nullopt, false, MSG_FILE_MISSING},
-        {"folder.kvd", std::nullopt, false, MSG_FILE_MISSING},
-        {"empty.kvd", "", false, MSG_WRONG_FORMAT},
-        {"garbage.kvd", garbage, false, MSG_WRONG_FORMAT},
+        {"missing.kvd", std::nullopt, false, FILE_MISSING_WARNING},
+        {"folder.kvd", std::nullopt, false, FILE_MISSING_WARNING},
+        {"empty.kvd", "", false, WRONG_FORMAT_WARNING},
+        {"garbage.kvd", garbage, false, WRONG_FORMAT_WARNING},
         {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentText(FileCode), false,
-         MSG_WRONG_FORMAT},
-        {"huge.kvd", DocumentText(FileCode) + huge, false, MSG_WRONG_FORMAT},
-        {"garbage.html", garbage, true, MSG_WRONG_FORMAT},
-        {"huge.html", PageText() + huge, true, MSG_WRONG_FORMAT},
+         WRONG_FORMAT_WARNING},
+        {"huge.kvd", DocumentText(FileCode) + huge, false, WRONG_FORMAT_WARNING},
+        {"garbage.html", garbage, true, WRONG_FORMAT_WARNING},
+        {"huge.html", PageText() + huge, true, WRONG_FORMAT_WARNING},
     };
     for (const Refused& c : refused) {
         if (c.content) {
@@ -789,9 +793,9 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
         ChooseMenuItem(Session().windows.main, IDM_OPEN);
-        std::vector<AskedMessageBox> boxes{FileWarningBox(c.warning)};
+        std::vector<AskedMessageBox> boxes{Warning(c.warning)};
         if (c.page) {
-            boxes.insert(boxes.begin(), IMPORT_QUESTION);
+            boxes.insert(boxes.begin(), IMPORT_QUESTION_BOX);
         }
         EXPECT_EQ(TakeAskedMessageBoxes(), boxes) << c.name;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.name;
@@ -827,13 +831,13 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
     EXPECT_EQ(TakeAskedMessageBoxes(),
-              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}));
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
     for (const std::string& tail : {script + "\n", manyLines}) {
         WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
-        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
         const std::string page = ReadBytes(folder / "game.html");
         ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);
         EXPECT_EQ(page.substr(0, 7 + tail.size()), "<HTML>\n" + tail);

@@ -141,7 +141,7 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
 
     LoadSheetAndClearMap(session, path);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
     EXPECT_EQ(BitmapPixel(session.sheet, 0, 0), WHITE);
     EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
     EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH, 0), INVALID_COLOUR);
