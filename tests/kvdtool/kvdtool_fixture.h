@@ -2,14 +2,11 @@
 #pragma once
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,15 +58,10 @@ class KvdtoolTest : public ::testing::Test {
         if (child == 0) {
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const rlimit limit{sizeLimit, sizeLimit};
             if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
-                chdir(folder.c_str()) != 0 ||
-                (sizeLimit > 0 &&
-                 (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) ||
+                chdir(folder.c_str()) != 0 || (sizeLimit > 0 && !LimitFileSize(sizeLimit)) ||
                 setenv("XDG_STATE_HOME", stateFolder.c_str(), 1) != 0 ||
-                (asOrdinaryUser && geteuid() == 0 &&
-                 (setgroups(0, nullptr) != 0 || setgid(NOBODY.gid) != 0 ||
-                  setuid(NOBODY.uid) != 0))) {
+                (asOrdinaryUser && geteuid() == 0 && !BecomeUser(NOBODY))) {
                 _exit(127);
             }
             execvp(argv[0], argv.data());

@@ -60,25 +60,48 @@ void MakeReadOnly(const fs::path& path) {
                     fs::perm_options::remove);
 }
 
+namespace {
+
+// Runs become, then check, in a child process; true when both held.
+bool InChild(const std::function<bool()>& become, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(become() && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool BecomeUser(const UserIds& user) {
+    const std::vector<gid_t> groups(user.groups.begin(), user.groups.end());
+    return setgroups(groups.size(), groups.data()) == 0 && setgid(user.gid) == 0 &&
+           setuid(user.uid) == 0;
+}
+
+bool LimitFileSize(std::size_t bytes) {
+    const rlimit limit{bytes, bytes};
+    return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 bool AsUser(const UserIds& user, const std::function<bool()>& check) {
     if (geteuid() != 0) {
         return false;
     }
     const fs::path home = MakeTestFolder();
     const bool owned = chown(home.c_str(), user.uid, user.gid) == 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        const std::vector<gid_t> groups(user.groups.begin(), user.groups.end());
-        const bool ok = owned && setgroups(groups.size(), groups.data()) == 0 &&
-                        setgid(user.gid) == 0 && setuid(user.uid) == 0 &&
-                        setenv("HOME", home.c_str(), 1) == 0 &&
-                        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1) == 0 && check();
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const bool held = InChild(
+        [&] {
+            const std::vector<gid_t> groups(user.groups.begin(), user.groups.end());
+            return owned && setgroups(groups.size(), groups.data()) == 0 && setgid(user.gid) == 0 &&
+                   setuid(user.uid) == 0 && setenv("HOME", home.c_str(), 1) == 0 &&
+                   setenv("XDG_STATE_HOME", (home / "state").c_str(), 1) == 0;
+        },
+        check);
     RemoveTestFolder(home);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return held;
 }
 
 bool AsOrdinaryUser(const std::function<bool()>& check) {
@@ -94,16 +117,7 @@ std::string BinaryGarbage(std::size_t size) {
 }
 
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit limit{bytes, bytes};
-        const bool ok =
-            signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0 && check();
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return InChild([bytes] { return LimitFileSize(bytes); }, check);
 }
 
 std::string FolderListing(const fs::path& folder) {

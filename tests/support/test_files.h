@@ -37,6 +37,12 @@ struct UserIds {
 
 inline const UserIds NOBODY{65534, 65534, {}};
 
+// For a child process about to run something: become the user (its ids
+// alone), or let files grow to at most bytes with SIGXFSZ ignored, so that a
+// write past the limit fails as on a full disk. True when it took.
+bool BecomeUser(const UserIds& user);
+bool LimitFileSize(std::size_t bytes);
+
 // Runs check as root's child process that has become the user, with a home
 // folder of its own (HOME and XDG_STATE_HOME) that is removed afterwards.
 // Gives check's result; false when not run as root.
