@@ -9,10 +9,10 @@ constexpr std::string_view TITLE_PREFIX =
 
 }  // namespace
 
-std::string TitleText(std::string_view documentPath) {
-    return std::string(TITLE_PREFIX) + std::string(documentPath) + "]";
+std::string TitleText(std::string_view documentPath, bool unsavedChanges) {
+    return std::string(TITLE_PREFIX) + std::string(documentPath) + (unsavedChanges ? "] *" : "]");
 }
 
-void UpdateTitleOf(WindowHandle window, std::string_view documentPath) {
-    SetWindowCaption(window, TitleText(documentPath));
+void UpdateTitleOf(WindowHandle window, std::string_view documentPath, bool unsavedChanges) {
+    SetWindowCaption(window, TitleText(documentPath, unsavedChanges));
 }

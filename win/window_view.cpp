@@ -3,6 +3,7 @@
 
 #include "core/command_ids.h"
 #include "platform/menu.h"
+#include "win/edit_state.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 
@@ -52,4 +53,8 @@ void WindowView::FrameArrived(const Editor& editor) {
     if (AppWindowExists(session_.windows.overview)) {
         PaintOverviewFrame(session_.windows.overview, session_.sheet, editor.origin);
     }
+}
+
+void WindowView::MapEdited(const Editor&) {
+    ShowEditState(session_);
 }

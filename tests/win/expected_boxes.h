@@ -1,6 +1,8 @@
 // The message boxes the editor asks, as the tests expect them recorded.
 #pragma once
 
+#include <string>
+
 #include "platform/message_box_script.h"
 
 // "ぺりおツール"
@@ -36,6 +38,19 @@ inline const AskedMessageBox UNUSABLE_NAME_WARNING{
     "\x82\xb1\x82\xcc\x83t\x83@"
     "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ",
     PROGRAM_CAPTION, MessageBoxKind::Warning};
+
+// "変更を保存しますか？  ", with a Cancel button.
+inline const AskedMessageBox SAVE_CHANGES_QUESTION{
+    "\x95\xcf\x8dX\x82\xf0\x95\xdb\x91\xb6\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H  ", PROGRAM_CAPTION,
+    MessageBoxKind::QuestionWithCancel};
+
+// "NAME は既にあります。置き換えますか？  "
+inline AskedMessageBox ReplaceQuestion(const std::string& name) {
+    return {name +
+                " \x82\xcd\x8a\xf9\x82\xc9\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81"
+                "B\x92u\x82\xab\x8a\xb7\x82\xa6\x82\xdc\x82\xb7\x82\xa9\x81H  ",
+            PROGRAM_CAPTION, MessageBoxKind::Question};
+}
 
 // A warning of the file operations, with one of their texts.
 inline AskedMessageBox FileWarningBox(const char* text) {
