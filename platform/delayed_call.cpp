@@ -7,16 +7,18 @@ struct DelayedCall::Timer {
     QTimer timer;
 };
 
-DelayedCall::DelayedCall(std::function<void()> call) : timer_(std::make_unique<Timer>()) {
+DelayedCall::DelayedCall(std::function<void()> call, int milliseconds)
+    : timer_(std::make_unique<Timer>()) {
     timer_->timer.setSingleShot(true);
+    timer_->timer.setInterval(milliseconds);
     QObject::connect(&timer_->timer, &QTimer::timeout, std::move(call));
 }
 
 DelayedCall::~DelayedCall() = default;
 
-void DelayedCall::RunWithin(int milliseconds) {
-    if (!timer_->timer.isActive() || timer_->timer.remainingTime() > milliseconds) {
-        timer_->timer.start(milliseconds);
+void DelayedCall::Request() {
+    if (!timer_->timer.isActive()) {
+        timer_->timer.start();
     }
 }
 

@@ -59,6 +59,10 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
         case QMessageBox::No:
             return MessageBoxAnswer::No;
         default:
+            // Closed without a button: what Escape would answer.
+            if (kind == MessageBoxKind::QuestionWithCancel) {
+                return MessageBoxAnswer::Cancel;
+            }
             return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     }
 }

@@ -106,7 +106,8 @@ void StartRecovery(EditorSession& session, const std::string& folder) {
         recovery.folder.clear();
         return;
     }
-    recovery.write = std::make_unique<DelayedCall>([&session] { WriteRecoveryCopy(session); });
+    recovery.write = std::make_unique<DelayedCall>([&session] { WriteRecoveryCopy(session); },
+                                                   RECOVERY_DELAY_MS);
     std::set<std::string> runs;
     for (const std::string& file : FileNamesIn(folder)) {
         for (const std::string_view suffix : {MAP_SUFFIX, NAME_SUFFIX, LOCK_SUFFIX}) {
@@ -134,7 +135,7 @@ void KeepRecoveryCopy(EditorSession& session) {
         return;
     }
     if (HasUnsavedChanges(session.editor)) {
-        session.recovery.write->RunWithin(RECOVERY_DELAY_MS);
+        session.recovery.write->Request();
     } else {
         DropRecoveryCopy(session);
     }
