@@ -1,9 +1,50 @@
-// kvdedit, the map editor.
+// kvdedit, the map editor. A file named on the command line is opened in its
+// own folder, so that the tile sheet and the template beside it are the ones
+// read, as when the editor is started in that folder.
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "app/editor_command_line.h"
 #include "platform/application.h"
 #include "win/main_window.h"
 
-int main() {
+namespace {
+
+// Makes the file's folder the current directory and gives the file's full
+// path. A folder that cannot be entered leaves the current directory as it
+// is; the file's full path then fails to open and says so.
+std::string EnterFolderOf(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(file, error).lexically_normal();
+    std::filesystem::current_path(path.parent_path(), error);
+    return path.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const EditorCommandLine line =
+        ParseEditorCommandLine(std::span<const char* const>(argv + 1, argc - 1));
+    switch (line.start) {
+        case EditorStart::Help:
+            std::fwrite(EDITOR_USAGE.data(), 1, EDITOR_USAGE.size(), stdout);
+            return 0;
+        case EditorStart::Version:
+            std::puts("kvdedit " KVD_VERSION);
+            return 0;
+        case EditorStart::WrongUsage:
+            std::fprintf(stderr, "kvdedit: %s\n", line.problem.c_str());
+            std::fwrite(EDITOR_USAGE.data(), 1, EDITOR_USAGE.size(), stderr);
+            return 2;
+        case EditorStart::Empty:
+        case EditorStart::OnFile:
+            break;
+    }
+    const std::string file = line.start == EditorStart::OnFile ? EnterFolderOf(line.file) : "";
     StartPlatform();
     EditorSession session;
-    return RunEditor(session);
+    return RunEditor(session, file);
 }

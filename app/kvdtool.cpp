@@ -1,12 +1,22 @@
 // kvdtool: batch work on map documents and pages through the editor's own
 // file code. File names are used as the system gives them.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/kvdtool_diff.h"
+#include "app/kvdtool_merge.h"
 #include "app/kvdtool_render.h"
 #include "app/kvdtool_report.h"
+#include "app/kvdtool_usage.h"
+#include "formats/line_table.h"
+#include "formats/map_cells.h"
 #include "formats/map_check.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
@@ -18,65 +28,86 @@ constexpr char TOOL_HELP[] =
     "Works on kvdedit's map documents (.kvd) and game pages.\n"
     "\n"
     "Commands:\n"
-    "  export MAP.kvd [--template FILE] [--output FILE]\n"
+    "  export MAP.kvd [--template FILE] [--output FILE] [--strict]\n"
     "                      write the map into a page, as the editor's export does\n"
     "  import PAGE [--output FILE]\n"
     "                      read the map out of a page and save it as a map document\n"
     "  resave MAP.kvd [--output FILE]\n"
     "                      load and save a map document in the exact saved form\n"
     "  check FILE...       tell what opening each file would refuse, change or lose\n"
-    "  render MAP --sheet FILE --output FILE.png [--overview]\n"
-    "                      draw the whole map from a tile sheet into a PNG picture\n"
+    "  render MAP --sheet FILE --output FILE.png|FILE.bmp [--overview]\n"
+    "                      draw the whole map from a tile sheet into a picture\n"
+    "  diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
+    "                      tell the cells that differ between two maps\n"
+    "  cells FILE          one line per cell, for git's textconv\n"
+    "  merge BASE OURS THEIRS [--output FILE]\n"
+    "                      merge two changes of a map document cell by cell\n"
+    "  help [COMMAND]      show this help, or a command's help\n"
     "\n"
     "Options:\n"
     "  --help              show this help, or a command's help after the command\n"
     "  --version           show the version\n"
     "\n"
-    "Exit status: 0 success, 1 failure or problems found, 2 wrong usage.\n";
-
-struct Arguments {
-    std::vector<const char*> files;
-    const char* templatePath = TEMPLATE_NAME;
-    const char* outputPath = nullptr;
-    const char* sheetPath = nullptr;
-    bool overview = false;
-    bool help = false;
-};
-
-FilePath Native(const char* path) {
-    return {path, PathKind::NativeBytes};
-}
+    "Exit status: 0 success, 1 failure or problems found, 2 wrong usage; diff and\n"
+    "merge: 0 no difference or a clean merge, 1 a difference or conflicts, 2 trouble.\n";
 
 const char* OutputOr(const Arguments& arguments, const char* fallback) {
     return arguments.outputPath != nullptr ? arguments.outputPath : fallback;
 }
 
+// A template without a marker line gives the whole template followed by the
+// map's lines, as the editor's export writes it: worth a word, or with
+// --strict a refusal. A template that cannot be read is left to WritePage.
+// The standard input can be read only once, by the export itself.
+bool TemplateLacksMarker(const char* templatePath) {
+    const FilePath path = ToolPath(templatePath);
+    if (path.kind == PathKind::StandardStream) {
+        return false;
+    }
+    const FileContent content = ReadFileBytes(path, MAX_TEXT_FILE_BYTES);
+    return content.outcome.Succeeded() && !content.exceedsLimit &&
+           !FindMarkerLine(content.bytes, INSERT_MARKER);
+}
+
 int RunExport(const Arguments& arguments) {
-    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    const MapFileRead document = ReadMapDocument(ToolPath(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
         return ReportOutcome(document.outcome, "map document");
     }
-    return ReportOutcome(WritePage(Native(arguments.templatePath),
-                                   Native(OutputOr(arguments, PAGE_NAME)), document.parse.map),
+    const char* templatePath =
+        arguments.templatePath != nullptr ? arguments.templatePath : TEMPLATE_NAME;
+    if (TemplateLacksMarker(templatePath)) {
+        std::fprintf(stderr, "kvdtool: %s: no line starts with \"%s\": %s\n", templatePath,
+                     INSERT_MARKER,
+                     arguments.strict ? "no page written (--strict)"
+                                      : "the map's lines follow the whole template, as the "
+                                        "editor's export writes them");
+        if (arguments.strict) {
+            return EXIT_FAILED;
+        }
+    }
+    return ReportOutcome(WritePage(ToolPath(templatePath), ToolPath(OutputOr(arguments, PAGE_NAME)),
+                                   document.parse.map),
                          "template");
 }
 
 int RunImport(const Arguments& arguments) {
-    const MapFileRead page = ReadPage(Native(arguments.files[0]));
+    const MapFileRead page = ReadPage(ToolPath(arguments.files[0]));
     if (!page.outcome.Succeeded()) {
         return ReportOutcome(page.outcome, "page");
     }
-    return ReportOutcome(WriteMapDocument(Native(OutputOr(arguments, "map.kvd")), page.parse.map),
+    return ReportOutcome(WriteMapDocument(ToolPath(OutputOr(arguments, "map.kvd")), page.parse.map),
                          "");
 }
 
 int RunResave(const Arguments& arguments) {
-    const MapFileRead document = ReadMapDocument(Native(arguments.files[0]));
+    const MapFileRead document = ReadMapDocument(ToolPath(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
         return ReportOutcome(document.outcome, "map document");
     }
     return ReportOutcome(
-        WriteMapDocument(Native(OutputOr(arguments, arguments.files[0])), document.parse.map), "");
+        WriteMapDocument(ToolPath(OutputOr(arguments, arguments.files[0])), document.parse.map),
+        "");
 }
 
 void PrintNote(const char* path, std::size_t line, std::size_t column, const std::string& text) {
@@ -89,9 +120,9 @@ void PrintNote(const char* path, std::size_t line, std::size_t column, const std
     }
 }
 
-// Prints what check tells of one file; true when it opens unchanged.
+// Prints what check tells of one file; true when its map opens as spelled.
 bool CheckFile(const char* path) {
-    const FileCheck check = CheckMapFile(Native(path));
+    const FileCheck check = CheckMapFile(ToolPath(path));
     if (check.notes.empty()) {
         std::printf("%s: ok\n", path);
         return true;
@@ -99,7 +130,7 @@ bool CheckFile(const char* path) {
     for (const ParseNote& note : check.notes) {
         PrintNote(path, note.line, note.column, note.text);
     }
-    return false;
+    return check.OpensAsSpelled();
 }
 
 int RunCheck(const Arguments& arguments) {
@@ -113,134 +144,140 @@ int RunCheck(const Arguments& arguments) {
 }
 
 int RunRender(const Arguments& arguments) {
-    return RenderMapPicture(arguments.files[0], arguments.sheetPath, arguments.outputPath,
+    std::string problem;
+    const std::optional<PictureFormat> format = PictureFormatOfName(arguments.outputPath, problem);
+    if (!format) {
+        return UsageError("render", problem);
+    }
+    return RenderMapPicture(arguments.files[0], arguments.sheetPath, arguments.outputPath, *format,
                             arguments.overview);
 }
 
-struct Command {
-    const char* name;
-    bool takesTemplate;
-    bool takesOutput;
-    bool takesSeveralFiles;
-    // --sheet FILE and --overview; the sheet and the output are then required.
-    bool draws;
-    const char* help;
-    int (*run)(const Arguments& arguments);
-};
+int RunCells(const Arguments& arguments) {
+    const std::optional<MapCodes> map = ReadMapOrReport(arguments.files[0]);
+    if (!map) {
+        return EXIT_FAILED;
+    }
+    std::fputs(MapCellsText(*map).c_str(), stdout);
+    return EXIT_OK;
+}
 
 constexpr Command COMMANDS[] = {
-    {"export", true, true, false, false,
-     "Usage: kvdtool export MAP.kvd [--template FILE] [--output FILE]\n"
+    {"export", OPTION_TEMPLATE | OPTION_OUTPUT | OPTION_STRICT, 0, 1, 1,
+     "Usage: kvdtool export MAP.kvd [--template FILE] [--output FILE] [--strict]\n"
      "Loads the map document as the editor's Open does and writes the page as its\n"
      "export does: the template's lines with the map's PARAM lines in place of its\n"
      "\"insert_map_data\" line.\n"
      "  --template FILE     the template (default: pelio.kvt)\n"
-     "  --output FILE       the page to write (default: game.html)\n",
+     "  --output FILE       the page to write (default: game.html)\n"
+     "  --strict            refuse a template without an \"insert_map_data\" line,\n"
+     "                      which otherwise gets the map's lines at its end\n",
      RunExport},
-    {"import", false, true, false, false,
+    {"import", OPTION_OUTPUT, 0, 1, 1,
      "Usage: kvdtool import PAGE [--output FILE]\n"
      "Reads the map out of the PARAM lines of a page, as the editor's Open of a page\n"
      "does, and saves it as a map document.\n"
      "  --output FILE       the map document to write (default: map.kvd)\n",
      RunImport},
-    {"resave", false, true, false, false,
+    {"resave", OPTION_OUTPUT, 0, 1, 1,
      "Usage: kvdtool resave MAP.kvd [--output FILE]\n"
      "Loads a map document as the editor does and saves it again, which turns any\n"
      "document the editor accepts into the exact saved form.\n"
      "  --output FILE       where to save (default: the document itself)\n",
      RunResave},
-    {"check", false, false, true, false,
+    {"check", 0, 0, 1, SIZE_MAX,
      "Usage: kvdtool check FILE...\n"
      "Tells, line by line, what opening each file in the editor would refuse, change\n"
      "or silently lose. A name ending in a lower-case \"l\" is checked as a page, as\n"
-     "the editor's Open takes it; any other as a map document. Exit status 0 when\n"
-     "every file is clean, 1 when something was found.\n",
+     "the editor's Open takes it; any other as a map document. Remarks on what does\n"
+     "not change the map (codes a page cannot carry, a name the editor cannot open)\n"
+     "are printed too. Exit status 0 when every file opens as it is spelled, 1 when\n"
+     "a file does not open or its map would differ.\n",
      RunCheck},
-    {"render", false, true, false, true,
-     "Usage: kvdtool render MAP --sheet FILE --output FILE.png [--overview]\n"
-     "Draws the whole map, 180 x 30 cells, from a tile sheet into a PNG picture, with\n"
+    {"render", OPTION_SHEET | OPTION_OUTPUT | OPTION_OVERVIEW, OPTION_SHEET | OPTION_OUTPUT, 1, 1,
+     "Usage: kvdtool render MAP --sheet FILE --output FILE.png|FILE.bmp [--overview]\n"
+     "Draws the whole map, 180 x 30 cells, from a tile sheet into a picture, with\n"
      "the editor's own reading of the sheet and its copies of tiles and swatches:\n"
      "5,760 x 960 pixels of 32 x 32 tiles, or with --overview 540 x 90 pixels of the\n"
      "overview's 3 x 3 swatches (without the frame of the view). MAP is read as a\n"
      "page when its name ends in a lower-case \"l\", as the editor's Open takes it;\n"
      "any other as a map document. Needs no display.\n"
      "  --sheet FILE        the tile sheet, a BMP picture like pt_edit.bmp\n"
-     "  --output FILE.png   the picture to write; a file already there is replaced\n"
+     "  --output FILE       the picture to write, PNG or BMP as its name ends (.png,\n"
+     "                      .bmp); a file already there is replaced\n"
      "  --overview          draw the overview's swatches instead of the tiles\n",
      RunRender},
+    {"diff", OPTION_CELLS | OPTION_PICTURE | OPTION_SHEET | OPTION_OVERVIEW, 0, 2, 2,
+     "Usage: kvdtool diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
+     "Tells the cells of map B that differ from map A, each read as the editor's Open\n"
+     "reads it (a page when its name ends in a lower-case \"l\", else a map document),\n"
+     "grouped into rectangles that do not touch:\n"
+     "  columns 12-15, rows 3-4: 6 of 8 cells changed\n"
+     "  --cells             one line per changed cell instead, column,row old -> new:\n"
+     "                      12,3: k -> .\n"
+     "  --picture FILE      also draw B as render does, unchanged cells at half\n"
+     "                      brightness and each changed cell framed (PNG or BMP, as\n"
+     "                      the name ends)\n"
+     "  --sheet FILE        the tile sheet for the picture\n"
+     "  --overview          the picture at 3 x 3 pixels a cell\n"
+     "Exit status, as diff(1): 0 no difference, 1 different, 2 trouble (a file that\n"
+     "cannot be read or written, or wrong usage).\n",
+     RunDiff},
+    {"cells", 0, 0, 1, 1,
+     "Usage: kvdtool cells FILE\n"
+     "Prints the map, read as the editor's Open reads it, as one line per cell,\n"
+     "\"column,row character\", row by row from the top and each row from the left.\n"
+     "As git's textconv for maps, git diff and git log -p show the changed cells:\n"
+     "  git config diff.kvd.textconv 'kvdtool cells'\n",
+     RunCells},
+    {"merge", OPTION_OUTPUT, 0, 3, 3,
+     "Usage: kvdtool merge BASE OURS THEIRS [--output FILE]\n"
+     "Merges two changes of a map document cell by cell: a cell changed on one side\n"
+     "takes that side, the same change on both sides is taken once, and different\n"
+     "changes are conflicts that keep OURS and are printed:\n"
+     "  conflict at 12,3: base k, ours m, theirs n\n"
+     "The three are read as map documents whatever their names. The merge is written\n"
+     "as the editor saves a document, over OURS unless --output names another file,\n"
+     "which makes it git's merge driver:\n"
+     "  git config merge.kvd.driver 'kvdtool merge %O %A %B --output %A'\n"
+     "  --output FILE       where to write the merge (default: OURS)\n"
+     "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble.\n",
+     RunMerge},
 };
 
-int UsageError(const Command& command, const std::string& message) {
-    std::fprintf(stderr, "kvdtool: %s: %s\nTry 'kvdtool %s --help'.\n", command.name,
-                 message.c_str(), command.name);
-    return EXIT_USAGE;
-}
-
-// Takes "--name VALUE" or "--name=VALUE" at argv[index]; gives the value, or
-// nothing when argv[index] is not that option.
-const char* OptionValue(int argc, char** argv, int& index, const char* name) {
-    const std::string_view argument = argv[index];
-    const std::string_view option = name;
-    if (argument == option && index + 1 < argc) {
-        return argv[++index];
-    }
-    if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
-        argument[option.size()] == '=') {
-        return argv[index] + option.size() + 1;
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : COMMANDS) {
+        if (name == command.name) {
+            return &command;
+        }
     }
     return nullptr;
 }
 
-// Gives EXIT_OK when the arguments suit the command.
-int ParseArguments(const Command& command, int argc, char** argv, Arguments& arguments) {
-    bool optionsEnded = false;
-    for (int index = 2; index < argc; ++index) {
-        const std::string_view argument = argv[index];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            arguments.files.push_back(argv[index]);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            arguments.help = true;
-        } else if (const char* value = command.takesTemplate
-                                           ? OptionValue(argc, argv, index, "--template")
-                                           : nullptr) {
-            arguments.templatePath = value;
-        } else if (const char* output =
-                       command.takesOutput ? OptionValue(argc, argv, index, "--output") : nullptr) {
-            arguments.outputPath = output;
-        } else if (const char* sheet =
-                       command.draws ? OptionValue(argc, argv, index, "--sheet") : nullptr) {
-            arguments.sheetPath = sheet;
-        } else if (command.draws && argument == "--overview") {
-            arguments.overview = true;
-        } else {
-            return UsageError(command, "unknown option, or option without its value: '" +
-                                           std::string(argument) + "'");
-        }
-    }
-    if (arguments.help) {
+int UnknownCommand(const char* name) {
+    std::fprintf(stderr, "kvdtool: unknown command '%s'\nTry 'kvdtool --help'.\n", name);
+    return EXIT_USAGE;
+}
+
+// "kvdtool help" and "kvdtool help COMMAND", as --help.
+int RunHelp(int argc, char** argv) {
+    if (argc == 2) {
+        std::fputs(TOOL_HELP, stdout);
         return EXIT_OK;
     }
-    if (arguments.files.empty()) {
-        return UsageError(command, "no file given");
+    const Command* command = FindCommand(argv[2]);
+    if (command == nullptr) {
+        return UnknownCommand(argv[2]);
     }
-    if (command.draws && arguments.sheetPath == nullptr) {
-        return UsageError(command, "no tile sheet given (--sheet FILE)");
+    if (argc > 3) {
+        std::fprintf(stderr, "kvdtool: help: takes one command; unexpected '%s'\n", argv[3]);
+        return EXIT_USAGE;
     }
-    if (command.draws && arguments.outputPath == nullptr) {
-        return UsageError(command, "no picture to write given (--output FILE.png)");
-    }
-    if (!command.takesSeveralFiles && arguments.files.size() > 1) {
-        return UsageError(command,
-                          "takes one file; unexpected '" + std::string(arguments.files[1]) + "'");
-    }
+    std::fputs(command->help, stdout);
     return EXIT_OK;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunTool(int argc, char** argv) {
     if (argc < 2) {
         std::fputs(TOOL_HELP, stderr);
         return EXIT_USAGE;
@@ -254,20 +291,40 @@ int main(int argc, char** argv) {
         std::printf("kvdtool %s\n", KVD_VERSION);
         return EXIT_OK;
     }
-    for (const Command& command : COMMANDS) {
-        if (first == command.name) {
-            Arguments arguments;
-            const int status = ParseArguments(command, argc, argv, arguments);
-            if (status != EXIT_OK) {
-                return status;
-            }
-            if (arguments.help) {
-                std::fputs(command.help, stdout);
-                return EXIT_OK;
-            }
-            return command.run(arguments);
-        }
+    if (first == "help") {
+        return RunHelp(argc, argv);
     }
-    std::fprintf(stderr, "kvdtool: unknown command '%s'\nTry 'kvdtool --help'.\n", argv[1]);
-    return EXIT_USAGE;
+    const Command* command = FindCommand(first);
+    if (command == nullptr) {
+        return UnknownCommand(argv[1]);
+    }
+    Arguments arguments;
+    const int status = ParseArguments(*command, argc, argv, arguments);
+    if (status != EXIT_OK) {
+        return status;
+    }
+    if (arguments.help) {
+        std::fputs(command->help, stdout);
+        return EXIT_OK;
+    }
+    return command->run(arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = EXIT_OK;
+    try {
+        status = RunTool(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("kvdtool: not enough memory\n", stderr);
+        return EXIT_FAILED;
+    }
+    // What could not be printed was not told: as much a failure as a file not written.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "kvdtool: cannot write the standard output: %s\n",
+                     std::strerror(errno));
+        return status != EXIT_OK ? status : EXIT_FAILED;
+    }
+    return status;
 }

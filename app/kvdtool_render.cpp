@@ -1,29 +1,22 @@
 // kvdtool render: the map drawn from a tile sheet with the editor's own sheet
 // reading and piece copies onto a picture in memory, no window and no display
-// needed, then saved as a PNG picture.
+// needed, then saved as a PNG or BMP picture.
 #include "app/kvdtool_render.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 #include "app/kvdtool_report.h"
-#include "formats/page_import.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
-#include "platform/png_image.h"
-#include "win/map_picture.h"
 #include "win/tile_sheet.h"
 
 namespace {
 
-FilePath Native(const char* path) {
-    return {path, PathKind::NativeBytes};
-}
-
 BitmapHandle LoadSheet(const char* path) {
-    const SheetReading reading = ReadTileSheet(Native(path));
+    const SheetReading reading = ReadTileSheet(ToolPath(path));
     if (reading.sheet == NO_BITMAP) {
         const std::string cause =
             !reading.file.Succeeded() ? DescribeFileOutcome(reading.file)
@@ -37,41 +30,66 @@ BitmapHandle LoadSheet(const char* path) {
     return reading.sheet;
 }
 
-// The map drawn from the loaded sheet, as the bytes of a PNG file.
-std::optional<std::string> DrawMapPicture(BitmapHandle sheet, const MapCodes& map,
-                                          MapPictureKind kind) {
-    const PictureSize size = MapPictureSize(kind);
-    PixelImage picture(size.width, size.height);
-    Canvas canvas(picture.Plane());
-    PaintMapPicture(canvas, BitmapPixels(sheet), map, kind);
-    return ImagePng(picture);
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char byte) { return static_cast<char>(std::tolower(byte)); });
+    return lower;
 }
 
 }  // namespace
 
-int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
-                     bool overview) {
-    const bool page = IsPageName(mapPath);
-    const MapFileRead read = page ? ReadPage(Native(mapPath)) : ReadMapDocument(Native(mapPath));
-    if (!read.outcome.Succeeded()) {
-        return ReportOutcome(read.outcome, page ? "page" : "map document");
+std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::string& problem) {
+    const std::string lower = LowerCase(path);
+    if (lower.ends_with(".png")) {
+        return PictureFormat::Png;
     }
+    if (lower.ends_with(".bmp")) {
+        return PictureFormat::Bmp;
+    }
+    problem = "'" + std::string(path) + "': " +
+              (lower.ends_with(".jpg") || lower.ends_with(".jpeg")
+                   ? "JPEG blurs the edges of pixel art; name the picture .png or .bmp"
+                   : "cannot tell the picture's format from its name; name it .png or .bmp");
+    return std::nullopt;
+}
+
+std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
+                                           MapPictureKind kind) {
     const BitmapHandle sheet = LoadSheet(sheetPath);
     if (sheet == NO_BITMAP) {
-        return EXIT_FAILED;
+        return std::nullopt;
     }
-    const std::optional<std::string> png = DrawMapPicture(
-        sheet, read.parse.map, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
+    const PictureSize size = MapPictureSize(kind);
+    PixelImage picture(size.width, size.height);
+    Canvas canvas(picture.Plane());
+    PaintMapPicture(canvas, BitmapPixels(sheet), map, kind);
     DeleteBitmap(sheet);
-    if (!png) {
-        std::fprintf(stderr, "kvdtool: %s: the picture could not be encoded as PNG\n", outputPath);
+    return picture;
+}
+
+int WritePicture(const PixelImage& picture, PictureFormat format, const char* outputPath) {
+    const std::optional<std::string> bytes = EncodePicture(picture, format);
+    if (!bytes) {
+        std::fprintf(stderr, "kvdtool: %s: the picture could not be encoded\n", outputPath);
         return EXIT_FAILED;
     }
     OperationOutcome written;
-    written.file = WriteFileWhole(Native(outputPath), *png);
+    written.file = WriteFileWhole(ToolPath(outputPath), *bytes);
     if (!written.file.Succeeded()) {
         written.failedStep = OperationOutcome::Step::Write;
         written.path = outputPath;
     }
     return ReportOutcome(written, "");
+}
+
+int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
+                     PictureFormat format, bool overview) {
+    const std::optional<MapCodes> map = ReadMapOrReport(mapPath);
+    if (!map) {
+        return EXIT_FAILED;
+    }
+    const std::optional<PixelImage> picture = DrawMapFromSheet(
+        *map, sheetPath, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
+    return picture ? WritePicture(*picture, format, outputPath) : EXIT_FAILED;
 }

@@ -1,7 +1,9 @@
-// Peak resident size of a bare Qt window as large as the editor's, with the
-// editor's Japanese menu bar built as the editor builds it, on Qt's headless
-// platform: prints it in kilobytes. The baseline of editor_memory, so it uses
-// Qt directly and nothing of the editor's but its menu texts.
+// A bare Qt window as large as the editor's, with the editor's Japanese menu
+// bar built as the editor builds it: the baseline of the editor's figures, so
+// it uses Qt directly and nothing of the editor's but its menu texts. Prints
+// its peak resident size in kilobytes once its first frame is shown, on Qt's
+// headless platform unless QT_QPA_PLATFORM names another (the start-up figure
+// runs it on an X server).
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMainWindow>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 #include <QStringDecoder>
 #include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,7 +19,7 @@
 #include "res/resources.h"
 
 int main() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int argumentCount = 1;
     char programName[] = "kvdedit";
     char* arguments[] = {programName, nullptr};
@@ -44,6 +47,10 @@ int main() {
     client->setFixedSize(592, 336);  // the editor's client area
     window.setCentralWidget(client);
     window.show();
+    // A window system exposes the window a little later; offscreen, at once.
+    while (!window.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
     std::printf("%ld\n", PeakResidentKilobytes());

@@ -1,24 +1,37 @@
 // Speed of the file operations on a full map (every cell set, all 70 codes),
 // each against reading and splitting the file it reads or writes, in the same
 // run: the largest page the old line table held and a 1 MB page for the
-// import, and the operations' own output for save, load and export.
+// import, the operations' own output for save, load and export, and the
+// documents they read for kvdtool's diff and merge.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "bench/ratio_report.h"
+#include "core/map_diff.h"
 #include "core/map_grid.h"
+#include "core/map_merge.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
 #include "formats/map_document.h"
+#include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "platform/file_io.h"
 #include "tests/support/test_files.h"
 
 namespace {
+
+std::size_t CountLines(std::string_view text) {
+    LineWalk lines(text);
+    while (lines.Next()) {
+    }
+    return lines.Number();
+}
 
 constexpr char TEMPLATE[] = "<HTML>\n<BODY>\ninsert_map_data\n</BODY>\n</HTML>\n";
 
@@ -40,7 +53,7 @@ const MapCodes FULL_MAP = FullMap();
 std::string LargestPage(const MapCodes& map) {
     const std::string mapLines = PageText("<HTML>\ninsert_map_data\n", map);
     std::string page;
-    const int fillerLines = 2000 - 1 - static_cast<int>(SplitLines(mapLines).size());
+    const int fillerLines = 2000 - 1 - static_cast<int>(CountLines(mapLines));
     for (int i = 0; i < fillerLines; ++i) {
         page += std::string(299, 'x') + "\n";
     }
@@ -55,11 +68,13 @@ std::string MegabytePage(const MapCodes& map) {
     return page + PageText("insert_map_data\n", map);
 }
 
-void ReadAndSplit(benchmark::State& state, const char* name) {
+void ReadAndSplit(benchmark::State& state, std::initializer_list<const char*> names) {
     for (auto _ : state) {
-        const FileContent content =
-            ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
-        benchmark::DoNotOptimize(SplitLines(content.bytes).size());
+        for (const char* name : names) {
+            const FileContent content =
+                ReadFileBytes({name, PathKind::NativeBytes}, MAX_TEXT_FILE_BYTES);
+            benchmark::DoNotOptimize(CountLines(content.bytes));
+        }
     }
 }
 
@@ -83,7 +98,7 @@ void ReadOperation(benchmark::State& state, const char* path,
 }
 
 void BM_ReadAndSplitLargestPage(benchmark::State& state) {
-    ReadAndSplit(state, "largest.html");
+    ReadAndSplit(state, {"largest.html"});
 }
 BENCHMARK(BM_ReadAndSplitLargestPage);
 
@@ -93,7 +108,7 @@ void BM_ImportLargestPage(benchmark::State& state) {
 BENCHMARK(BM_ImportLargestPage);
 
 void BM_ReadAndSplitMegabytePage(benchmark::State& state) {
-    ReadAndSplit(state, "megabyte.html");
+    ReadAndSplit(state, {"megabyte.html"});
 }
 BENCHMARK(BM_ReadAndSplitMegabytePage);
 
@@ -103,7 +118,7 @@ void BM_ImportMegabytePage(benchmark::State& state) {
 BENCHMARK(BM_ImportMegabytePage);
 
 void BM_ReadAndSplitDocument(benchmark::State& state) {
-    ReadAndSplit(state, "map.kvd");
+    ReadAndSplit(state, {"map.kvd"});
 }
 BENCHMARK(BM_ReadAndSplitDocument);
 
@@ -118,7 +133,7 @@ void BM_LoadMapDocument(benchmark::State& state) {
 BENCHMARK(BM_LoadMapDocument);
 
 void BM_ReadAndSplitExportedPage(benchmark::State& state) {
-    ReadAndSplit(state, PAGE_NAME);
+    ReadAndSplit(state, {PAGE_NAME});
 }
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
@@ -142,7 +157,49 @@ void BM_PageText(benchmark::State& state) {
 }
 BENCHMARK(BM_PageText);
 
-constexpr std::array<BenchRatio, 7> RATIOS{{
+// kvdtool diff and merge on full maps, each map read as Open reads it. The
+// merge's safe write is left out, as for save: its cost is the sync.
+MapCodes ReadDocument(const char* name) {
+    return ReadMapDocument({name, PathKind::NativeBytes}).parse.map;
+}
+
+void BM_ReadAndSplitTwoDocuments(benchmark::State& state) {
+    ReadAndSplit(state, {"map.kvd", "changed.kvd"});
+}
+BENCHMARK(BM_ReadAndSplitTwoDocuments);
+
+void BM_DiffTwoFullMaps(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::vector<CellChange> changes =
+            ChangedCells(ReadDocument("map.kvd"), ReadDocument("changed.kvd"));
+        std::string report;
+        for (const ChangeArea& area : GroupChanges(changes)) {
+            report += DescribeArea(area) + '\n';
+        }
+        benchmark::DoNotOptimize(report.size());
+    }
+}
+BENCHMARK(BM_DiffTwoFullMaps);
+
+void BM_ReadAndSplitThreeDocuments(benchmark::State& state) {
+    ReadAndSplit(state, {"map.kvd", "ours.kvd", "theirs.kvd"});
+}
+BENCHMARK(BM_ReadAndSplitThreeDocuments);
+
+void BM_MergeThreeFullMaps(benchmark::State& state) {
+    for (auto _ : state) {
+        const MapMerge merge = MergeMaps(ReadDocument("map.kvd"), ReadDocument("ours.kvd"),
+                                         ReadDocument("theirs.kvd"));
+        std::string report;
+        for (const CellConflict& conflict : merge.conflicts) {
+            report += DescribeConflict(conflict) + '\n';
+        }
+        benchmark::DoNotOptimize(MapDocumentText(merge.map).size() + report.size());
+    }
+}
+BENCHMARK(BM_MergeThreeFullMaps);
+
+constexpr std::array<BenchRatio, 9> RATIOS{{
     {"import of the largest page / reading and splitting it", "BM_ImportLargestPage",
      "BM_ReadAndSplitLargestPage", 3},
     {"import of a 1 MB page / reading and splitting it", "BM_ImportMegabytePage",
@@ -157,6 +214,10 @@ constexpr std::array<BenchRatio, 7> RATIOS{{
      "BM_ReadAndSplitExportedPage", 3},
     {"  page text alone / reading and splitting it", "BM_PageText", "BM_ReadAndSplitExportedPage",
      0},
+    {"diff of two full maps / reading and splitting both", "BM_DiffTwoFullMaps",
+     "BM_ReadAndSplitTwoDocuments", 3},
+    {"merge of three full maps / reading and splitting the three", "BM_MergeThreeFullMaps",
+     "BM_ReadAndSplitThreeDocuments", 3},
 }};
 
 // A folder of its own as the current one, with the template, the pages and the
@@ -169,6 +230,21 @@ void PrepareFiles() {
     WriteBytes("largest.html", LargestPage(FULL_MAP));
     WriteBytes("megabyte.html", MegabytePage(FULL_MAP));
     WriteBytes("map.kvd", MapDocumentText(FULL_MAP));
+    // Every tenth cell changed, on each side its own cells and some shared,
+    // some of those changed differently.
+    MapCodes changed = FULL_MAP;
+    MapCodes ours = FULL_MAP;
+    MapCodes theirs = FULL_MAP;
+    for (std::size_t cell = 0; cell < changed.size(); ++cell) {
+        changed[cell] = cell % 10 == 3 ? (changed[cell] + 1) % TILE_CODE_COUNT : changed[cell];
+        ours[cell] = cell % 10 == 3 ? (ours[cell] + 1) % TILE_CODE_COUNT : ours[cell];
+        theirs[cell] = cell % 10 == 3 || cell % 10 == 6
+                           ? (theirs[cell] + 1 + static_cast<int>(cell % 20 / 10)) % TILE_CODE_COUNT
+                           : theirs[cell];
+    }
+    WriteBytes("changed.kvd", MapDocumentText(changed));
+    WriteBytes("ours.kvd", MapDocumentText(ours));
+    WriteBytes("theirs.kvd", MapDocumentText(theirs));
     WriteBytes(PAGE_NAME, PageText(TEMPLATE, FULL_MAP));
 }
 

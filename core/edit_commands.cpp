@@ -20,8 +20,7 @@ bool InsideOverviewRing(int viewColumn, int viewRow) {
 void StoreCode(Editor& editor, CellPosition cell, TileCode code, std::vector<CellChange>& step) {
     TileCode& stored = MapCell(editor.map, cell.column, cell.row);
     if (stored != code) {
-        step.push_back(
-            {static_cast<std::uint16_t>(CellIndex(cell.column, cell.row)), stored, code});
+        step.push_back({cell.column, cell.row, stored, code});
         stored = code;
     }
 }
@@ -41,10 +40,6 @@ void EndEdit(Editor& editor, EditorView& view, std::vector<CellChange> step) {
     view.MapEdited(editor);
 }
 
-CellPosition CellOfIndex(std::uint16_t index) {
-    return {index / MAP_ROWS, index % MAP_ROWS};
-}
-
 bool InView(const Editor& editor, CellPosition cell) {
     return cell.column >= editor.origin.column &&
            cell.column < editor.origin.column + VIEW_COLUMNS && cell.row >= editor.origin.row &&
@@ -60,8 +55,8 @@ void ApplyStep(Editor& editor, EditorView& view, std::span<const CellChange> ste
     }
     bool anyInView = false;
     for (const CellChange& change : step) {
-        editor.map[change.index] = change.*side;
-        anyInView = anyInView || InView(editor, CellOfIndex(change.index));
+        MapCell(editor.map, change.column, change.row) = change.*side;
+        anyInView = anyInView || InView(editor, {change.column, change.row});
     }
     if (anyInView) {
         view.ViewCellsChanged(editor);
@@ -71,7 +66,7 @@ void ApplyStep(Editor& editor, EditorView& view, std::span<const CellChange> ste
             view.RangeFrameShown(editor);
         }
     } else {
-        const CellPosition cell = CellOfIndex(step.front().index);
+        const CellPosition cell{step.front().column, step.front().row};
         JumpViewTo(editor, view,
                    {std::clamp(cell.column - VIEW_COLUMNS / 2, 0, MAX_ORIGIN_COLUMN),
                     std::clamp(cell.row - VIEW_ROWS / 2, 0, MAX_ORIGIN_ROW)});

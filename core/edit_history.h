@@ -9,13 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "core/map_grid.h"
-
-struct CellChange {
-    std::uint16_t index;  // CellIndex of the map cell
-    TileCode before;
-    TileCode after;
-};
+#include "core/map_diff.h"
 
 inline constexpr std::size_t MAX_HISTORY_STEPS = 10'000;
 inline constexpr std::size_t MAX_HISTORY_BYTES = 32u << 20;

@@ -4,9 +4,13 @@
 // shown here, and a failure leaves every file as it was.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/map_grid.h"
+
+// The longest path the editor takes, in code page 932 bytes.
+inline constexpr std::size_t MAX_EDITOR_PATH_BYTES = 255;
 
 struct EditorFileResult {
     const char* warning = nullptr;  // one of the texts of file_warning.h; none when done

@@ -1,39 +1,30 @@
 #include "formats/line_table.h"
 
-#include <cstring>
-
-LineTable SplitLines(std::string_view text) {
-    text = text.substr(0, std::min(text.size(), text.find('\0')));
-    LineTable lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+std::string_view TextBeforeZero(std::string_view text) {
+    return text.substr(0, text.find('\0'));
 }
 
-void JoinLineRange(const LineTable& lines, std::size_t first, std::size_t end,
-                   std::string& output) {
-    for (std::size_t i = first; i < end; ++i) {
-        output += lines[i];
-        output += '\n';
+std::optional<std::string_view> LineWalk::Next() {
+    if (next_ > text_.size()) {
+        return std::nullopt;
     }
+    start_ = next_;
+    ++number_;
+    const std::size_t end = text_.find('\n', start_);
+    next_ = end == std::string_view::npos ? text_.size() + 1 : end + 1;
+    return text_.substr(start_, (end == std::string_view::npos ? text_.size() : end) - start_);
 }
 
 bool LineStartsWith(std::string_view pattern, std::string_view line) {
     return line.starts_with(pattern);
 }
 
-std::size_t FindMarkerLine(const LineTable& lines, std::string_view pattern) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (LineStartsWith(pattern, lines[i])) {
-            return i + 1;
+std::optional<MarkerLine> FindMarkerLine(std::string_view text, std::string_view pattern) {
+    LineWalk lines(text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (LineStartsWith(pattern, *line)) {
+            return MarkerLine{lines.Number(), lines.Start(), lines.Start() + line->size()};
         }
     }
-    return 0;
+    return std::nullopt;
 }

@@ -1,9 +1,35 @@
 #include "formats/map_check.h"
 
+#include <algorithm>
 #include <string>
 
+#include "formats/editor_files.h"
 #include "formats/map_files.h"
 #include "formats/page_import.h"
+#include "platform/editor_path.h"
+
+namespace {
+
+// A file given by the system's bytes that the editor could not name: it opens
+// here, but not from the editor's file dialog.
+void NoteNameTheEditorCannotUse(FilePath path, std::vector<ParseNote>& notes) {
+    if (path.kind != PathKind::NativeBytes) {
+        return;
+    }
+    const EditorPathCheck name = CheckEditorPath(path.text, MAX_EDITOR_PATH_BYTES);
+    if (name.fit == EditorPathFit::NotCp932) {
+        notes.push_back(
+            {0, 0, "the editor cannot open this name: code page 932 cannot write it", false});
+    } else if (name.fit == EditorPathFit::TooLong) {
+        notes.push_back({0, 0,
+                         FormatText("the editor cannot open this name: its full path has %zu "
+                                    "bytes in code page 932, over the %zu the editor holds",
+                                    name.bytes, MAX_EDITOR_PATH_BYTES),
+                         false});
+    }
+}
+
+}  // namespace
 
 FileCheck CheckMapFile(FilePath path) {
     MapFileRead read = IsPageName(path.text) ? ReadPage(path) : ReadMapDocument(path);
@@ -23,6 +49,12 @@ FileCheck CheckMapFile(FilePath path) {
             break;
     }
     check.opens = true;
-    check.notes = std::move(read.parse.notes);
+    NoteNameTheEditorCannotUse(path, check.notes);
+    check.notes.insert(check.notes.end(), read.parse.notes.begin(), read.parse.notes.end());
     return check;
+}
+
+bool FileCheck::OpensAsSpelled() const {
+    return opens && std::none_of(notes.begin(), notes.end(),
+                                 [](const ParseNote& note) { return note.changesMap; });
 }

@@ -11,8 +11,12 @@
 struct FileCheck {
     bool opens = false;
     // Nothing when the file opens unchanged; when it is refused, one note on
-    // the whole file that tells why.
+    // the whole file that tells why. A file given by the system's bytes under
+    // a name the editor cannot hold gets a remark that says so first.
     std::vector<ParseNote> notes;
+
+    // True when the map opens as the file spells it: no note but remarks.
+    bool OpensAsSpelled() const;
 };
 
 FileCheck CheckMapFile(FilePath path);

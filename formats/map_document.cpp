@@ -5,11 +5,6 @@
 
 namespace {
 
-// The text behind the last line feed is an empty line that holds no row.
-bool RowLineMissing(const LineTable& lines, std::size_t index) {
-    return index >= lines.size() || (index == lines.size() - 1 && lines[index].empty());
-}
-
 void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteTaker& notes) {
     // A CR before the line feed is ignored like anything past column 179.
     if (line.ends_with('\r')) {
@@ -47,21 +42,24 @@ std::string MapDocumentText(const MapCodes& map) {
 
 MapParse ParseMapDocument(std::string_view text) {
     MapParse parse;
-    const LineTable lines = SplitLines(text);
-    if (FindMarkerLine(lines, MAPTYPE_MARKER) == 0) {
+    if (!FindMarkerLine(text, MAPTYPE_MARKER)) {
         parse.problem = FormatProblem::NoMaptypeLine;
         return parse;
     }
-    const std::size_t firstRow = FindMarkerLine(lines, MAPDATA_MARKER);
-    if (firstRow == 0) {
+    const std::optional<MarkerLine> mapdata = FindMarkerLine(text, MAPDATA_MARKER);
+    if (!mapdata) {
         parse.problem = FormatProblem::NoMapdataLine;
         return parse;
     }
+    LineWalk lines(text.substr(mapdata->start));
+    lines.Next();
     NoteTaker notes(parse.notes);
     bool rowsMissing = false;
     for (int row = 0; row < MAP_ROWS; ++row) {
-        const std::size_t index = firstRow + static_cast<std::size_t>(row);
-        if (!rowsMissing && RowLineMissing(lines, index)) {
+        const std::optional<std::string_view> next = rowsMissing ? std::nullopt : lines.Next();
+        const std::size_t lineNumber = mapdata->number + static_cast<std::size_t>(row) + 1;
+        // The text behind the last line feed is an empty line that holds no row.
+        if (!rowsMissing && (!next || (lines.IsLast() && next->empty()))) {
             rowsMissing = true;
             notes.Add(0, 0,
                       FormatText("rows %d to 29 are missing after the \"mapdata =\" line: they "
@@ -69,9 +67,9 @@ MapParse ParseMapDocument(std::string_view text) {
                                  row));
         }
         // Missing lines and the columns past a line's end give code 0.
-        const std::string_view line = index < lines.size() ? lines[index] : std::string_view();
+        const std::string_view line = next.value_or(std::string_view());
         if (!rowsMissing) {
-            NoteRowLength(index + 1, row, line, notes);
+            NoteRowLength(lineNumber, row, line, notes);
         }
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             const auto at = static_cast<std::size_t>(column);
@@ -82,9 +80,9 @@ MapParse ParseMapDocument(std::string_view text) {
                 continue;
             }
             if (code == 0 && byte != CodeAlphabet[0]) {
-                notes.AddOutsideAlphabet(index + 1, at + 1, byte, column, row);
+                notes.AddOutsideAlphabet(lineNumber, at + 1, byte, column, row);
             } else if (code >= FIRST_CODE_NOT_ON_PAGE) {
-                notes.AddNotOnPage(index + 1, at + 1, code, column, row);
+                notes.AddNotOnPage(lineNumber, at + 1, code, column, row);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "formats/map_files.h"
 
+#include <new>
 #include <string_view>
 
 #include "formats/line_table.h"
@@ -33,6 +34,14 @@ OperationOutcome ReadTextFile(FilePath path, std::string& text) {
     return {};
 }
 
+// Running out of memory is a failure of the step that ran out, never an abort
+// that would take the editor's map with it.
+OperationOutcome OutOfMemory(OperationOutcome::Step step, FilePath path) {
+    OperationOutcome outcome = Failed(step, path);
+    outcome.file.cause = FileCause::NotEnoughMemory;
+    return outcome;
+}
+
 MapFileRead ReadMapFile(FilePath path, MapParse (*parse)(std::string_view)) {
     MapFileRead read;
     std::string text;
@@ -40,7 +49,13 @@ MapFileRead ReadMapFile(FilePath path, MapParse (*parse)(std::string_view)) {
     if (!read.outcome.Succeeded()) {
         return read;
     }
-    read.parse = parse(text);
+    try {
+        read.parse = parse(text);
+    } catch (const std::bad_alloc&) {
+        read.parse = {};
+        read.outcome = OutOfMemory(OperationOutcome::Step::Read, path);
+        return read;
+    }
     if (read.parse.problem != FormatProblem::None) {
         read.outcome = Failed(OperationOutcome::Step::Format, path);
         read.outcome.format = read.parse.problem;
@@ -69,14 +84,29 @@ MapFileRead ReadPage(FilePath path) {
 }
 
 OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map) {
-    return WriteTextFile(path, MapDocumentText(map));
+    try {
+        return WriteTextFile(path, MapDocumentText(map));
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(OperationOutcome::Step::Write, path);
+    }
 }
 
 OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCodes& map) {
-    std::string templateText;
-    const OperationOutcome read = ReadTextFile(templatePath, templateText);
-    if (!read.Succeeded()) {
-        return read;
+    try {
+        std::string templateText;
+        const OperationOutcome read = ReadTextFile(templatePath, templateText);
+        if (!read.Succeeded()) {
+            return read;
+        }
+        const std::string page = PageText(templateText, map);
+        // A page that no reader takes back is not written at all.
+        if (page.size() > MAX_TEXT_FILE_BYTES) {
+            OperationOutcome outcome = Failed(OperationOutcome::Step::Format, pagePath);
+            outcome.format = FormatProblem::PageTooLarge;
+            return outcome;
+        }
+        return WriteTextFile(pagePath, page);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(OperationOutcome::Step::Write, pagePath);
     }
-    return WriteTextFile(pagePath, PageText(templateText, map));
 }

@@ -31,12 +31,19 @@ const char* DescribeFormatProblem(FormatProblem problem) {
             return "not a map document: no line starts with \"mapdata =\"";
         case FormatProblem::NoPageTag:
             return "not a page the editor reads: no line starts with \"<HTML>\"";
+        case FormatProblem::PageTooLarge:
+            return "the page would be larger than the 16 MiB the editor reads, so it is not "
+                   "written";
     }
     return "unknown problem";
 }
 
 void NoteTaker::Add(std::size_t line, std::size_t column, std::string text) {
     notes_.push_back({line, column, std::move(text)});
+}
+
+void NoteTaker::AddRemark(std::size_t line, std::size_t column, std::string text) {
+    notes_.push_back({line, column, std::move(text), false});
 }
 
 void NoteTaker::AddOutsideAlphabet(std::size_t line, std::size_t column, char byte, int mapColumn,
@@ -52,10 +59,10 @@ void NoteTaker::AddOutsideAlphabet(std::size_t line, std::size_t column, char by
 void NoteTaker::AddNotOnPage(std::size_t line, std::size_t column, TileCode code, int mapColumn,
                              int mapRow) {
     if (++notOnPage_ <= CELL_NOTES) {
-        Add(line, column,
-            FormatText("'%c' (code %d) at map column %d, row %d cannot go into a page: the "
-                       "export writes '.'",
-                       CodeAlphabet[code], code, mapColumn, mapRow));
+        AddRemark(line, column,
+                  FormatText("'%c' (code %d) at map column %d, row %d cannot go into a page: the "
+                             "export writes '.'",
+                             CodeAlphabet[code], code, mapColumn, mapRow));
     }
 }
 
@@ -66,9 +73,9 @@ void NoteTaker::Finish() {
                        outside_ - CELL_NOTES));
     }
     if (notOnPage_ > CELL_NOTES) {
-        Add(0, 0,
-            FormatText("%d more cells hold codes 66 to 69, which a page cannot carry",
-                       notOnPage_ - CELL_NOTES));
+        AddRemark(0, 0,
+                  FormatText("%d more cells hold codes 66 to 69, which a page cannot carry",
+                             notOnPage_ - CELL_NOTES));
     }
 }
 

@@ -10,7 +10,15 @@
 
 #include "core/map_grid.h"
 
-enum class FormatProblem { None, TooLarge, NoMaptypeLine, NoMapdataLine, NoPageTag };
+enum class FormatProblem {
+    None,
+    TooLarge,
+    NoMaptypeLine,
+    NoMapdataLine,
+    NoPageTag,
+    // An export that would write a page larger than any reader takes.
+    PageTooLarge,
+};
 
 // The problem in plain English, for kvdtool.
 const char* DescribeFormatProblem(FormatProblem problem);
@@ -19,6 +27,9 @@ struct ParseNote {
     std::size_t line;    // from 1; 0 when the note concerns the whole file
     std::size_t column;  // from 1; 0 when it concerns the whole line
     std::string text;
+    // False for what the map keeps as spelled but is worth knowing, such as
+    // codes that only an exported page loses.
+    bool changesMap = true;
 };
 
 struct MapParse {
@@ -38,11 +49,15 @@ class NoteTaker {
 
     void Add(std::size_t line, std::size_t column, std::string text);
 
+    // A note on something the map keeps as spelled.
+    void AddRemark(std::size_t line, std::size_t column, std::string text);
+
     // A byte that decodes to code 0 without being the character of code 0.
     void AddOutsideAlphabet(std::size_t line, std::size_t column, char byte, int mapColumn,
                             int mapRow);
 
-    // A code that a page cannot carry, which an export writes as code 0.
+    // A code that a page cannot carry, which an export writes as code 0: a
+    // remark, since the document itself keeps it.
     void AddNotOnPage(std::size_t line, std::size_t column, TileCode code, int mapColumn,
                       int mapRow);
 

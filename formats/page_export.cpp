@@ -60,15 +60,22 @@ void AppendPageBody(const MapCodes& map, std::string& page) {
 }  // namespace
 
 std::string PageText(std::string_view templateText, const MapCodes& map) {
-    const LineTable lines = SplitLines(templateText);
-    const std::size_t tailStart = FindMarkerLine(lines, INSERT_MARKER);
-    const std::size_t headEnd = tailStart == 0 ? lines.size() : tailStart - 1;
+    // Each template line is written with one line feed after it, the last too.
+    const std::string_view text = TextBeforeZero(templateText);
+    const std::optional<MarkerLine> marker = FindMarkerLine(text, INSERT_MARKER);
     std::string page;
-    page.reserve(templateText.size() + PAGE_BODY_BYTES + 1);
-    JoinLineRange(lines, 0, headEnd, page);
+    page.reserve(text.size() + PAGE_BODY_BYTES + 1);
+    if (!marker) {
+        page.append(text);
+        page += '\n';
+        AppendPageBody(map, page);
+        return page;
+    }
+    page.append(text.substr(0, marker->start));
     AppendPageBody(map, page);
-    if (tailStart > 0) {
-        JoinLineRange(lines, tailStart, lines.size(), page);
+    if (marker->end < text.size()) {
+        page.append(text.substr(marker->end + 1));
+        page += '\n';
     }
     return page;
 }

@@ -58,6 +58,8 @@ struct KeyLines {
     std::string matchList;
     bool hasValue = false;
     std::size_t decidingLine = 0;
+    std::string_view decidingText;
+    std::size_t keyPosition = 0;  // on the deciding line
     std::size_t valueStart = 0;
 };
 
@@ -72,12 +74,15 @@ void CopyValue(std::string_view line, std::size_t start, char* cells) {
 
 void TakeLine(std::size_t index, std::string_view line, Keys& keys,
               std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS>& rows) {
-    // By key length, where the value read from this line starts. Its bytes
-    // are not keys: a map row may spell one, and its page must import as the map.
+    // By key length, where the value read from this line starts. A map row
+    // may end in the spelling of a key, whose quote is then the one that
+    // closes its value on the exported line: that key is the value's end and
+    // no key, so the page imports as the map. Any other key counts.
     std::array<std::optional<std::size_t>, 2> valueStarts;
-    const auto inValueRead = [&](std::size_t position) {
+    const auto closesValueRead = [&](std::size_t position, std::size_t keyLength) {
         for (const std::optional<std::size_t>& start : valueStarts) {
-            if (start && position >= *start && position - *start < STRIPE_COLUMNS) {
+            if (start && position >= *start && position - *start < STRIPE_COLUMNS &&
+                line.find('"', *start) == position + keyLength - 1) {
                 return true;
             }
         }
@@ -86,7 +91,7 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
     for (std::size_t at = line.find("map"); at != std::string_view::npos;
          at = line.find("map", at + 1)) {
         const std::optional<PageKey> key = KeyAt(line, at);
-        if (!key || inValueRead(at)) {
+        if (!key || closesValueRead(at, key->length)) {
             continue;
         }
         KeyLines& found = keys[key->stripe][key->row];
@@ -104,6 +109,8 @@ void TakeLine(std::size_t index, std::string_view line, Keys& keys,
         if (start) {
             found.hasValue = true;
             found.decidingLine = index;
+            found.decidingText = line;
+            found.keyPosition = at;
             found.valueStart = *start;
             CopyValue(line, *start, rows[key->row].data() + key->stripe * STRIPE_COLUMNS);
         }
@@ -124,9 +131,17 @@ bool ValueIsWhole(std::string_view line, std::size_t start) {
     return true;
 }
 
-void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, NoteTaker& notes) {
+void NoteKey(int stripe, int row, const KeyLines& key, NoteTaker& notes) {
     const int firstColumn = stripe * STRIPE_COLUMNS;
-    if (key.matches == 1 && key.hasValue && ValueIsWhole(lines[key.decidingLine], key.valueStart)) {
+    // Several elements on one line: every key after the first reads the value
+    // found from the start of the line, an element's to its left.
+    if (key.hasValue && key.valueStart < key.keyPosition) {
+        notes.Add(key.decidingLine + 1, key.valueStart + 1,
+                  FormatText("row %d of stripe %d reads the value of an element to its left: "
+                             "map%d-%d stands at column %zu",
+                             row, stripe, stripe, row, key.keyPosition + 1));
+    }
+    if (key.matches == 1 && key.hasValue && ValueIsWhole(key.decidingText, key.valueStart)) {
         return;
     }
     const std::string cells =
@@ -147,7 +162,7 @@ void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, N
                   name + " is on lines " + key.matchList + ": the value on line " +
                       std::to_string(key.decidingLine + 1) + " is used");
     }
-    const std::string_view line = lines[key.decidingLine];
+    const std::string_view line = key.decidingText;
     std::size_t length = 0;
     while (length < STRIPE_COLUMNS && key.valueStart + length < line.size() &&
            line[key.valueStart + length] != '"') {
@@ -166,7 +181,7 @@ void NoteKey(int stripe, int row, const KeyLines& key, const LineTable& lines, N
     }
 }
 
-void NoteKeys(const Keys& keys, const LineTable& lines, std::vector<ParseNote>& notes) {
+void NoteKeys(const Keys& keys, std::vector<ParseNote>& notes) {
     bool anyKey = false;
     for (const auto& stripe : keys) {
         for (const KeyLines& key : stripe) {
@@ -180,7 +195,7 @@ void NoteKeys(const Keys& keys, const LineTable& lines, std::vector<ParseNote>& 
     }
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            NoteKey(stripe, row, keys[stripe][row], lines, taker);
+            NoteKey(stripe, row, keys[stripe][row], taker);
         }
     }
     taker.Finish();
@@ -194,21 +209,21 @@ bool IsPageName(std::string_view name) {
 
 MapParse ParsePage(std::string_view text) {
     MapParse parse;
-    const LineTable lines = SplitLines(text);
-    if (FindMarkerLine(lines, PAGE_TAG) == 0) {
+    if (!FindMarkerLine(text, PAGE_TAG)) {
         parse.problem = FormatProblem::NoPageTag;
         return parse;
     }
     Keys keys;
     std::array<std::array<char, MAP_COLUMNS>, MAP_ROWS> rows{};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        TakeLine(i, lines[i], keys, rows);
+    LineWalk lines(text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        TakeLine(lines.Number() - 1, *line, keys, rows);
     }
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             parse.map[CellIndex(column, row)] = CodeOfCharacter(rows[row][column]);
         }
     }
-    NoteKeys(keys, lines, parse.notes);
+    NoteKeys(keys, parse.notes);
     return parse;
 }

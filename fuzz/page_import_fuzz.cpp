@@ -1,8 +1,10 @@
-// The page import on any bytes: whatever map a page gives, exporting it and
+// The page import on any bytes: it reads what the plain scan of 90 keys at
+// every position reads, and whatever map a page gives, exporting it and
 // importing the exported page gives it back, codes 66 to 69 as code 0.
 #include "formats/page_export.h"
 #include "formats/page_import.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/support/page_plain_scan.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(HoldsOnlyTileCodes(imported.map), "an imported map holds only the 70 codes");
+    Require(imported.map == PlainScanPage(InputText(data, size)),
+            "the import reads what the plain scan reads");
     const MapParse reimported = ParsePage(PageText(TEMPLATE, imported.map));
     Require(reimported.problem == FormatProblem::None, "an exported page imports");
     Require(reimported.notes.empty(), "an exported page imports without a note");

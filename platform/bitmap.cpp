@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "platform/platform_internal.h"
 
@@ -26,12 +27,16 @@ const QImage* FindBitmapImage(BitmapHandle bitmap) {
 
 }  // namespace
 
-BitmapHandle StoreBitmap(const QImage& image) {
+// Takes the picture over, converted in place, so that the record holds the only
+// reference to its pixels and taking them (PlaneOf) never copies the picture.
+BitmapHandle StoreBitmap(QImage image) {
     if (image.isNull()) {
         return NO_BITMAP;
     }
     BitmapRecord& record =
-        Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
+        Bitmaps
+            .emplace(++LastBitmap,
+                     BitmapRecord{std::move(image).convertToFormat(QImage::Format_RGB32), {}})
             .first->second;
     const PixelPlane plane = PlaneOf(record.image);
     record.pixels = {plane.pixels, plane.stride, plane.width, plane.height};
@@ -49,7 +54,7 @@ BitmapHandle CreateSolidBitmap(int width, int height, Colour colour) {
     }
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QtColour(colour));
-    return StoreBitmap(image);
+    return StoreBitmap(std::move(image));
 }
 
 BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour) {
@@ -64,7 +69,7 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
     for (int row = 0; row < image->height(); ++row) {
         std::memcpy(padded.scanLine(row), image->constScanLine(row), rowBytes);
     }
-    return StoreBitmap(padded);
+    return StoreBitmap(std::move(padded));
 }
 
 void DeleteBitmap(BitmapHandle bitmap) {

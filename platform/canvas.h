@@ -181,7 +181,16 @@ struct PixelImage {
 
     PixelPlane Plane() { return {pixels.data(), width, width, height}; }
 
+    Colour ColourAt(int x, int y) const { return ColourOfPixel(pixels[Index(x, y)]); }
+    void SetColour(int x, int y, Colour colour) { pixels[Index(x, y)] = PixelOfColour(colour); }
+
     std::vector<std::uint32_t> pixels;
     int width;
     int height;
+
+  private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x);
+    }
 };

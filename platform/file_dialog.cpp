@@ -33,6 +33,19 @@ QString ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
     return result;
 }
 
+QString NativeName(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+// The full path of a chosen file, when code page 932 writes it exactly within the limit.
+FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes) {
+    std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
+    if (!path || path->size() > maxPathBytes) {
+        return {FileDialogEnd::UnusableName, {}};
+    }
+    return {FileDialogEnd::Chosen, std::move(*path)};
+}
+
 QString FileText(std::string_view text) {
     return DecodeCp932(text).value_or(QString());
 }
@@ -85,12 +98,15 @@ FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& req
         return {FileDialogEnd::Cancelled, {}};
     }
     const QFileInfo file(chosen);
-    std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
-    if (!path || path->size() > request.maxPathBytes) {
-        return {FileDialogEnd::UnusableName, {}};
+    FileDialogResult result = ResultOfChoice(file, request.maxPathBytes);
+    if (result.end == FileDialogEnd::Chosen) {
+        QDir::setCurrent(file.absolutePath());
     }
-    QDir::setCurrent(file.absolutePath());
-    return {FileDialogEnd::Chosen, std::move(*path)};
+    return result;
+}
+
+FileDialogResult TakeNamedFile(std::string_view nativePath, std::size_t maxPathBytes) {
+    return ResultOfChoice(QFileInfo(NativeName(nativePath)), maxPathBytes);
 }
 
 std::optional<std::string> CurrentFolder() {
@@ -102,8 +118,7 @@ void StartFileDialogScript() {
 }
 
 void QueueFileDialogChoice(std::string_view path) {
-    QueuedResults.emplace_back(
-        QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+    QueuedResults.emplace_back(NativeName(path));
 }
 
 void QueueFileDialogCancel() {

@@ -45,5 +45,10 @@ struct FileDialogResult {
 // Modal to owner's window; changed surfaces are shown before it opens.
 FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request);
 
+// A file named outside the dialogs, such as on a command line, as the system
+// names it: Chosen with its full path, or an UnusableName, by the same rules
+// as a dialog's choice. The current directory stays as it is.
+FileDialogResult TakeNamedFile(std::string_view nativePath, std::size_t maxPathBytes);
+
 // The process's current directory; nothing when code page 932 cannot write it.
 std::optional<std::string> CurrentFolder();

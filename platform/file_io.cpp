@@ -1,98 +1,61 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "platform/cp932.h"
+#include "platform/file_replace.h"
+#include "platform/posix_file.h"
+#include "platform/write_target.h"
 
 namespace {
 
-// A name that cannot be converted exactly is refused rather than replaced by
-// some other file's name.
-std::optional<QString> NativeFileName(FilePath path) {
-    if (path.text.empty()) {
+// The native bytes of a name. Code page 932 text that cannot be converted
+// exactly is refused rather than taken for some other file's name; a
+// command-line tool's names are the system's bytes as they stand.
+std::optional<std::string> NativeFileName(FilePath path) {
+    if (path.text.empty() || path.text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    if (path.kind == PathKind::Cp932Text) {
-        return DecodeCp932(path.text);
+    if (path.kind == PathKind::NativeBytes) {
+        return std::string(path.text);
     }
-    const QByteArray bytes(path.text.data(), static_cast<qsizetype>(path.text.size()));
-    QString name = QFile::decodeName(bytes);
-    if (QFile::encodeName(name) != bytes) {
+    const std::optional<QString> name = DecodeCp932(path.text);
+    if (!name) {
         return std::nullopt;
     }
-    return name;
+    const QByteArray bytes = QFile::encodeName(*name);
+    if (QFile::decodeName(bytes) != *name) {
+        return std::nullopt;
+    }
+    return bytes.toStdString();
 }
 
 FileOutcome Failure(FileCause cause) {
-    return {cause, {}};
+    FileOutcome outcome;
+    outcome.cause = cause;
+    return outcome;
 }
 
-// Qt keeps the system's words but not its error number; errno still holds the
-// number of the call that failed, so it is read right after each failure.
-FileOutcome SystemFailure(int error, const QFileDevice& file) {
-    switch (error) {
-        case ENOENT:
-            return Failure(FileCause::NoSuchFile);
-        case EISDIR:
-            return Failure(FileCause::IsFolder);
-        case EACCES:
-        case EPERM:
-            return Failure(FileCause::PermissionDenied);
-        case EROFS:
-            return Failure(FileCause::ReadOnlyFileSystem);
-        case ENOSPC:
-        case EDQUOT:
-            return Failure(FileCause::NoSpace);
-        case EFBIG:
-            return Failure(FileCause::FileTooLarge);
-        case ENAMETOOLONG:
-        case EILSEQ:
-            return Failure(FileCause::UnusableName);
-        default:
-            break;
-    }
-    const QString text = file.errorString();
-    if (error != 0 && (text.isEmpty() || file.error() == QFileDevice::NoError)) {
-        return {FileCause::Other, std::strerror(error)};
-    }
-    return {FileCause::Other, text.isEmpty() ? std::string("unknown error") : text.toStdString()};
-}
-
-// Writes all of bytes from the device's current position; false on a short
-// or failed write, with errno telling why.
-bool WriteAll(QFileDevice& file, std::string_view bytes, qint64& written) {
-    errno = 0;
-    written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written == static_cast<qint64>(bytes.size()) && file.error() == QFileDevice::NoError) {
-        return true;
-    }
-    if (errno == 0 && written >= 0 && written < static_cast<qint64>(bytes.size())) {
-        errno = ENOSPC;  // a short write without a word from the system
-    }
-    return false;
-}
-
-FileContent ReadNamedFile(const QString& name, std::size_t limit) {
+FileContent FailedRead(FileOutcome outcome) {
     FileContent content;
-    if (QFileInfo(name).isDir()) {
-        content.outcome = Failure(FileCause::IsFolder);
-        return content;
-    }
-    QFile file(name);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        content.outcome = SystemFailure(errno, file);
-        return content;
-    }
-    // One byte past the limit tells whether the file holds more.
+    content.outcome = std::move(outcome);
+    return content;
+}
+
+// Reads up to limit bytes, and one more to tell whether there are more.
+FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit) {
+    FileContent content;
     const std::size_t wanted = limit + 1;
-    content.bytes.resize(std::min<std::size_t>(wanted, static_cast<std::size_t>(file.size()) + 1));
+    content.bytes.resize(std::min(wanted, expected + 1));
     std::size_t total = 0;
     for (;;) {
         if (total == content.bytes.size()) {
@@ -101,13 +64,12 @@ FileContent ReadNamedFile(const QString& name, std::size_t limit) {
             }
             content.bytes.resize(std::min(wanted, total * 2 + 4096));
         }
-        errno = 0;
-        const qint64 got = file.read(content.bytes.data() + total,
-                                     static_cast<qint64>(content.bytes.size() - total));
+        const ssize_t got = read(fd, content.bytes.data() + total, content.bytes.size() - total);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
         if (got < 0) {
-            content.outcome = SystemFailure(errno, file);
-            content.bytes.clear();
-            return content;
+            return FailedRead(ErrorOutcome(errno));
         }
         if (got == 0) {
             break;
@@ -119,108 +81,212 @@ FileContent ReadNamedFile(const QString& name, std::size_t limit) {
     return content;
 }
 
-// For a folder where no temporary file can be made: the new bytes go over the
-// old ones, and a failed write puts back every old byte it reached.
-FileOutcome WriteInPlace(const QString& name, std::string_view bytes) {
-    const FileContent old = ReadNamedFile(name, static_cast<std::size_t>(QFileInfo(name).size()));
-    if (!old.outcome.Succeeded()) {
-        return old.outcome;
+FileContent ReadNamedFile(const std::string& name, std::size_t limit) {
+    // Looked at before it is opened: opening a FIFO or a device may wait on
+    // another process or change the device.
+    struct stat status {};
+    if (stat(name.c_str(), &status) != 0) {
+        return FailedRead(ErrorOutcome(errno));
     }
-    QFile file(name);
-    errno = 0;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        return SystemFailure(errno, file);
+    if (S_ISDIR(status.st_mode)) {
+        return FailedRead(Failure(FileCause::IsFolder));
     }
-    qint64 written = 0;
-    if (!WriteAll(file, bytes, written) || !file.resize(static_cast<qint64>(bytes.size()))) {
-        const FileOutcome failed = SystemFailure(errno, file);
-        const auto reached = static_cast<std::size_t>(std::max<qint64>(written, 0));
-        qint64 restored = 0;
-        file.unsetError();
-        file.seek(0);
-        WriteAll(file, std::string_view(old.bytes).substr(0, std::min(reached, old.bytes.size())),
-                 restored);
-        file.resize(static_cast<qint64>(old.bytes.size()));
-        return failed;
+    if (!S_ISREG(status.st_mode)) {
+        return FailedRead(Failure(FileCause::NotRegularFile));
+    }
+    Descriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return FailedRead(ErrorOutcome(errno));
+    }
+    if (fstat(file.Get(), &status) != 0) {
+        return FailedRead(ErrorOutcome(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return FailedRead(Failure(FileCause::NotRegularFile));
+    }
+    return ReadOpenFile(file.Get(), static_cast<std::size_t>(status.st_size), limit);
+}
+
+// A file the process already has open: written from where it stands, as a
+// shell's redirection asked, and synced when it is a file on disk.
+FileOutcome WriteIntoOpenFile(int fd, std::string_view bytes) {
+    if (const int error = WriteAll(fd, bytes); error != 0) {
+        return ErrorOutcome(error);
+    }
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && fsync(fd) != 0 && errno != EINVAL) {
+        return ErrorOutcome(errno);
     }
     return {};
 }
 
+// A FIFO, device or terminal: written into, never replaced. Opened without
+// waiting, so a FIFO that nobody reads is refused instead of hanging.
+FileOutcome WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {
+    Descriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return ErrorOutcome(errno);
+    }
+    const int flags = fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return ErrorOutcome(errno);
+    }
+    if (const int error = WriteAll(file.Get(), bytes); error != 0) {
+        return ErrorOutcome(error);
+    }
+    return ErrorOutcome(file.Close());
+}
+
 // Root may write any file, so a file without any write permission bit is
 // refused here as it is for everyone else.
-bool IsReadOnlyFile(const QFileInfo& info) {
-    constexpr QFileDevice::Permissions ANY_WRITE =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.exists() && !(info.permissions() & ANY_WRITE);
+bool IsReadOnlyFile(const struct stat& status) {
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+mode_t NewFileMode() {
+    // The umask can only be read by setting it; put back at once.
+    const mode_t mask = umask(022);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+FileOutcome WriteNamedFile(const std::string& name, std::string_view bytes) {
+    const WriteTarget target = ResolveWriteTarget(name);
+    if (!target.outcome.Succeeded()) {
+        return target.outcome;
+    }
+    if (target.openFile >= 0) {
+        return WriteIntoOpenFile(target.openFile, bytes);
+    }
+    const ContentWriter content = [bytes](int fd) { return WriteAll(fd, bytes); };
+    struct stat status {};
+    if (stat(target.path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            return ErrorOutcome(errno);
+        }
+        return ReplaceFile(target.path, content, nullptr, NewFileMode()).outcome;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return Failure(FileCause::IsFolder);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return WriteIntoSpecialFile(target.path, bytes);
+    }
+    if (IsReadOnlyFile(status)) {
+        return Failure(FileCause::PermissionDenied);
+    }
+    // Every name of a file with hard links must see the new content.
+    if (status.st_nlink > 1) {
+        return WriteInPlace(target.path, bytes);
+    }
+    const ReplaceResult replaced = ReplaceFile(target.path, content, &status, 0);
+    return replaced.needsInPlace ? WriteInPlace(target.path, bytes) : replaced.outcome;
 }
 
 }  // namespace
 
 std::string DescribeFileOutcome(const FileOutcome& outcome) {
+    std::string text;
     switch (outcome.cause) {
         case FileCause::None:
             return "no error";
         case FileCause::NoSuchFile:
-            return "No such file or directory";
+            text = "No such file or directory";
+            break;
         case FileCause::IsFolder:
-            return "Is a folder";
+            text = "Is a folder";
+            break;
+        case FileCause::NotRegularFile:
+            text = "Not a regular file";
+            break;
         case FileCause::PermissionDenied:
-            return "Permission denied";
+            text = "Permission denied";
+            break;
+        case FileCause::ForeignLink:
+            text =
+                "Permission denied: a link owned by another user in a shared sticky folder is "
+                "not followed";
+            break;
+        case FileCause::TooManyLinks:
+            text = "Too many levels of symbolic links";
+            break;
         case FileCause::ReadOnlyFileSystem:
-            return "Read-only file system";
+            text = "Read-only file system";
+            break;
         case FileCause::NoSpace:
-            return "No space left on device";
+            text = "No space left on device";
+            break;
         case FileCause::FileTooLarge:
-            return "File too large";
+            text = "File too large";
+            break;
+        case FileCause::NoReader:
+            text = "No process is reading it";
+            break;
+        case FileCause::Busy:
+            text = "Another program is writing it";
+            break;
+        case FileCause::NotEnoughMemory:
+            text = "Not enough memory";
+            break;
         case FileCause::UnusableName:
-            return "The name cannot be used as a file name here";
+            text = "The name cannot be used as a file name here";
+            break;
         case FileCause::Other:
+            text = outcome.systemText;
             break;
     }
-    return outcome.systemText;
+    if (outcome.replacedUnsynced) {
+        text =
+            "written, but its folder could not be synced, so the change may not survive a "
+            "power cut: " +
+            text;
+    }
+    if (!outcome.keptIn.empty()) {
+        text += "; the old content could not be put back and is kept in " + outcome.keptIn;
+    }
+    return text;
 }
 
 FileContent ReadFileBytes(FilePath path, std::size_t limit) {
-    const std::optional<QString> name = NativeFileName(path);
-    if (!name) {
-        FileContent content;
-        content.outcome = Failure(FileCause::UnusableName);
-        return content;
+    try {
+        if (path.kind == PathKind::StandardStream) {
+            return ReadOpenFile(STDIN_FILENO, 0, limit);
+        }
+        const std::optional<std::string> name = NativeFileName(path);
+        if (!name) {
+            return FailedRead(Failure(FileCause::UnusableName));
+        }
+        return ReadNamedFile(*name, limit);
+    } catch (const std::bad_alloc&) {
+        return FailedRead(Failure(FileCause::NotEnoughMemory));
     }
-    return ReadNamedFile(*name, limit);
 }
 
 FileOutcome WriteFileWhole(FilePath path, std::string_view bytes) {
-    const std::optional<QString> name = NativeFileName(path);
-    if (!name) {
-        return Failure(FileCause::UnusableName);
-    }
-    const QFileInfo info(*name);
-    if (info.isDir()) {
-        return Failure(FileCause::IsFolder);
-    }
-    if (IsReadOnlyFile(info)) {
-        return Failure(FileCause::PermissionDenied);
-    }
-    QSaveFile file(*name);
-    errno = 0;
-    // Unbuffered, so that a short write shows here and not in commit(), which
-    // would not notice it and put the cut file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const FileOutcome failed = SystemFailure(errno, file);
-        if (failed.cause == FileCause::PermissionDenied && info.isFile()) {
-            return WriteInPlace(*name, bytes);
+    IgnoreFileSizeSignal();
+    try {
+        if (path.kind == PathKind::StandardStream) {
+            return WriteIntoOpenFile(STDOUT_FILENO, bytes);
         }
-        return failed;
+        const std::optional<std::string> name = NativeFileName(path);
+        if (!name) {
+            return Failure(FileCause::UnusableName);
+        }
+        return WriteNamedFile(*name, bytes);
+    } catch (const std::bad_alloc&) {
+        return Failure(FileCause::NotEnoughMemory);
     }
-    qint64 written = 0;
-    // Without commit the temporary file is discarded and the target stays as it was.
-    if (!WriteAll(file, bytes, written)) {
-        return SystemFailure(errno, file);
+}
+
+std::string InPlaceBackupFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return std::string(state) + "/kvdedit";
     }
-    errno = 0;
-    if (!file.commit()) {
-        return SystemFailure(errno, file);
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* user = getpwuid(geteuid());
+        home = user != nullptr ? user->pw_dir : "/tmp";
     }
-    return {};
+    return std::string(home) + "/.local/state/kvdedit";
 }

@@ -9,8 +9,9 @@
 #include <string_view>
 
 // How the bytes of a path are to be taken. The editor's paths are code page
-// 932 text, like all its text; a command-line tool gets the system's own bytes.
-enum class PathKind { Cp932Text, NativeBytes };
+// 932 text, like all its text; a command-line tool gets the system's own
+// bytes, and may stand for its standard input or output.
+enum class PathKind { Cp932Text, NativeBytes, StandardStream };
 
 struct FilePath {
     std::string_view text;
@@ -22,10 +23,20 @@ enum class FileCause {
     None,
     NoSuchFile,
     IsFolder,
+    NotRegularFile,
     PermissionDenied,
+    // A symbolic link owned by another user in a sticky folder that everyone
+    // may write, which the system's protected-link rule does not follow.
+    ForeignLink,
+    TooManyLinks,
     ReadOnlyFileSystem,
     NoSpace,
     FileTooLarge,
+    // A FIFO that no process is reading.
+    NoReader,
+    // Another program holds the file's lock for longer than a save may wait.
+    Busy,
+    NotEnoughMemory,
     // Not convertible to a file name exactly, empty, or too long for the system.
     UnusableName,
     // Anything else: systemText holds the system's own words.
@@ -35,6 +46,12 @@ enum class FileCause {
 struct FileOutcome {
     FileCause cause = FileCause::None;
     std::string systemText;
+    // Where the old content of a file written in place is kept when it could
+    // not be put back; empty otherwise.
+    std::string keptIn;
+    // The new content replaced the file, but the folder could not be synced,
+    // so the change may not survive a power cut.
+    bool replacedUnsynced = false;
 
     bool Succeeded() const { return cause == FileCause::None; }
 };
@@ -49,14 +66,26 @@ struct FileContent {
     bool exceedsLimit = false;
 };
 
-// Reads an existing file, opened for reading only, up to limit bytes.
+// Reads a regular file, or the standard input, up to limit bytes. Nothing is
+// read from a FIFO, device or socket, so a read never waits on another process.
 FileContent ReadFileBytes(FilePath path, std::size_t limit);
 
-// Makes bytes the whole content of the file at path. They go to a temporary
-// file in the same folder, which then replaces the target; an existing file in
-// a folder where no temporary file can be made is written in place instead,
-// its old bytes put back if that write fails. A folder, or an existing file
-// without any write permission bit (refused even for a user who could override
-// it), is not written. On any failure the old file is left as it was and no
-// temporary file remains.
+// Makes bytes the whole content of the file at path.
+// - A new or regular file: the bytes go to a temporary file in the same folder,
+//   synced, given the old file's owner, group and mode, then put in its place.
+//   Where that cannot be done (a folder where no file can be made, an owner
+//   that cannot be given, a file with several hard links) the file is written
+//   in place: its old content first goes to a backup file in
+//   InPlaceBackupFolder(), a lock keeps other writers out, and a failed write,
+//   sync or close puts the old content back. The backup is removed once the new
+//   content is synced; a kill midway leaves it there.
+// - A FIFO, a device or a terminal is written into, never replaced; so are the
+//   standard output and the process's open files named as /dev/fd/N.
+// - A folder, or an existing file without any write permission bit (refused
+//   even for a user who could override it), is not written.
+// Symbolic links are followed as the system's protected-link rule allows. On
+// any failure the old file is left as it was and no temporary file remains.
 FileOutcome WriteFileWhole(FilePath path, std::string_view bytes);
+
+// $XDG_STATE_HOME/kvdedit, or ~/.local/state/kvdedit when it is not set.
+std::string InPlaceBackupFolder();

@@ -146,7 +146,7 @@ bool BlockedByModal(WindowHandle window);
 void RunWhileScriptedModalIsOpen();
 
 // Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null picture.
-BitmapHandle StoreBitmap(const QImage& image);
+BitmapHandle StoreBitmap(QImage image);
 
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and runs them all, each
-# program printing its ratios from its own run; then the memory figure.
+# program printing its ratios from its own run; then the memory figure and
+# the start-up figure.
 # REPETITIONS (default 9) sets how many runs each median is taken over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ build_dir=build
 repetitions=${REPETITIONS:-9}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVD_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir" -j "$(nproc)" \
-    --target core_bench formats_bench win_bench editor_memory bare_qt_window
+    --target core_bench formats_bench win_bench editor_memory bare_qt_window kvdedit first_frame_exit
 
 export QT_QPA_PLATFORM=offscreen
 for program in core_bench formats_bench win_bench; do
@@ -37,3 +38,13 @@ awk -v editor="$editor" -v bare="$bare" 'BEGIN {
     printf "editor with both tool windows %d kB, bare Qt window %d kB\n", editor, bare
     printf "%-64s %9.2f %7.2f  %s\n", "editor own memory (MB)", own, 4, own <= 4 ? "met" : "MISSED"
 }'
+
+echo
+echo "== start-up (to the main window's first frame on Xvfb, medians of $repetitions runs)"
+bash bench/startup_time.sh "$build_dir/app/kvdedit" "$build_dir/bench/bare_qt_window" \
+    "$build_dir/bench/first_frame_exit.so" examples "$repetitions"
+
+echo
+echo "== file memory (peak resident size of kvdtool on 16 MiB worst cases)"
+cmake --build "$build_dir" -j "$(nproc)" --target kvdtool
+bash bench/file_memory.sh "$build_dir"

@@ -7,7 +7,7 @@ repository=$(pwd)
 
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build --target guide_pictures -j "$(nproc)"
+cmake --build build --target guide_pictures kvdtool -j "$(nproc)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvdedit-guide.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -19,4 +19,14 @@ echo '{"screens": [{"name": "guide", "x": 0, "y": 0, "width": 1280, "height": 10
 mkdir -p docs/images
 (cd "$work" && QT_QPA_PLATFORM="offscreen:configfile=$work/screen.json" \
     "$repository/build/tools/guide_pictures" "$repository/docs/images")
+# kvdtool diff's picture: the sample level and a copy with a new brick
+# platform, the coins over the first platform gone and the first pit filled
+# (row r of the map is line r + 6 of the document).
+sed -e '23s/^\(.\{20\}\).\{5\}/\1ccecc/' -e '27s/^\(.\{13\}\).\{4\}/\1..../' \
+    -e '32s/^\(.\{38\}\).\{3\}/\1aaa/' -e '33,35s/^\(.\{38\}\).\{3\}/\1bbb/' \
+    "$work/sample.kvd" >"$work/changed.kvd"
+status=0
+"$repository/build/app/kvdtool" diff "$work/sample.kvd" "$work/changed.kvd" --overview \
+    --sheet "$work/pt_edit.bmp" --picture "$repository/docs/images/diff-overview.png" || status=$?
+[ "$status" -eq 1 ] || { echo "kvdtool diff found no change ($status)" >&2; exit 1; }
 echo "Pictures written to docs/images/."

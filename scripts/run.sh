@@ -18,7 +18,7 @@ if [ ! -d examples ]; then
 fi
 
 bash scripts/install-deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVD_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build-release --target kvdedit -j "$(nproc)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvdedit.XXXXXX")

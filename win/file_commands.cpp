@@ -117,6 +117,13 @@ void OpenFile(EditorSession& session) {
     }
 }
 
+void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
+    const std::optional<std::string> path = NamedOpenPath(nativePath);
+    if (path) {
+        OpenPath(session, *path);
+    }
+}
+
 // The map is replaced only once the file has been read whole, so that a file
 // that cannot be used, or a No, leaves everything as it was.
 void OpenPath(EditorSession& session, std::string_view path) {

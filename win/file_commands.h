@@ -22,6 +22,10 @@ void NewDocument(EditorSession& session);
 // begins a new history.
 void OpenFile(EditorSession& session);
 
+// The file named on the command line (as the system names it), opened as
+// OpenFile opens a chosen one.
+void OpenNamedFile(EditorSession& session, std::string_view nativePath);
+
 // Opens path as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
 

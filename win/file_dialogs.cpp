@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/editor_files.h"
 #include "platform/file_dialog.h"
 #include "win/questions.h"
 
@@ -18,18 +19,7 @@ constexpr std::string_view UNUSABLE_NAME_WARNING =
     "\x82\xb1\x82\xcc\x83t\x83@"
     "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
-std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
-                                      std::string_view fileName,
-                                      std::span<const FileTypeFilter> filters) {
-    const std::string folder = CurrentFolder().value_or("");
-    const FileDialogRequest request{
-        .kind = kind,
-        .startFolder = folder,
-        .fileName = fileName,
-        .filters = filters,
-        .maxPathBytes = MAX_PATH_BYTES,
-    };
-    const FileDialogResult result = ShowFileDialog(owner, request);
+std::optional<std::string> PathOf(const FileDialogResult& result) {
     switch (result.end) {
         case FileDialogEnd::Chosen:
             return result.path;
@@ -43,6 +33,20 @@ std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
     return std::nullopt;
 }
 
+std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
+                                      std::string_view fileName,
+                                      std::span<const FileTypeFilter> filters) {
+    const std::string folder = CurrentFolder().value_or("");
+    const FileDialogRequest request{
+        .kind = kind,
+        .startFolder = folder,
+        .fileName = fileName,
+        .filters = filters,
+        .maxPathBytes = MAX_EDITOR_PATH_BYTES,
+    };
+    return PathOf(ShowFileDialog(owner, request));
+}
+
 }  // namespace
 
 std::optional<std::string> ChooseOpenPath(WindowHandle owner) {
@@ -51,4 +55,8 @@ std::optional<std::string> ChooseOpenPath(WindowHandle owner) {
 
 std::optional<std::string> ChooseSavePath(WindowHandle owner, std::string_view documentPath) {
     return ChoosePath(owner, FileDialogKind::Save, documentPath, SAVE_FILTERS);
+}
+
+std::optional<std::string> NamedOpenPath(std::string_view nativePath) {
+    return PathOf(TakeNamedFile(nativePath, MAX_EDITOR_PATH_BYTES));
 }

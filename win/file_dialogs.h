@@ -7,8 +7,6 @@
 
 #include "platform/window.h"
 
-// The longest path the editor takes, in code page 932 bytes.
-inline constexpr std::size_t MAX_PATH_BYTES = 255;
 
 // The chosen file's full path (code page 932, at most 255 bytes), or none:
 // silently after a cancel, and after a warning owned by the main window when
@@ -20,3 +18,7 @@ std::optional<std::string> ChooseOpenPath(WindowHandle owner);
 
 // Starts with documentPath filled in.
 std::optional<std::string> ChooseSavePath(WindowHandle owner, std::string_view documentPath);
+
+// A file named on the command line, as the system names it: its full path as
+// a dialog would give it, or none after the same warning.
+std::optional<std::string> NamedOpenPath(std::string_view nativePath);

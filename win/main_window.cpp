@@ -61,11 +61,14 @@ void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
     ClearMap(session.editor, view);
 }
 
-int RunEditor(EditorSession& session) {
+int RunEditor(EditorSession& session, std::string_view namedFile) {
     if (!CreateMainWindow(session)) {
         return 0;
     }
     StartRecovery(session, StateFolder("recovery"));
+    if (!namedFile.empty()) {
+        OpenNamedFile(session, namedFile);
+    }
     return RunMessageLoop();
 }
 

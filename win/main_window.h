@@ -11,8 +11,9 @@ inline constexpr int CLIENT_WIDTH = 592;
 inline constexpr int CLIENT_HEIGHT = 336;
 
 // The editor from start to end on session; returns the exit code. The
-// platform must be started.
-int RunEditor(EditorSession& session);
+// platform must be started. A file named on the command line (as the system
+// names it) is opened once the window shows, as Open opens a chosen one.
+int RunEditor(EditorSession& session, std::string_view namedFile = {});
 
 // Makes session the running one, then creates and shows the window, creates
 // the scroll bars and paints the view.

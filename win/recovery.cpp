@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "core/edit_commands.h"
+#include "formats/editor_files.h"
 #include "formats/map_files.h"
 #include "platform/file_io.h"
 #include "win/edit_state.h"
 #include "win/editor_session.h"
 #include "win/file_commands.h"
-#include "win/file_dialogs.h"
 #include "win/questions.h"
 
 namespace {
@@ -60,7 +60,8 @@ struct LeftCopy {
 // The copy of runName, or nothing when either of its files cannot be used.
 std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
     const std::string namePath = PathOf(recovery, runName, NAME_SUFFIX);
-    const FileContent name = ReadFileBytes(Native(namePath), MAX_PATH_BYTES + sizeof(CHOSEN_MARK));
+    const FileContent name =
+        ReadFileBytes(Native(namePath), MAX_EDITOR_PATH_BYTES + sizeof(CHOSEN_MARK));
     const MapFileRead map = ReadMapDocument(Native(PathOf(recovery, runName, MAP_SUFFIX)));
     if (!name.outcome.Succeeded() || !map.outcome.Succeeded()) {
         return std::nullopt;
@@ -74,7 +75,7 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
             copy.documentChosen = mark == CHOSEN_MARK;
         }
     }
-    if (copy.documentPath.empty() || copy.documentPath.size() > MAX_PATH_BYTES) {
+    if (copy.documentPath.empty() || copy.documentPath.size() > MAX_EDITOR_PATH_BYTES) {
         return std::nullopt;
     }
     return copy;

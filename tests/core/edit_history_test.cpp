@@ -127,7 +127,7 @@ TEST_F(EditHistoryTest, StepsOverTheMemoryDropTheOldest) {
     EditHistory history;
     std::vector<CellChange> whole(MAP_CELL_COUNT);
     for (std::size_t i = 0; i < whole.size(); ++i) {
-        whole[i] = {static_cast<std::uint16_t>(i), 0, 1};
+        whole[i] = {static_cast<int>(i) / MAP_ROWS, static_cast<int>(i) % MAP_ROWS, 0, 1};
     }
     for (int i = 0; i < 1000; ++i) {
         history.Record(whole);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,15 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines Split(std::string_view text) {
-    const LineTable table = SplitLines(text);
-    return Lines(table.begin(), table.end());
+    Lines lines;
+    LineWalk walk(text);
+    while (const std::optional<std::string_view> line = walk.Next()) {
+        lines.emplace_back(*line);
+        EXPECT_EQ(walk.Number(), lines.size());
+        EXPECT_EQ(text.substr(walk.Start(), line->size()), *line);
+    }
+    EXPECT_TRUE(walk.IsLast());
+    return lines;
 }
 
 TEST(LineTableTest, SplitsAtLineFeedsAndStopsAtAZeroByte) {
@@ -42,26 +50,10 @@ TEST(LineTableTest, TakesLinesOfAnyLengthAndAnyNumber) {
     for (int i = 0; i < 100000; ++i) {
         many += std::to_string(i) + "\n";
     }
-    const LineTable lines = SplitLines(many);
+    const Lines lines = Split(many);
     ASSERT_EQ(lines.size(), 100001u);
     EXPECT_EQ(lines[99999], "99999");
     EXPECT_EQ(lines[100000], "");
-}
-
-TEST(LineTableTest, JoinsEveryLineWithALineFeed) {
-    std::string output;
-    const LineTable ab = SplitLines("A\nB\n");
-    JoinLineRange(ab, 0, ab.size(), output);
-    EXPECT_EQ(output, "A\nB\n\n");
-
-    const LineTable abcd = SplitLines("A\nB\nC\nD");
-    output.clear();
-    JoinLineRange(abcd, 1, 3, output);
-    EXPECT_EQ(output, "B\nC\n");
-    JoinLineRange(abcd, 3, 4, output);
-    EXPECT_EQ(output, "B\nC\nD\n");
-    JoinLineRange(abcd, 2, 2, output);
-    EXPECT_EQ(output, "B\nC\nD\n");
 }
 
 TEST(LineTableTest, LineStartsWithIsAnExactPrefixTest) {
@@ -85,11 +77,18 @@ TEST(LineTableTest, LineStartsWithIsAnExactPrefixTest) {
     }
 }
 
-TEST(LineTableTest, FindMarkerLineGivesTheFirstMatchPlusOne) {
-    const LineTable lines = SplitLines("mark\nx\nmark 2\n");
-    EXPECT_EQ(FindMarkerLine(lines, "mark"), 1u);
-    EXPECT_EQ(FindMarkerLine(lines, "mark 2"), 3u);
-    EXPECT_EQ(FindMarkerLine(lines, "none"), 0u);
+TEST(LineTableTest, FindMarkerLineGivesTheFirstMatchAndWhereItStands) {
+    const std::string text = "mark\nx\nmark 2";
+    const std::optional<MarkerLine> first = FindMarkerLine(text, "mark");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->number, 1u);
+    EXPECT_EQ(text.substr(first->start, first->end - first->start), "mark");
+    const std::optional<MarkerLine> last = FindMarkerLine(text, "mark 2");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->number, 3u);
+    EXPECT_EQ(last->end, text.size());
+    EXPECT_FALSE(FindMarkerLine(text, "none"));
+    EXPECT_FALSE(FindMarkerLine(std::string("\0mark", 5), "mark"));
 }
 
 }  // namespace

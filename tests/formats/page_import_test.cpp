@@ -1,8 +1,10 @@
 #include "formats/page_import.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "formats/file_warning.h"
 #include "formats/line_table.h"
@@ -93,21 +95,90 @@ TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(PageImportTest, AMapRowThatSpellsAKeyComesBackFromItsPage) {
-    // Row 3 of stripe 2 ends in "map1-5": with the closing quote of its value
-    // that is the key of row 5 of stripe 1, on a later line than that row's own.
-    map = {};
-    const std::string_view spelled = "map1-5";
-    for (std::size_t i = 0; i < spelled.size(); ++i) {
-        map[CellIndex(MAP_COLUMNS - static_cast<int>(spelled.size() - i), 3)] =
-            CodeOfCharacter(spelled[i]);
+// Several elements on one line, and a map row that spells a key: each page
+// with the map it gives, written as the bytes each stripe's row reads.
+TEST_F(PageImportTest, SeveralElementsOnALineAndSpelledKeysImportAsTheScanReadsThem) {
+    // As the export writes it: every value starts at position 29.
+    const auto element = [](int stripe, int row, const std::string& value) {
+        return "<PARAM NAME=\"map" + std::to_string(stripe) + "-" + std::to_string(row) +
+               (row < 10 ? "\"  VALUE=\"" : "\" VALUE=\"") + value + "\">";
+    };
+    // The 60 bytes from the first value of a line on.
+    const auto firstValue = [](const std::string& line) {
+        return line.substr(line.find("VALUE=\"") + 7, STRIPE_COLUMNS);
+    };
+    const std::string a60(STRIPE_COLUMNS, 'a');
+    const std::string b60(STRIPE_COLUMNS, 'b');
+    struct Row {
+        int stripe;
+        int row;
+        std::string bytes;  // what the row reads, zero bytes past the end
+    };
+    struct Case {
+        const char* what;
+        std::string page;
+        std::vector<Row> rows;  // every other row reads nothing
+    };
+    // Every key on a line of its own but row 1 of stripe 0, which ends in
+    // "map1-5" so that the closing quote of its value completes that key.
+    std::string spelledPage = "<HTML>\n";
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            const bool spells = stripe == 2 && row == 3;
+            spelledPage +=
+                element(stripe, row, spells ? std::string(54, 'c') + "map1-5" : a60) + "\n";
+        }
     }
-    for (int column = STRIPE_COLUMNS; column < 2 * STRIPE_COLUMNS; ++column) {
-        map[CellIndex(column, 5)] = CodeOfCharacter('Q');
+    std::vector<Row> spelledRows;
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            spelledRows.push_back(
+                {stripe, row, stripe == 2 && row == 3 ? std::string(54, 'c') + "map1-5" : a60});
+        }
     }
-    const MapParse parse = ParsePage(PageText(Fixture("template.kvt"), map));
-    EXPECT_EQ(parse.map, map);
-    EXPECT_TRUE(parse.notes.empty());
+    const std::string two = element(0, 0, "abcdefghij") + element(0, 1, "klmnopqrst");
+    const std::string four =
+        element(0, 0, "ab") + element(0, 1, "cd") + element(0, 2, "ef") + element(0, 3, "gh");
+    const std::string full = element(0, 0, a60) + element(0, 1, b60);
+    const std::string long44 = element(1, 7, std::string(44, 'x')) + element(1, 17, "yy");
+    const std::string afterQuote = "<PARAM NAME=\"map0-0\" VALUE=\"a\"map0-1\">";
+    const Case cases[] = {
+        {"two short elements on a line: the second reads the first's value with its markup",
+         "<HTML>\n" + two + "\n",
+         {{0, 0, firstValue(two)}, {0, 1, firstValue(two)}}},
+        {"four short elements on a line: all four read the first's value",
+         "<HTML>\n" + four + "\n",
+         {{0, 0, firstValue(four)},
+          {0, 1, firstValue(four)},
+          {0, 2, firstValue(four)},
+          {0, 3, firstValue(four)}}},
+        {"two full elements on a line: the second reads the first's value",
+         "<HTML>\n" + full + "\n",
+         {{0, 0, a60}, {0, 1, a60}}},
+        {"values of 44 characters, keys of both lengths",
+         "<HTML>\n" + long44 + "\n",
+         {{1, 7, firstValue(long44)}, {1, 17, firstValue(long44)}}},
+        {"a key after the quote that closes a value counts",
+         "<HTML>\n" + afterQuote + "\n",
+         {{0, 0, firstValue(afterQuote)}, {0, 1, firstValue(afterQuote)}}},
+        {"a row that ends in a key's spelling comes back from its page", spelledPage, spelledRows},
+    };
+    for (const Case& c : cases) {
+        char rows[MAP_ROWS][MAP_COLUMNS] = {};
+        for (const Row& row : c.rows) {
+            row.bytes.copy(&rows[row.row][row.stripe * STRIPE_COLUMNS],
+                           std::min<std::size_t>(row.bytes.size(), STRIPE_COLUMNS));
+        }
+        MapCodes expected{};
+        for (int row = 0; row < MAP_ROWS; ++row) {
+            for (int column = 0; column < MAP_COLUMNS; ++column) {
+                expected[CellIndex(column, row)] = CodeOfCharacter(rows[row][column]);
+            }
+        }
+        const MapParse parse = ParsePage(c.page);
+        EXPECT_EQ(parse.problem, FormatProblem::None) << c.what;
+        EXPECT_EQ(parse.map, expected) << c.what;
+    }
 }
 
 TEST_F(PageImportTest, LinesOfAnyLengthAreReadWhole) {

@@ -32,17 +32,26 @@ struct ToolRun {
 
 class KvdtoolTest : public ::testing::Test {
   protected:
-    void SetUp() override { folder = MakeTestFolder(); }
-    void TearDown() override { RemoveTestFolder(folder); }
+    void SetUp() override {
+        folder = MakeTestFolder();
+        stateFolder = MakeTestFolder();
+    }
+    void TearDown() override {
+        RemoveTestFolder(folder);
+        RemoveTestFolder(stateFolder);
+    }
 
     // Runs kvdtool with the arguments in the test folder; as user "nobody"
     // when asked and the tests run as root, and under a file-size limit
-    // (SIGXFSZ ignored, as on a full disk) when one is given.
+    // (SIGXFSZ ignored, as on a full disk) when one is given. A wrapper (a
+    // shell, strace) runs kvdtool as its arguments' tail. The state folder,
+    // where writes in place keep their backups, is the test's own.
     ToolRun Kvdtool(std::vector<std::string> arguments, bool asOrdinaryUser = false,
-                    std::size_t sizeLimit = 0) const {
+                    std::size_t sizeLimit = 0, std::vector<std::string> wrapper = {}) const {
         const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
         const fs::path err = folder.parent_path() / (folder.filename().string() + ".err");
         arguments.insert(arguments.begin(), KVDTOOL_PATH);
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
@@ -52,17 +61,18 @@ class KvdtoolTest : public ::testing::Test {
         if (child == 0) {
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            constexpr uid_t NOBODY = 65534;
             const rlimit limit{sizeLimit, sizeLimit};
             if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
                 chdir(folder.c_str()) != 0 ||
                 (sizeLimit > 0 &&
                  (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)) ||
+                setenv("XDG_STATE_HOME", stateFolder.c_str(), 1) != 0 ||
                 (asOrdinaryUser && geteuid() == 0 &&
-                 (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0))) {
+                 (setgroups(0, nullptr) != 0 || setgid(NOBODY.gid) != 0 ||
+                  setuid(NOBODY.uid) != 0))) {
                 _exit(127);
             }
-            execv(KVDTOOL_PATH, argv.data());
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         int status = 0;
@@ -99,4 +109,5 @@ class KvdtoolTest : public ::testing::Test {
     }
 
     fs::path folder;
+    fs::path stateFolder;
 };

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/map_grid.h"
@@ -27,25 +30,46 @@ std::vector<std::string> MapRows(const std::string& document) {
     return {lines.begin() + 5, lines.begin() + 5 + MAP_ROWS};
 }
 
+// The cells a diff's picture picks out, when it is one.
+struct Marks {
+    bool on = false;
+    std::set<std::pair<int, int>> changed;  // column, row
+};
+
 // Compares every pixel of the picture with the sheet pixel the cell of its
-// code shows there; describes the size or the first wrong pixel.
+// code shows there; in a diff's picture, an unchanged cell at half its
+// brightness and a changed one inside a frame of red 255, green 0, blue 128,
+// 2 pixels wide on tiles and 1 on swatches. Describes the size or the first
+// wrong pixel.
 std::string PictureDifference(const QImage& picture, const std::vector<std::string>& rows,
-                              int cellSize, int width, int height) {
+                              int cellSize, int width, int height, const Marks& marks = {}) {
     if (picture.width() != width || picture.height() != height) {
         return "size " + std::to_string(picture.width()) + " x " + std::to_string(picture.height());
     }
+    const int frame = cellSize == TILE_SIZE ? 2 : 1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const TileCode code = CodeOfCharacter(rows[y / cellSize][x / cellSize]);
             const int dx = x % cellSize;
             const int dy = y % cellSize;
-            const Colour expected = cellSize == TILE_SIZE
-                                        ? ExpectedColour(SHEET, TILE_SIZE * (code % 10) + dx,
-                                                         TILE_SIZE * (code / 10) + dy)
-                                        : ExpectedColour(SHEET, 3 * code + dx, 224 + dy);
-            if (picture.pixel(x, y) != qRgb(static_cast<int>(expected & 0xFF),
-                                            static_cast<int>(expected >> 8 & 0xFF),
-                                            static_cast<int>(expected >> 16 & 0xFF))) {
+            const Colour colour = cellSize == TILE_SIZE
+                                      ? ExpectedColour(SHEET, TILE_SIZE * (code % 10) + dx,
+                                                       TILE_SIZE * (code / 10) + dy)
+                                      : ExpectedColour(SHEET, 3 * code + dx, 224 + dy);
+            int red = static_cast<int>(colour & 0xFF);
+            int green = static_cast<int>(colour >> 8 & 0xFF);
+            int blue = static_cast<int>(colour >> 16 & 0xFF);
+            if (marks.on && marks.changed.count({x / cellSize, y / cellSize}) == 0) {
+                red /= 2;
+                green /= 2;
+                blue /= 2;
+            } else if (marks.on && (dx < frame || dy < frame || dx >= cellSize - frame ||
+                                    dy >= cellSize - frame)) {
+                red = 255;
+                green = 0;
+                blue = 128;
+            }
+            if (picture.pixel(x, y) != qRgb(red, green, blue)) {
                 return "first wrong pixel at (" + std::to_string(x) + ", " + std::to_string(y) +
                        ")";
             }
@@ -63,10 +87,13 @@ class KvdtoolRenderTest : public KvdtoolTest {
 };
 
 TEST_F(KvdtoolRenderTest, TilesAndSwatchesComeFromTheSheet) {
+    // As on a machine without a desktop session: Qt has nothing to say.
+    unsetenv("XDG_RUNTIME_DIR");
     const std::vector<std::string> rows = MapRows(Fixture("map_all_codes.kvd"));
     const ToolRun tiles = Kvdtool(
         {"render", FixturePath("map_all_codes.kvd"), "--sheet", "sheet.bmp", "--output=map.png"});
     EXPECT_EQ(tiles.status, 0) << tiles.err;
+    EXPECT_EQ(tiles.out + tiles.err, "");
     EXPECT_EQ(PictureDifference(QImage(QString::fromStdString((folder / "map.png").string())), rows,
                                 TILE_SIZE, 5760, 960),
               "");
@@ -79,6 +106,22 @@ TEST_F(KvdtoolRenderTest, TilesAndSwatchesComeFromTheSheet) {
               "");
 }
 
+// The picture's format is the one its name asks for.
+TEST_F(KvdtoolRenderTest, ABmpNameGetsABmpPictureOfTheSamePixels) {
+    const std::string map = FixturePath("map_all_codes.kvd");
+    for (const char* name : {"map.png", "map.BMP"}) {
+        const ToolRun run =
+            Kvdtool({"render", map, "--sheet", "sheet.bmp", "--output", name, "--overview"});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_TRUE(ReadBytes(folder / "map.png").starts_with("\x89PNG"));
+    EXPECT_TRUE(ReadBytes(folder / "map.BMP").starts_with("BM"));
+    const QImage png(QString::fromStdString((folder / "map.png").string()));
+    const QImage bmp(QString::fromStdString((folder / "map.BMP").string()), "BMP");
+    EXPECT_EQ(PictureDifference(bmp, MapRows(Fixture("map_all_codes.kvd")), 3, 540, 90), "");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32));
+}
+
 // A page is read as the editor's Open reads it, so its picture is that of the
 // document its import saves.
 TEST_F(KvdtoolRenderTest, APageIsDrawnAsTheMapItsImportGives) {
@@ -86,7 +129,10 @@ TEST_F(KvdtoolRenderTest, APageIsDrawnAsTheMapItsImportGives) {
         Kvdtool({"import", FixturePath("export_all_codes.html"), "--output", "page.kvd"}).status,
         0);
     for (const char* option : {"--sheet=sheet.bmp", "--overview"}) {
-        const std::vector<std::string> common = {"--sheet", "sheet.bmp", option};
+        const std::vector<std::string> common =
+            option == std::string("--overview")
+                ? std::vector<std::string>{"--sheet", "sheet.bmp", option}
+                : std::vector<std::string>{option};
         std::vector<std::string> fromPage = {"render", FixturePath("export_all_codes.html"),
                                              "--output", "page.png"};
         std::vector<std::string> fromDocument = {"render", "page.kvd", "--output", "doc.png"};
@@ -145,6 +191,48 @@ TEST_F(KvdtoolRenderTest, WrongUsageExitsWithTwoAndHelpWithZero) {
     EXPECT_TRUE(Has(help.out, "Usage: kvdtool render MAP --sheet FILE --output FILE.png"))
         << help.out;
     EXPECT_TRUE(Has(Kvdtool({"--help"}).out, "render MAP --sheet FILE"));
+}
+
+// kvdtool diff --picture: the second map as render draws it, with its
+// changes picked out, every pixel checked, tiles and swatches, in PNG and BMP.
+TEST_F(KvdtoolRenderTest, DiffPicturesDimWhatStayedAndFrameWhatChanged) {
+    const std::string document = Fixture("map_all_codes.kvd");
+    std::string changed = document;
+    std::vector<std::string> rows = MapRows(document);
+    Marks marks{true, {}};
+    // Cells at the corners, a block, and one in the middle; each takes the
+    // next code of the alphabet.
+    for (const auto& [column, row] : std::vector<std::pair<int, int>>{
+             {0, 0}, {179, 0}, {0, 29}, {179, 29}, {60, 10}, {61, 10}, {61, 11}, {100, 20}}) {
+        const std::size_t at = 48 + static_cast<std::size_t>(row) * 181 + column;
+        changed[at] = CodeAlphabet[(CodeOfCharacter(changed[at]) + 1) % TILE_CODE_COUNT];
+        rows[row][column] = changed[at];
+        marks.changed.insert({column, row});
+    }
+    WriteBytes(folder / "before.kvd", document);
+    WriteBytes(folder / "after.kvd", changed);
+    const ToolRun tiles = Kvdtool(
+        {"diff", "before.kvd", "after.kvd", "--sheet", "sheet.bmp", "--picture", "diff.png"});
+    EXPECT_EQ(tiles.status, 1) << tiles.err;
+    EXPECT_EQ(PictureDifference(QImage(QString::fromStdString((folder / "diff.png").string())),
+                                rows, TILE_SIZE, 5760, 960, marks),
+              "");
+    const ToolRun swatches = Kvdtool({"diff", "before.kvd", "after.kvd", "--overview", "--sheet",
+                                      "sheet.bmp", "--picture", "diff.bmp"});
+    EXPECT_EQ(swatches.status, 1) << swatches.err;
+    EXPECT_TRUE(ReadBytes(folder / "diff.bmp").starts_with("BM"));
+    EXPECT_EQ(PictureDifference(QImage(QString::fromStdString((folder / "diff.bmp").string())),
+                                rows, 3, 540, 90, marks),
+              "");
+
+    // No difference: everything at half brightness, and exit status 0.
+    const ToolRun same = Kvdtool({"diff", "after.kvd", "after.kvd", "--overview", "--sheet",
+                                  "sheet.bmp", "--picture", "same.png"});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+    EXPECT_EQ(PictureDifference(QImage(QString::fromStdString((folder / "same.png").string())),
+                                rows, 3, 540, 90, Marks{true, {}}),
+              "");
 }
 
 }  // namespace

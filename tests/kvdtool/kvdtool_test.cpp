@@ -1,4 +1,6 @@
 // Runs the built kvdtool on files in a fresh folder, as a user would.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/page_export.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
 #include "tests/support/test_files.h"
 
@@ -69,7 +72,7 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
     WriteBytes(folder / "map.kvd", Fixture("map_all_codes.kvd"));
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     WriteBytes(folder / "page.html", "<html>\n");
-    WriteBytes(folder / "not-utf8-\xff.kvd", Fixture("map_all_codes.kvd"));
+    ASSERT_EQ(mkfifo((folder / "fifo.kvd").c_str(), 0666), 0);
     WriteBytes(folder / "huge.kvd", "maptype = pelio\nmapdata =\n" + std::string(16 << 20, '.'));
     ExpectEachFails({
         {{"export", "nothing.kvd"},
@@ -81,8 +84,8 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
         {{"import", "page.html"}, "kvdtool: page.html: not a page the editor reads"},
         {{"resave", "pelio.kvt"}, "kvdtool: pelio.kvt: not a map document"},
         {{"resave", "huge.kvd"}, "kvdtool: huge.kvd: larger than the 16 MiB the editor reads"},
-        {{"resave", "not-utf8-\xff.kvd"},
-         "kvdtool: not-utf8-\xff.kvd: cannot read the map document: The name cannot be used"},
+        {{"resave", "fifo.kvd"},
+         "kvdtool: fifo.kvd: cannot read the map document: Not a regular file"},
         {{"import", FixturePath("export_all_codes.html"), "--output", "no-folder/map.kvd"},
          "kvdtool: no-folder/map.kvd: cannot write it: No such file or directory"},
     });
@@ -100,8 +103,9 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
     WriteBytes(folder / "game.html", "old page");
     fs::create_directory(folder / "ro");
     WriteBytes(folder / "ro/map.kvd", document);
-    for (const char* name :
-         {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html", "ro/map.kvd"}) {
+    WriteBytes(folder / "ro/small.kvd", "old document");
+    for (const char* name : {"map.kvd", "pelio.kvt", "page.html", "old.kvd", "game.html",
+                             "ro/map.kvd", "ro/small.kvd"}) {
         fs::permissions(folder / name, fs::perms::all);
     }
     WriteBytes(folder / "locked.kvd", "old document");
@@ -145,11 +149,17 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
          false,
          1000,
          "kvdtool: old.kvd: cannot write it: File too large"},
-        {"in place in a read-only folder, cut short",
+        // The old content is kept in a backup first, which the limit cuts too.
+        {"in place in a read-only folder, no room for the backup",
          {"resave", "map.kvd", "--output", "ro/map.kvd"},
          true,
          1000,
-         "kvdtool: ro/map.kvd: cannot write it: File too large"},
+         "kvdtool: ro/map.kvd: cannot write it: cannot keep a copy of the old content in "},
+        {"in place in a read-only folder, cut short",
+         {"resave", "map.kvd", "--output", "ro/small.kvd"},
+         true,
+         1000,
+         "kvdtool: ro/small.kvd: cannot write it: File too large"},
     };
     for (const Case& c : cases) {
         const std::string before = FolderListing(folder) + FolderListing(folder / "ro");
@@ -162,6 +172,8 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "old document");
     EXPECT_EQ(ReadBytes(folder / "game.html"), "old page");
     EXPECT_EQ(ReadBytes(folder / "ro/map.kvd"), document);
+    EXPECT_EQ(ReadBytes(folder / "ro/small.kvd"), "old document");
+    EXPECT_FALSE(fs::exists(stateFolder / "kvdedit") && !fs::is_empty(stateFolder / "kvdedit"));
 
     // Without the limit the file in the read-only folder is written in place.
     WriteBytes(folder / "changed.kvd", "maptype = pelio\nmapdata =\n");
@@ -181,6 +193,94 @@ TEST_F(KvdtoolTest, CheckReportsEveryCellThatOpeningWouldTurnIntoZero) {
         << run.out;
     EXPECT_TRUE(Has(run.out, "'~' is not a tile code: map column 61, row 3 loads as code 0"))
         << run.out;
+}
+
+// Check of one file at a time: its exit status, phrases its output must hold
+// and one it must not, and how many lines hold the first phrase.
+TEST_F(KvdtoolTest, CheckTellsWhatEachFileWillBecomeAndExitsByIt) {
+    const auto element = [](int stripe, int row, const std::string& value) {
+        return "<PARAM NAME=\"map" + std::to_string(stripe) + "-" + std::to_string(row) +
+               (row < 10 ? "\"  VALUE=\"" : "\" VALUE=\"") + value + "\">";
+    };
+    std::string pairs = "<HTML>\n";
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
+        for (int row = 0; row < MAP_ROWS; row += 2) {
+            pairs += element(stripe, row, std::string(STRIPE_COLUMNS, 'a')) +
+                     element(stripe, row + 1, std::string(STRIPE_COLUMNS, 'b')) + "\n";
+        }
+    }
+    WriteBytes(folder / "pairs.html", pairs);
+    WriteBytes(folder / "two.html",
+               "<HTML>\n" + element(0, 0, "abcdefghij") + element(0, 1, "klmnopqrst") + "\n");
+    WriteBytes(folder / "codes.kvd", Fixture("map_all_codes.kvd"));
+    std::string clean = Fixture("map_all_codes.kvd");
+    for (char& byte : clean) {
+        if (byte == '(' || byte == ')' || byte == '[' || byte == ']') {
+            byte = '.';
+        }
+    }
+    WriteBytes(folder / "clean.kvd", clean);
+    WriteBytes(folder / "café.kvd", clean);
+    const std::string longName = std::string(240, 'n') + ".kvd";
+    WriteBytes(folder / longName, clean);
+    struct Case {
+        const char* what;
+        std::string file;
+        int status;
+        std::vector<std::string> phrases;
+        std::size_t firstPhraseLines;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"two full elements on each line",
+         "pairs.html",
+         1,
+         {"reads the value of an element to its left"},
+         45,
+         "ok"},
+        {"two short elements on a line",
+         "two.html",
+         1,
+         {"two.html:2:30: row 1 of stripe 0 reads the value of an element to its left: map0-1 "
+          "stands at column 55",
+          "the value of map0-1 has"},
+         1,
+         "no line holds map0-1:"},
+        {"codes 66 to 69 in a document",
+         "codes.kvd",
+         0,
+         {"cannot go into a page"},
+         20,
+         "not a tile code"},
+        {"a clean document", "clean.kvd", 0, {"clean.kvd: ok"}, 1, "cannot"},
+        {"a name code page 932 cannot write",
+         "café.kvd",
+         0,
+         {"café.kvd: the editor cannot open this name: code page 932 cannot write it"},
+         1,
+         ": ok"},
+        {"a full path over 255 bytes",
+         longName,
+         0,
+         {"the editor cannot open this name: its full path has"},
+         1,
+         ": ok"},
+        {"a file that does not open", "missing.kvd", 1, {"cannot be read"}, 1, ": ok"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Kvdtool({"check", c.file});
+        EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.out;
+        for (const std::string& phrase : c.phrases) {
+            EXPECT_TRUE(Has(run.out, phrase)) << c.what << "\n" << run.out;
+        }
+        std::size_t lines = 0;
+        for (std::size_t at = run.out.find(c.phrases[0]); at != std::string::npos;
+             at = run.out.find(c.phrases[0], at + 1)) {
+            ++lines;
+        }
+        EXPECT_EQ(lines, c.firstPhraseLines) << c.what << "\n" << run.out;
+        EXPECT_FALSE(Has(run.out, c.absent)) << c.what << "\n" << run.out;
+    }
 }
 
 // Files of every kind a user's disk may hold, read by resave (documents) and
@@ -264,28 +364,89 @@ TEST_F(KvdtoolTest, BadInputsGiveAClearMessageOrTheExactMap) {
     EXPECT_TRUE(Has(secret.err, "cannot read the map document: Permission denied")) << secret.err;
 }
 
+// Each command line with its exit status and a phrase of what it prints (on
+// standard output for help, on standard error for wrong usage).
 TEST_F(KvdtoolTest, UsageErrorsExitWithTwoAndHelpWithZero) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{},
-                                               {"export"},
-                                               {"export", "a.kvd", "b.kvd"},
-                                               {"export", "--bogus", "a.kvd"},
-                                               {"import", "--template", "t", "p.html"},
-                                               {"check"},
-                                               {"frobnicate"}}) {
-        const ToolRun run = Kvdtool(arguments);
-        EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments[0]);
-        EXPECT_FALSE(run.err.empty());
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* phrase;
+    };
+    const Case cases[] = {
+        {{}, 2, "Usage: kvdtool COMMAND"},
+        {{"frobnicate"}, 2, "unknown command 'frobnicate'"},
+        {{"export"}, 2, "kvdtool: export: no file given"},
+        {{"check"}, 2, "kvdtool: check: no file given"},
+        {{"export", "a.kvd", "b.kvd"}, 2, "takes one file; unexpected 'b.kvd'"},
+        {{"export", "--bogus", "a.kvd"}, 2, "unknown option '--bogus'"},
+        {{"import", "--template", "t", "p.html"}, 2, "unknown option '--template'"},
+        {{"export", "a.kvd", "--output", ""}, 2, "'--output' needs a file name, not an empty one"},
+        {{"export", "a.kvd", "--template="}, 2, "'--template' needs a file name"},
+        {{"resave", "a.kvd", "--output"}, 2, "'--output' needs a file after it"},
+        {{"export", "a.kvd", "--output", "x.html", "--output=y.html"},
+         2,
+         "'--output' is given twice"},
+        {{"export", "a.kvd", "--strict", "--strict"}, 2, "'--strict' is given twice"},
+        {{"render", "a.kvd", "pt_edit.bmp", "x.png"},
+         2,
+         "render: takes one file; unexpected 'pt_edit.bmp'"},
+        {{"render", "a.kvd", "--output", "a.png"}, 2, "no tile sheet given (--sheet FILE)"},
+        {{"render", "a.kvd", "--sheet", "s.bmp", "--output", "x.jpg"},
+         2,
+         "'x.jpg': JPEG blurs the edges of pixel art; name the picture .png or .bmp"},
+        {{"render", "a.kvd", "--sheet", "s.bmp", "--output", "x.gif"},
+         2,
+         "cannot tell the picture's format from its name"},
+        {{"render", "a.kvd", "--sheet", "s.bmp", "--output", "a.png", "--overview", "--overview"},
+         2,
+         "'--overview' is given twice"},
+        {{"help", "frobnicate"}, 2, "unknown command 'frobnicate'"},
+        {{"--help"}, 0, "Commands:"},
+        {{"help"}, 0, "Commands:"},
+        {{"help", "render"}, 0, "Usage: kvdtool render MAP"},
+        {{"export", "--help"}, 0, "Usage: kvdtool export MAP.kvd"},
+        {{"import", "-h"}, 0, "Usage: kvdtool import PAGE"},
+        {{"help", "check"}, 0, "Usage: kvdtool check FILE..."},
+        {{"resave", "--help"}, 0, "Usage: kvdtool resave MAP.kvd"},
+        {{"--version"}, 0, "kvdtool 2.1.0\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Kvdtool(c.arguments);
+        const std::string what = c.arguments.empty() ? "nothing" : c.arguments.back();
+        EXPECT_EQ(run.status, c.status) << what << ": " << run.err;
+        EXPECT_TRUE(Has(c.status == 0 ? run.out : run.err, c.phrase))
+            << what << ": " << run.out << run.err;
+        EXPECT_EQ(c.status == 0 ? run.err : run.out, "") << what;
     }
-    for (const char* command : {"export", "import", "resave", "check"}) {
-        const ToolRun run = Kvdtool({command, "--help"});
-        EXPECT_EQ(run.status, 0) << command;
-        EXPECT_TRUE(Has(run.out, std::string("Usage: kvdtool ") + command)) << run.out;
-    }
-    EXPECT_TRUE(Has(Kvdtool({"--help"}).out, "Commands:"));
-    const ToolRun version = Kvdtool({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "kvdtool 2.1.0\n");
+    // Nothing was read or written.
+    EXPECT_EQ(FolderListing(folder), "");
+}
+
+TEST_F(KvdtoolTest, ExportTellsOfATemplateWithoutItsMarkerLineAndStrictRefusesIt) {
+    WriteBytes(folder / "map.kvd", Fixture("map_all_codes.kvd"));
+    WriteBytes(folder / "plain.kvt", "<HTML>\n<BODY>\n");
+    const ToolRun told = Kvdtool({"export", "map.kvd", "--template", "plain.kvt"});
+    EXPECT_EQ(told.status, 0) << told.err;
+    EXPECT_TRUE(Has(told.err,
+                    "kvdtool: plain.kvt: no line starts with \"insert_map_data\": the "
+                    "map's lines follow the whole template"))
+        << told.err;
+    const std::string exported = Fixture("export_all_codes.html");
+    // The template's three lines (the last one empty), then the map's lines.
+    EXPECT_TRUE(ReadBytes(folder / "game.html").starts_with("<HTML>\n<BODY>\n\n<!--"));
+    EXPECT_EQ(ReadBytes(folder / "game.html").size(), 15 + PAGE_BODY_BYTES);
+
+    const ToolRun strict =
+        Kvdtool({"export", "map.kvd", "--template", "plain.kvt", "--output", "s.html", "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_TRUE(Has(strict.err, "no page written (--strict)")) << strict.err;
+    EXPECT_FALSE(fs::exists(folder / "s.html"));
+
+    WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+    const ToolRun marked = Kvdtool({"export", "map.kvd", "--strict", "--output", "m.html"});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.err, "");
+    EXPECT_EQ(ReadBytes(folder / "m.html"), exported);
 }
 
 }  // namespace

@@ -24,11 +24,13 @@ done
 failed=0
 
 # Name and section of every defined object in writable data, per object file.
+# DW.ref.* are the compiler's references for exception handling (the
+# personality routine, the types a catch names), written once by the loader.
 writable_objects() {
     nm -C -A --defined-only -f sysv "$1" |
         awk -F'|' '$7 ~ /\.t?(data|bss)/ && $7 !~ /\.rel\.ro/ && $4 ~ /OBJECT|TLS/ {
             split($1, at, ":"); sub(/ +$/, "", $1); print $1 " in " $7 }' |
-        grep -v 'DW\.ref\.__gxx_personality_v0' || true
+        grep -v ':DW\.ref\.' || true
 }
 
 allowed='editor_session\.cpp\.o:\(anonymous namespace\)::RunningSession in \.bss'

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -46,6 +51,8 @@ TEST_F(FileIoTest, ReadsTheWholeFileUpToTheLimit) {
 
 TEST_F(FileIoTest, AReadThatFailsGivesTheSystemsCause) {
     fs::create_directory(folder / "folder");
+    // Opening a FIFO that nobody writes would wait for a writer.
+    ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0666), 0);
     WriteBytes(folder / "secret", "data");
     fs::permissions(folder / "secret", fs::perms::none);
     struct Case {
@@ -58,7 +65,8 @@ TEST_F(FileIoTest, AReadThatFailsGivesTheSystemsCause) {
         {PathOf("missing/below"), FileCause::NoSuchFile, "No such file or directory"},
         {PathOf("folder"), FileCause::IsFolder, "Is a folder"},
         {"", FileCause::UnusableName, "The name cannot be used"},
-        {PathOf("\xff.kvd"), FileCause::UnusableName, "The name cannot be used"},
+        {PathOf("fifo"), FileCause::NotRegularFile, "Not a regular file"},
+        {"/dev/null", FileCause::NotRegularFile, "Not a regular file"},
         {PathOf(std::string(300, 'a')), FileCause::UnusableName, "The name cannot be used"},
     };
     for (const Case& c : cases) {
@@ -102,20 +110,31 @@ TEST_F(FileIoTest, PathsNameTheFileByTheirCharacters) {
 }
 
 TEST_F(FileIoTest, APathThatCannotBeConvertedIsRefusedNotReplaced) {
-    // A code page 932 lead byte with no second byte; a name that is no UTF-8,
-    // which exists but could only be reached under another name.
+    // A code page 932 lead byte with no second byte.
     const std::string cp932Path = PathOf("\x82.kvd");
-    const std::string nativePath = PathOf("\xff.kvd");
-    WriteBytes(nativePath, "kept");
     const std::string before = FolderListing(folder);
-
-    for (const FilePath path :
-         {FilePath{cp932Path, PathKind::Cp932Text}, FilePath{nativePath, PathKind::NativeBytes}}) {
-        EXPECT_EQ(ReadFileBytes(path, 100).outcome.cause, FileCause::UnusableName) << path.text;
-        EXPECT_EQ(WriteFileWhole(path, "new").cause, FileCause::UnusableName) << path.text;
-    }
+    EXPECT_EQ(ReadFileBytes({cp932Path, PathKind::Cp932Text}, 100).outcome.cause,
+              FileCause::UnusableName);
+    EXPECT_EQ(WriteFileWhole({cp932Path, PathKind::Cp932Text}, "new").cause,
+              FileCause::UnusableName);
     EXPECT_EQ(FolderListing(folder), before);
-    EXPECT_EQ(ReadBytes(nativePath), "kept");
+}
+
+TEST_F(FileIoTest, ANameIsAFileNameAsTheSystemGivesIt) {
+    // Not UTF-8 (a Shift-JIS name from an archive), a name that Qt would take
+    // for a resource, and a name of the longest length a folder takes.
+    const std::string names[] = {"\x83\x7d\x83\x62\x83\x76.kvd", ":ro.kvd", std::string(255, 'n')};
+    const fs::path start = fs::current_path();
+    fs::current_path(folder);
+    for (const std::string& name : names) {
+        WriteBytes(folder / name, "old");
+        EXPECT_EQ(ReadFileBytes(Native(name), 100).bytes, "old") << name;
+        EXPECT_TRUE(WriteFileWhole(Native(name), "new").Succeeded()) << name;
+        EXPECT_EQ(ReadBytes(folder / name), "new") << name;
+    }
+    fs::current_path(start);
+    // Nothing else was made beside them.
+    EXPECT_EQ(FolderListing(folder), ":ro.kvd\n" + names[2] + "\n" + names[0] + "\n");
 }
 
 TEST_F(FileIoTest, WritingReplacesTheWholeFile) {
@@ -174,24 +193,184 @@ TEST_F(FileIoTest, AnOrdinaryUserCannotReplaceAReadOnlyFileOrWriteInAReadOnlyFol
 
 TEST_F(FileIoTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     const std::string path = PathOf("shared.kvd");
-    const std::string old(3000, 'o');
+    // Small enough that its backup fits under the limit below.
+    const std::string old(800, 'o');
     WriteBytes(path, old);
     fs::permissions(path, fs::perms::all);
     MakeReadOnly(folder);
     // Shorter and longer than the old content; then cut short at 1,000 bytes,
-    // which puts every old byte back.
+    // which puts every old byte back. No backup of the old content stays.
     EXPECT_TRUE(AsOrdinaryUser([&] {
         return WriteFileWhole(Native(path), "short").Succeeded() && ReadBytes(path) == "short" &&
-               WriteFileWhole(Native(path), old).Succeeded() && ReadBytes(path) == old;
+               WriteFileWhole(Native(path), old).Succeeded() && ReadBytes(path) == old &&
+               FolderListing(InPlaceBackupFolder()).empty();
     }));
     EXPECT_TRUE(AsOrdinaryUser([&] {
-        return WithFileSizeLimit(1000, [&] {
-            return WriteFileWhole(Native(path), NEW_CONTENT).cause == FileCause::FileTooLarge;
-        });
+        return WithFileSizeLimit(1000,
+                                 [&] {
+                                     return WriteFileWhole(Native(path), NEW_CONTENT).cause ==
+                                            FileCause::FileTooLarge;
+                                 }) &&
+               FolderListing(InPlaceBackupFolder()).empty();
     }));
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(FolderListing(folder), "shared.kvd\n");
+}
+
+struct FileKind {
+    mode_t type;
+    unsigned uid;
+    unsigned gid;
+    mode_t mode;
+    nlink_t links;
+};
+
+FileKind KindOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return {status.st_mode & S_IFMT, status.st_uid, status.st_gid, status.st_mode & 07777,
+            status.st_nlink};
+}
+
+bool operator==(const FileKind& a, const FileKind& b) {
+    return a.type == b.type && a.uid == b.uid && a.gid == b.gid && a.mode == b.mode &&
+           a.links == b.links;
+}
+
+std::ostream& operator<<(std::ostream& out, const FileKind& kind) {
+    return out << "type " << std::oct << kind.type << " owner " << std::dec << kind.uid << ":"
+               << kind.gid << " mode " << std::oct << kind.mode << std::dec << " links "
+               << kind.links;
+}
+
+class FileIoAsRootTest : public FileIoTest {
+  protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root for other users and devices";
+        }
+        FileIoTest::SetUp();
+    }
+};
+
+TEST_F(FileIoAsRootTest, AFifoADeviceOrAnOpenFileIsWrittenIntoNeverReplaced) {
+    // A FIFO with a reader gets the bytes; one without a reader is refused at
+    // once instead of waiting.
+    const std::string fifo = PathOf("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(WriteFileWhole(Native(fifo), "through").Succeeded());
+    char got[16] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 7);
+    EXPECT_STREQ(got, "through");
+    close(reader);
+    EXPECT_EQ(WriteFileWhole(Native(fifo), "nobody reads").cause, FileCause::NoReader);
+    EXPECT_EQ(KindOf(fifo).type, static_cast<mode_t>(S_IFIFO));
+
+    // A null device made here, so that the system's own stays out of the test.
+    const std::string null = PathOf("null");
+    ASSERT_EQ(mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    EXPECT_TRUE(WriteFileWhole(Native(null), "gone").Succeeded());
+    EXPECT_EQ(KindOf(null).type, static_cast<mode_t>(S_IFCHR));
+
+    // An open file named through /dev/fd is written where it stands: a log
+    // opened for appending keeps its lines.
+    const std::string log = PathOf("build.log");
+    WriteBytes(log, "first line\n");
+    const int appending = open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(appending, 0);
+    EXPECT_TRUE(
+        WriteFileWhole(Native("/dev/fd/" + std::to_string(appending)), "the page\n").Succeeded());
+    close(appending);
+    EXPECT_EQ(ReadBytes(log), "first line\nthe page\n");
+    EXPECT_EQ(FolderListing(folder), "build.log\nfifo\nnull\n");
+}
+
+TEST_F(FileIoAsRootTest, AReplacedFileKeepsItsOwnerGroupModeAndLinks) {
+    constexpr unsigned USER = 2001, COLLEAGUE = 2002, TEAM = 2100;
+    // A shared folder of a team, where new files take the team's group.
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chown(shared.c_str(), 0, TEAM), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 02775), 0);
+    const fs::path level = shared / "level.kvd";
+    WriteBytes(level, "colleague's");
+    ASSERT_EQ(chown(level.c_str(), COLLEAGUE, TEAM), 0);
+    ASSERT_EQ(chmod(level.c_str(), 0664), 0);
+    const FileKind before = KindOf(level);
+
+    // Root's save, a team member's save, then the owner's own save again.
+    EXPECT_TRUE(WriteFileWhole(Native(level.string()), "root's").Succeeded());
+    EXPECT_EQ(KindOf(level), before);
+    EXPECT_TRUE(AsUser({USER, USER, {TEAM}}, [&] {
+        return WriteFileWhole(Native(level.string()), "member's").Succeeded();
+    }));
+    EXPECT_EQ(KindOf(level), before);
+    EXPECT_TRUE(AsUser({COLLEAGUE, COLLEAGUE, {TEAM}}, [&] {
+        return WriteFileWhole(Native(level.string()), "owner's").Succeeded();
+    }));
+    EXPECT_EQ(KindOf(level), before);
+    EXPECT_EQ(ReadBytes(level), "owner's");
+
+    // A private file keeps its mode; hard links all see the new content.
+    const fs::path secret = folder / "secret.kvd";
+    WriteBytes(secret, "old");
+    ASSERT_EQ(chmod(secret.c_str(), 0600), 0);
+    fs::create_hard_link(secret, folder / "second-name.kvd");
+    EXPECT_TRUE(WriteFileWhole(Native(secret.string()), "new").Succeeded());
+    EXPECT_EQ(KindOf(secret), (FileKind{S_IFREG, 0, 0, 0600, 2}));
+    EXPECT_EQ(ReadBytes(folder / "second-name.kvd"), "new");
+    EXPECT_EQ(FolderListing(shared), "level.kvd\n");
+    EXPECT_EQ(FolderListing(folder), "second-name.kvd\nsecret.kvd\nshared\n");
+}
+
+TEST_F(FileIoAsRootTest, LinksAreFollowedAsTheProtectedLinkRuleAllows) {
+    // A sticky folder that everyone may write, as /tmp, with another user's links.
+    const fs::path open = folder / "open";
+    fs::create_directory(open);
+    ASSERT_EQ(chmod(open.c_str(), 01777), 0);
+    const fs::path rootOnly = folder / "root-only.kvd";
+    WriteBytes(rootOnly, "root's");
+    ASSERT_EQ(chmod(rootOnly.c_str(), 0600), 0);
+    const auto nobodysLink = [](const fs::path& target, const fs::path& link) {
+        fs::create_symlink(target, link);
+        ASSERT_EQ(lchown(link.c_str(), NOBODY.uid, NOBODY.gid), 0);
+    };
+    nobodysLink(rootOnly, open / "trap.kvd");
+    nobodysLink(folder / "made-through-a-link.kvd", open / "dangling.kvd");
+    // Own links elsewhere: followed, or refused when they go nowhere.
+    fs::create_symlink("own.kvd", folder / "own-link.kvd");
+    WriteBytes(folder / "own.kvd", "old");
+    fs::create_symlink("loop-b.kvd", folder / "loop-a.kvd");
+    fs::create_symlink("loop-a.kvd", folder / "loop-b.kvd");
+    fs::create_symlink("missing/map.kvd", folder / "into-nothing.kvd");
+    struct Case {
+        fs::path name;
+        FileCause cause;
+    };
+    const Case cases[] = {
+        {open / "trap.kvd", FileCause::ForeignLink},
+        {open / "dangling.kvd", FileCause::ForeignLink},
+        {folder / "loop-a.kvd", FileCause::TooManyLinks},
+        {folder / "into-nothing.kvd", FileCause::NoSuchFile},
+        {folder / "own-link.kvd", FileCause::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFileWhole(Native(c.name.string()), "new").cause, c.cause) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(rootOnly), "root's");
+    EXPECT_EQ(ReadBytes(folder / "own.kvd"), "new");
+    EXPECT_EQ(KindOf(folder / "own-link.kvd").type, static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(KindOf(folder / "loop-a.kvd").type, static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(FolderListing(folder),
+              "into-nothing.kvd\nloop-a.kvd\nloop-b.kvd\nopen\nown-link.kvd\nown.kvd\n"
+              "root-only.kvd\n");
+    // The link's owner may follow it, as the system allows.
+    EXPECT_TRUE(AsOrdinaryUser(
+        [&] { return WriteFileWhole(Native((open / "dangling.kvd").string()), "x").Succeeded(); }));
+    EXPECT_EQ(ReadBytes(folder / "made-through-a-link.kvd"), "x");
 }
 
 }  // namespace

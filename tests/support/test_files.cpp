@@ -60,20 +60,29 @@ void MakeReadOnly(const fs::path& path) {
                     fs::perm_options::remove);
 }
 
-bool AsOrdinaryUser(const std::function<bool()>& check) {
+bool AsUser(const UserIds& user, const std::function<bool()>& check) {
     if (geteuid() != 0) {
-        return check();
+        return false;
     }
+    const fs::path home = MakeTestFolder();
+    const bool owned = chown(home.c_str(), user.uid, user.gid) == 0;
     const pid_t child = fork();
     if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        const bool ok =
-            setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 && check();
+        const std::vector<gid_t> groups(user.groups.begin(), user.groups.end());
+        const bool ok = owned && setgroups(groups.size(), groups.data()) == 0 &&
+                        setgid(user.gid) == 0 && setuid(user.uid) == 0 &&
+                        setenv("HOME", home.c_str(), 1) == 0 &&
+                        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1) == 0 && check();
         _exit(ok ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
+    RemoveTestFolder(home);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+    return geteuid() != 0 ? check() : AsUser(NOBODY, check);
 }
 
 std::string BinaryGarbage(std::size_t size) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A new empty folder under the system's temporary folder, open to all users.
 std::filesystem::path MakeTestFolder();
@@ -27,9 +28,23 @@ std::string BinaryGarbage(std::size_t size);
 // Takes away every write permission bit of the file.
 void MakeReadOnly(const std::filesystem::path& path);
 
-// Runs check as an ordinary user: as root, in a child process that has become
-// "nobody", so that permission bits bind as they do for a user; otherwise in
-// this process. Gives check's result.
+// A user as the system knows it: ids only, no entry in the user database needed.
+struct UserIds {
+    unsigned uid;
+    unsigned gid;
+    std::vector<unsigned> groups;
+};
+
+inline const UserIds NOBODY{65534, 65534, {}};
+
+// Runs check as root's child process that has become the user, with a home
+// folder of its own (HOME and XDG_STATE_HOME) that is removed afterwards.
+// Gives check's result; false when not run as root.
+bool AsUser(const UserIds& user, const std::function<bool()>& check);
+
+// Runs check as an ordinary user: as root, as "nobody" through AsUser, so that
+// permission bits bind as they do for a user; otherwise in this process.
+// Gives check's result.
 bool AsOrdinaryUser(const std::function<bool()>& check);
 
 // Runs check in a child process whose files may grow to at most bytes, with

@@ -24,6 +24,7 @@
 #include "tests/win/bmp_file.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
+#include "win/file_commands.h"
 #include "win/main_window.h"
 #include "win/overview_painting.h"
 #include "win/overview_window.h"
@@ -433,6 +434,59 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + document + "]");
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
+    }
+}
+
+// A file named on the command line, as the system names it, goes the way of
+// a dialog's choice: no dialog, and the folder stays where the start put it.
+TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
+    struct Case {
+        std::string name;
+        std::optional<std::string> content;  // nothing: no such file
+        std::optional<MessageBoxAnswer> answer;
+        std::vector<AskedMessageBox> boxes;
+        std::string document;  // empty: nothing changes
+    };
+    const std::string full = folder.string() + "/";
+    const Case cases[] = {
+        {full + "\xe5\x9c\xb0\xe5\x9b\xb3.kvd",  // "地図.kvd"
+         DocumentText(FileCode),
+         std::nullopt,
+         {},
+         full + "\x92\x6e\x90\x7d.kvd"},
+        {"level.kvd", DocumentText(FileCode), std::nullopt, {}, full + "level.kvd"},
+        {full + "game.html", PageText(), MessageBoxAnswer::Yes, {IMPORT_QUESTION}, "before.kvd"},
+        {full + "stage.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION}, ""},
+        {full + "missing.kvd", std::nullopt, std::nullopt, {FileWarningBox(MSG_FILE_MISSING)}, ""},
+        {full + "caf\xc3\xa9.kvd",  // "café.kvd"
+         DocumentText(FileCode),
+         std::nullopt,
+         {UNUSABLE_NAME_WARNING},
+         ""},
+    };
+    for (const Case& c : cases) {
+        if (c.content) {
+            WriteBytes(fs::absolute(c.name), *c.content);
+        }
+        MakeEditorBusy();
+        const EditorState before = Snapshot();
+        if (c.answer) {
+            QueueMessageBoxAnswer(*c.answer);
+        }
+
+        OpenNamedFile(Session(), c.name);
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.name;
+        EXPECT_TRUE(TakeAskedFileDialogs().empty()) << c.name;
+        if (c.document.empty()) {
+            EXPECT_EQ(Differences(before, Snapshot()), "") << c.name;
+        } else {
+            EXPECT_TRUE(GridHolds(FileCode)) << c.name;
+            ExpectShownFromTheStart(c.name);
+            EXPECT_EQ(Session().documentPath, c.document);
+            EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.document + "]");
+            EXPECT_EQ(fs::current_path(), folder) << c.name;
+        }
     }
 }
 

@@ -1,0 +1,49 @@
+// kvdtool's command line: the commands, the options each takes, and the one
+// parse of a command's arguments with its usage errors.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The options a command may take, as bits.
+enum CommandOption : unsigned {
+    OPTION_TEMPLATE = 1u << 0,  // --template FILE
+    OPTION_OUTPUT = 1u << 1,    // --output FILE
+    OPTION_SHEET = 1u << 2,     // --sheet FILE
+    OPTION_OVERVIEW = 1u << 3,  // --overview
+    OPTION_STRICT = 1u << 4,    // --strict
+    OPTION_PICTURE = 1u << 5,   // --picture FILE
+    OPTION_CELLS = 1u << 6,     // --cells
+};
+
+struct Arguments {
+    std::vector<const char*> files;
+    const char* templatePath = nullptr;
+    const char* outputPath = nullptr;
+    const char* sheetPath = nullptr;
+    const char* picturePath = nullptr;
+    bool overview = false;
+    bool strict = false;
+    bool cells = false;
+    bool help = false;
+};
+
+struct Command {
+    const char* name;
+    unsigned options;          // the options it takes
+    unsigned requiredOptions;  // those it cannot do without
+    std::size_t minFiles;
+    std::size_t maxFiles;
+    const char* help;
+    int (*run)(const Arguments& arguments);
+};
+
+// Prints "kvdtool: COMMAND: message" and where help is found; gives the exit
+// status of wrong usage.
+int UsageError(const char* commandName, const std::string& message);
+
+// Reads the arguments after the command's name: files, the command's options
+// given once each with a value that is not empty, and --help. Gives EXIT_OK
+// when they suit the command, or tells the first fault and gives EXIT_USAGE.
+int ParseArguments(const Command& command, int argc, char** argv, Arguments& arguments);

@@ -1,0 +1,28 @@
+// A three-way merge of maps, cell by cell: what one side changed is taken,
+// the same change on both sides once, and different changes on both sides
+// are conflicts that keep our side's cell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/map_grid.h"
+
+struct CellConflict {
+    int column;
+    int row;
+    TileCode base;
+    TileCode ours;
+    TileCode theirs;
+};
+
+struct MapMerge {
+    MapCodes map;
+    // Row by row from the top, each row from the left.
+    std::vector<CellConflict> conflicts;
+};
+
+MapMerge MergeMaps(const MapCodes& base, const MapCodes& ours, const MapCodes& theirs);
+
+// "conflict at 12,3: base k, ours m, theirs n"
+std::string DescribeConflict(const CellConflict& conflict);

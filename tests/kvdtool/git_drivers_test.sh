@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# kvdtool as git's textconv and merge driver for maps, in a real repository
+# in a temporary folder: bash git_drivers_test.sh KVDTOOL
+set -euo pipefail
+
+kvdtool=$(realpath "$1")
+work=$(mktemp -d "${TMPDIR:-/tmp}/kvd-git.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+# Nothing of the user's own git settings.
+export HOME="$work" GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null LANG=C.UTF-8
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# An empty map document; set_cell FILE COLUMN ROW CHARACTER changes one cell
+# (the rows are lines 6 to 35).
+empty_map() {
+    printf 'systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n'
+    for _ in $(seq 30); do
+        printf '%180s\n' '' | tr ' ' '.'
+    done
+}
+set_cell() {
+    sed -i "$(($3 + 6))s/./$4/$(($2 + 1))" "$1"
+}
+cell() {
+    sed -n "$(($3 + 6))p" "$1" | cut -c "$(($2 + 1))"
+}
+
+# A repository whose main branch holds level.kvd, with branches ours and
+# theirs made from it; with_driver says whether the attributes name kvdtool.
+new_repository() {
+    rm -rf "$work/repo"
+    git init -q -b main "$work/repo"
+    cd "$work/repo"
+    git config user.name Tester
+    git config user.email tester@example.com
+    git config diff.kvd.textconv "$kvdtool cells"
+    git config merge.kvd.name "kvdtool merge of maps"
+    git config merge.kvd.driver "$kvdtool merge %O %A %B --output %A"
+    if [ "$1" = with_driver ]; then
+        echo '*.kvd diff=kvd merge=kvd' >.gitattributes
+    else
+        : >.gitattributes
+    fi
+    empty_map >level.kvd
+    git add .gitattributes level.kvd
+    git commit -q -m base
+    git branch theirs
+}
+commit_cells() { # BRANCH COLUMN ROW CHARACTER ...
+    git checkout -q "$1"
+    shift
+    while [ $# -gt 0 ]; do
+        set_cell level.kvd "$1" "$2" "$3"
+        shift 3
+    done
+    git commit -q -am "cells on $(git branch --show-current)"
+}
+
+# Different cells of the same row: git's own merge conflicts on the row's line.
+new_repository without_driver
+commit_cells theirs 100 7 k
+commit_cells main 20 7 m
+if git merge -q theirs -m merge >/dev/null 2>&1; then
+    fail "git merged changes on one line without the driver"
+fi
+git merge --abort
+
+# With the driver the same merge is clean and holds both changes.
+new_repository with_driver
+commit_cells theirs 100 7 k
+commit_cells main 20 7 m
+git merge -q theirs -m merge >/dev/null || fail "the driver did not merge cleanly"
+[ "$(cell level.kvd 20 7)" = m ] && [ "$(cell level.kvd 100 7)" = k ] ||
+    fail "the merged map lacks a change"
+
+# The textconv: git diff shows exactly the changed cells.
+set_cell level.kvd 3 0 Z
+set_cell level.kvd 179 29 ']'
+expected=$'-3,0 .\n+3,0 Z\n-179,29 .\n+179,29 ]'
+shown=$(git diff -U0 level.kvd | grep -E '^[-+][0-9]')
+[ "$shown" = "$expected" ] || fail "git diff showed: $shown"
+git checkout -q level.kvd
+
+# One cell changed differently on both sides: a conflict that keeps ours
+# there, and both sides' other changes.
+new_repository with_driver
+commit_cells theirs 50 12 k 60 12 b
+commit_cells main 50 12 m 70 12 c
+if output=$(git merge theirs -m merge 2>&1); then
+    fail "a conflicting change merged without a conflict"
+fi
+echo "$output" | grep -q 'conflict at 50,12: base ., ours m, theirs k' ||
+    fail "the conflict was not told: $output"
+echo "$output" | grep -q 'CONFLICT (content): Merge conflict in level.kvd' ||
+    fail "git did not report the conflict: $output"
+[ "$(git diff --name-only --diff-filter=U)" = level.kvd ] || fail "level.kvd is not unmerged"
+[ "$(cell level.kvd 50 12)" = m ] && [ "$(cell level.kvd 60 12)" = b ] &&
+    [ "$(cell level.kvd 70 12)" = c ] || fail "the merged map is not ours plus theirs"
+grep -q '<<<<<<<' level.kvd && fail "the map holds conflict markers"
+
+echo "git drivers: all cases passed"

@@ -1,0 +1,216 @@
+// kvdtool diff, cells and merge run as a user (or git) runs them: their
+// output against plain models of the maps, their exit statuses, and the
+// files merge writes.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/map_grid.h"
+#include "formats/map_document.h"
+#include "formats/page_export.h"
+#include "tests/kvdtool/kvdtool_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr char TEMPLATE[] = "<HTML>\ninsert_map_data\n";
+
+MapCodes RandomMap(std::mt19937& random, TileCode codes) {
+    std::uniform_int_distribution<TileCode> code(0, codes - 1);
+    MapCodes map{};
+    for (TileCode& cell : map) {
+        cell = code(random);
+    }
+    return map;
+}
+
+// diff --cells as a plain loop over the cells would print it.
+std::string CellLines(const MapCodes& before, const MapCodes& after) {
+    std::string lines;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            const TileCode a = before[CellIndex(column, row)];
+            const TileCode b = after[CellIndex(column, row)];
+            if (a != b) {
+                lines += std::to_string(column) + "," + std::to_string(row) + ": " +
+                         CodeAlphabet[a] + " -> " + CodeAlphabet[b] + "\n";
+            }
+        }
+    }
+    return lines;
+}
+
+// A cell and the code it is given.
+struct CellEdit {
+    int column;
+    int row;
+    TileCode code;
+};
+
+MapCodes WithCells(MapCodes map, const std::vector<CellEdit>& cells) {
+    for (const CellEdit& cell : cells) {
+        map[CellIndex(cell.column, cell.row)] = cell.code;
+    }
+    return map;
+}
+
+class KvdtoolDiffTest : public KvdtoolTest {
+  protected:
+    void WriteDocument(const std::string& name, const MapCodes& map) const {
+        WriteBytes(folder / name, MapDocumentText(map));
+    }
+    void WritePage(const std::string& name, const MapCodes& map) const {
+        WriteBytes(folder / name, PageText(TEMPLATE, map));
+    }
+};
+
+// Random pairs in every mix of documents and pages (pages carry codes 0 to
+// 65), identical maps and maps with every cell changed among them.
+TEST_F(KvdtoolDiffTest, DiffTellsExactlyTheCellsThatDiffer) {
+    std::mt19937 random(1922);
+    for (int i = 0; i < 12; ++i) {
+        const MapCodes before = RandomMap(random, FIRST_CODE_NOT_ON_PAGE);
+        MapCodes after = before;
+        std::bernoulli_distribution change(i < 3 ? 0.0 : i < 6 ? 1.0 : 0.02);
+        for (TileCode& cell : after) {
+            if (change(random)) {
+                cell = (cell + 1 + i) % FIRST_CODE_NOT_ON_PAGE;
+            }
+        }
+        const std::string a = i % 2 == 0 ? "a.kvd" : "a.html";
+        const std::string b = i % 3 == 0 ? "b.kvd" : "b.html";
+        if (a.ends_with('l')) {
+            WritePage(a, before);
+        } else {
+            WriteDocument(a, before);
+        }
+        if (b.ends_with('l')) {
+            WritePage(b, after);
+        } else {
+            WriteDocument(b, after);
+        }
+        const ToolRun run = Kvdtool({"diff", a, b, "--cells"});
+        const std::string expected = CellLines(before, after);
+        EXPECT_EQ(run.status, expected.empty() ? 0 : 1) << a << " " << b << run.err;
+        EXPECT_EQ(run.out, expected) << a << " " << b;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Kvdtool({"diff", a, b}).status, expected.empty() ? 0 : 1);
+        fs::remove(folder / a);
+        fs::remove(folder / b);
+    }
+}
+
+TEST_F(KvdtoolDiffTest, DiffGroupsTheChangesIntoRectanglesAndTellsTrouble) {
+    const MapCodes before{};
+    WriteDocument("a.kvd", before);
+    WriteDocument("b.kvd", WithCells(before, {{12, 3, 11}, {13, 4, 11}, {15, 3, 12}, {99, 29, 1}}));
+    const ToolRun run = Kvdtool({"diff", "a.kvd", "b.kvd"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "columns 12-13, rows 3-4: 2 of 4 cells changed\n"
+              "column 15, row 3: 1 of 1 cell changed\n"
+              "column 99, row 29: 1 of 1 cell changed\n");
+
+    WriteBytes(folder / "page.html", "<html>\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"diff", "a.kvd", "none.kvd"},
+         "kvdtool: none.kvd: cannot read the map document: No such file or directory"},
+        {{"diff", "page.html", "a.kvd"}, "kvdtool: page.html: not a page the editor reads"},
+        {{"diff", "a.kvd"}, "diff: takes two files; only one given"},
+        {{"diff", "a.kvd", "b.kvd", "c.kvd"}, "diff: takes two files; unexpected 'c.kvd'"},
+        {{"diff", "a.kvd", "b.kvd", "--sheet", "s.bmp"},
+         "--sheet and --overview go with --picture"},
+        {{"diff", "a.kvd", "b.kvd", "--picture", "d.png"}, "--picture needs a tile sheet"},
+        {{"diff", "a.kvd", "b.kvd", "--picture", "d.jpg", "--sheet", "s.bmp"}, "JPEG"},
+        {{"diff", "a.kvd", "b.kvd", "--cells", "--cells"}, "'--cells' is given twice"},
+        {{"diff", "a.kvd", "b.kvd", "--picture", "d.png", "--sheet", "none.bmp"},
+         "kvdtool: none.bmp: cannot use the tile sheet: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun failed = Kvdtool(c.arguments);
+        EXPECT_EQ(failed.status, 2) << c.message;
+        EXPECT_TRUE(Has(failed.err, c.message)) << failed.err;
+    }
+    EXPECT_FALSE(fs::exists(folder / "d.png"));
+}
+
+TEST_F(KvdtoolDiffTest, CellsPrintsEveryCellInAFixedOrder) {
+    std::mt19937 random(1923);
+    const MapCodes map = RandomMap(random, FIRST_CODE_NOT_ON_PAGE);
+    std::string expected;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            expected += std::to_string(column) + "," + std::to_string(row) + " " +
+                        CodeAlphabet[map[CellIndex(column, row)]] + "\n";
+        }
+    }
+    WriteDocument("map.kvd", map);
+    WritePage("game.html", map);
+    for (const char* name : {"map.kvd", "game.html"}) {
+        const ToolRun run = Kvdtool({"cells", name});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, expected) << name;
+    }
+    const ToolRun missing = Kvdtool({"cells", "none.kvd"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(Has(missing.err, "kvdtool: none.kvd: cannot read the map document")) << missing.err;
+}
+
+TEST_F(KvdtoolDiffTest, MergeTakesEachSidesChangesAndKeepsOursInAConflict) {
+    const MapCodes base{};
+    const MapCodes ours = WithCells(base, {{10, 5, 1}, {30, 5, 3}, {40, 5, 4}});
+    const MapCodes theirs = WithCells(base, {{20, 5, 2}, {30, 5, 3}, {40, 5, 5}});
+    WriteDocument("base.kvd", base);
+    WriteDocument("ours.kvd", ours);
+    WriteDocument("theirs.kvd", theirs);
+
+    // Elsewhere: OURS is left as it was.
+    const ToolRun conflict =
+        Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.kvd", "--output", "merged.kvd"});
+    EXPECT_EQ(conflict.status, 1) << conflict.err;
+    EXPECT_EQ(conflict.out, "conflict at 40,5: base ., ours d, theirs e\n");
+    EXPECT_EQ(ReadBytes(folder / "merged.kvd"),
+              MapDocumentText(WithCells(base, {{10, 5, 1}, {20, 5, 2}, {30, 5, 3}, {40, 5, 4}})));
+    EXPECT_EQ(ReadBytes(folder / "ours.kvd"), MapDocumentText(ours));
+
+    // Over OURS by default, as git's driver expects; a clean merge says nothing.
+    const MapCodes clean = WithCells(base, {{20, 5, 2}, {30, 5, 3}});
+    WriteDocument("theirs.kvd", clean);
+    const ToolRun merged = Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.kvd"});
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out + merged.err, "");
+    EXPECT_EQ(ReadBytes(folder / "ours.kvd"),
+              MapDocumentText(WithCells(base, {{10, 5, 1}, {20, 5, 2}, {30, 5, 3}, {40, 5, 4}})));
+
+    // Documents whatever their names; trouble leaves OURS alone.
+    WriteDocument("ours.kvd", ours);
+    WriteBytes(folder / "theirs.html", MapDocumentText(clean));
+    EXPECT_EQ(Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.html", "--output", "m.kvd"}).status,
+              0);
+    fs::create_directory(folder / "folder.kvd");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"merge", "base.kvd", "ours.kvd", "none.kvd"},
+         "kvdtool: none.kvd: cannot read the map document: No such file or directory"},
+        {{"merge", "base.kvd", "ours.kvd", "theirs.html", "--output", "folder.kvd"},
+         "kvdtool: folder.kvd: cannot write it: Is a folder"},
+        {{"merge", "base.kvd", "ours.kvd"}, "merge: takes three files; only two given"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun failed = Kvdtool(c.arguments);
+        EXPECT_EQ(failed.status, 2) << c.message;
+        EXPECT_TRUE(Has(failed.err, c.message)) << failed.err;
+    }
+    EXPECT_EQ(ReadBytes(folder / "ours.kvd"), MapDocumentText(ours));
+}
+
+}  // namespace

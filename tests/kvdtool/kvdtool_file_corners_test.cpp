@@ -1,0 +1,288 @@
+// kvdtool in the corners of the file system: special files, standard input
+// and output, signals, failing syncs and closes, two writers at once, odd
+// names, and inputs that are no regular files. Failures are made for real:
+// FIFOs, devices, shell limits and strace's fault injection.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats/line_table.h"
+#include "tests/kvdtool/kvdtool_fixture.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+// Runs kvdtool through a shell line, with "$0" "$@" standing for kvdtool and its arguments.
+std::vector<std::string> Shell(const std::string& line) {
+    return {"sh", "-c", line};
+}
+
+// The leak checker of a sanitizer build cannot run under strace, and would
+// fail the program at its end.
+constexpr char NO_LEAK_CHECK[] = "ASAN_OPTIONS=detect_leaks=0";
+
+// Runs kvdtool under strace, with its system calls failed as the options say.
+std::vector<std::string> Strace(std::vector<std::string> options) {
+    options.insert(options.begin(),
+                   {"env", NO_LEAK_CHECK, "strace", "-f", "-qq", "-o", "/dev/null"});
+    return options;
+}
+
+mode_t TypeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & S_IFMT;
+}
+
+class KvdtoolFileCornersTest : public KvdtoolTest {
+  protected:
+    void SetUp() override {
+        KvdtoolTest::SetUp();
+        document = Fixture("map_all_codes.kvd");
+        page = Fixture("export_all_codes.html");
+        WriteBytes(folder / "map.kvd", document);
+        WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+        WriteBytes(folder / "page.html", page);
+    }
+
+    // A folder that only root may change, holding a file that anyone may
+    // write: saves there go in place.
+    fs::path ReadOnlyFolderWith(const char* name, const std::string& content) const {
+        const fs::path ro = folder / "ro";
+        fs::create_directory(ro);
+        WriteBytes(ro / name, content);
+        fs::permissions(ro / name, fs::perms::all);
+        MakeReadOnly(ro);
+        return ro / name;
+    }
+
+    // What a save of a document without rows writes.
+    std::string EmptyDocument() const {
+        std::string empty = document.substr(0, document.find("mapdata =\n") + 10);
+        for (int row = 0; row < 30; ++row) {
+            empty += std::string(180, '.') + "\n";
+        }
+        return empty;
+    }
+
+    // The in-place backups left in the state folder.
+    std::string Backups() const {
+        const fs::path backups = stateFolder / "kvdedit";
+        return fs::exists(backups) ? FolderListing(backups) : "";
+    }
+
+    std::string document;
+    std::string page;
+};
+
+TEST_F(KvdtoolFileCornersTest, SpecialFilesAreWrittenIntoAndNeverReplaced) {
+    // Standard output, by "-" and by the name of the shell's redirection.
+    const ToolRun dash = Kvdtool({"export", "map.kvd", "--output", "-"});
+    EXPECT_EQ(dash.status, 0) << dash.err;
+    EXPECT_EQ(dash.out, page);
+    WriteBytes(folder / "build.log", "step 1\n");
+    const ToolRun log = Kvdtool({"export", "map.kvd", "--output", "/dev/stdout"}, false, 0,
+                                Shell("exec \"$0\" \"$@\" >> build.log"));
+    EXPECT_EQ(log.status, 0) << log.err;
+    EXPECT_EQ(ReadBytes(folder / "build.log"), "step 1\n" + page);
+
+    // A FIFO with a reader gets the page; without one it is refused at once.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);
+    const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(Kvdtool({"export", "map.kvd", "--output", "pipe"}).status, 0);
+    std::string got(page.size() + 1, '\0');
+    EXPECT_EQ(read(reader, got.data(), got.size()), static_cast<ssize_t>(page.size()));
+    close(reader);
+    EXPECT_EQ(got.substr(0, page.size()), page);
+    const ToolRun unread = Kvdtool({"export", "map.kvd", "--output", "pipe"});
+    EXPECT_EQ(unread.status, 1);
+    EXPECT_TRUE(Has(unread.err, "kvdtool: pipe: cannot write it: No process is reading it"))
+        << unread.err;
+    EXPECT_EQ(TypeOf(folder / "pipe"), static_cast<mode_t>(S_IFIFO));
+
+    if (geteuid() == 0) {
+        ASSERT_EQ(mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        EXPECT_EQ(Kvdtool({"resave", "map.kvd", "--output", "null"}).status, 0);
+        EXPECT_EQ(TypeOf(folder / "null"), static_cast<mode_t>(S_IFCHR));
+    }
+}
+
+TEST_F(KvdtoolFileCornersTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((folder / "fifo.kvd").c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo((folder / "fifo.html").c_str(), 0666), 0);
+    ExpectEachFails({
+        {{"check", "fifo.kvd"}, ""},
+        {{"resave", "fifo.kvd"}, "kvdtool: fifo.kvd: cannot read the map document: Not a regular"},
+        {{"import", "fifo.html"}, "kvdtool: fifo.html: cannot read the page: Not a regular file"},
+        {{"export", "map.kvd", "--template", "fifo.kvd"},
+         "kvdtool: fifo.kvd: cannot read the template: Not a regular file"},
+        {{"render", "map.kvd", "--sheet", "fifo.kvd", "--output", "x.png"},
+         "kvdtool: fifo.kvd: cannot use the tile sheet: Not a regular file"},
+    });
+    // "-" reads the standard input, which is the user's to give.
+    const ToolRun imported = Kvdtool({"import", "-", "--output", "from-stdin.kvd"}, false, 0,
+                                     Shell("exec \"$0\" \"$@\" < page.html"));
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(ReadBytes(folder / "from-stdin.kvd").size(), document.size());
+    const ToolRun checked =
+        Kvdtool({"check", "-"}, false, 0, Shell("exec \"$0\" \"$@\" < map.kvd"));
+    EXPECT_TRUE(Has(checked.out, "-: ")) << checked.out;
+}
+
+TEST_F(KvdtoolFileCornersTest, NamesAreTheSystemsBytesAndNeverResources) {
+    const std::string longest(255, 'n');
+    for (const std::string& name : {std::string(":x.kvd"), std::string("\x83\x7d.kvd"), longest}) {
+        WriteBytes(folder / name, "maptype = pelio\nmapdata =\n");
+        const ToolRun run = Kvdtool({"resave", name});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_EQ(ReadBytes(folder / name), EmptyDocument()) << name;
+    }
+    WriteBytes(folder / ":ro.kvd", "old");
+    MakeReadOnly(folder / ":ro.kvd");
+    ExpectEachFails({{{"resave", "map.kvd", "--output", ":ro.kvd"},
+                      "kvdtool: :ro.kvd: cannot write it: "
+                      "Permission denied"}});
+    EXPECT_EQ(ReadBytes(folder / ":ro.kvd"), "old");
+}
+
+// Each failure of the system, on the path that replaces the file and on the
+// path that writes in place: exit 1, the cause, the old file as it was and no
+// file left over.
+TEST_F(KvdtoolFileCornersTest, FailuresOfTheSystemKeepTheOldFile) {
+    WriteBytes(folder / "old.kvd", "old document");
+    const fs::path inPlace = ReadOnlyFolderWith("small.kvd", "old document");
+    struct Case {
+        const char* what;
+        std::vector<std::string> wrapper;
+        // Saves as root replace the file; an ordinary user's go in place
+        // in the read-only folder.
+        const char* output;
+        bool asOrdinaryUser;
+        const char* message;
+    };
+    const Case cases[] = {
+        // The system's own signal for a size limit would end the program midway.
+        {"a size limit with its signal", Shell("ulimit -f 4; exec \"$0\" \"$@\""), "old.kvd", false,
+         "cannot write it: File too large"},
+        {"a size limit in place", Shell("ulimit -f 4; exec \"$0\" \"$@\""), "ro/small.kvd", true,
+         "cannot write it: File too large"},
+        {"a failed sync", Strace({"-e", "trace=fsync", "-e", "inject=fsync:error=EIO"}), "old.kvd",
+         false, "cannot write it: Input/output error"},
+        {"a quota met at the sync",
+         Strace({"-e", "trace=fsync", "-e", "inject=fsync:error=EDQUOT"}), "old.kvd", false,
+         "cannot write it: No space left on device"},
+        // The backup, its folder, then the new content's sync fails.
+        {"a failed sync in place",
+         Strace({"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=3"}), "ro/small.kvd", true,
+         "cannot write it: Input/output error"},
+        {"a failed rename",
+         Strace({"-e", "trace=renameat,rename", "-e", "inject=renameat:error=EIO"}), "old.kvd",
+         false, "cannot write it: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = FolderListing(folder) + FolderListing(folder / "ro");
+        const ToolRun run =
+            Kvdtool({"resave", "map.kvd", "--output", c.output}, c.asOrdinaryUser, 0, c.wrapper);
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+        EXPECT_TRUE(Has(run.err, c.message)) << c.what << ": " << run.err;
+        EXPECT_TRUE(Has(run.err, "the old file, if any, is kept")) << c.what;
+        EXPECT_EQ(FolderListing(folder) + FolderListing(folder / "ro"), before) << c.what;
+        EXPECT_EQ(ReadBytes(folder / c.output), "old document") << c.what;
+        EXPECT_EQ(Backups(), "") << c.what;
+    }
+}
+
+// A close that fails in place, and then again while the old content is put
+// back: the old content stays in the backup, and the message says where.
+TEST_F(KvdtoolFileCornersTest, AnInPlaceSaveThatCannotPutTheOldContentBackKeepsIt) {
+    const fs::path target = ReadOnlyFolderWith("small.kvd", "old document");
+    const ToolRun run = Kvdtool(
+        {"resave", "map.kvd", "--output", "ro/small.kvd"}, true, 0,
+        Strace({"-P", target.string(), "-e", "trace=close", "-e", "inject=close:error=EIO"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Has(run.err,
+                    "Input/output error; the old content could not be put back and is "
+                    "kept in " +
+                        (stateFolder / "kvdedit").string()))
+        << run.err;
+    const std::string backups = Backups();
+    ASSERT_TRUE(backups.starts_with("small.kvd.") && backups.ends_with(".backup\n")) << backups;
+    EXPECT_EQ(ReadBytes(stateFolder / "kvdedit" / backups.substr(0, backups.size() - 1)),
+              "old document");
+}
+
+// Two saves in place at once, the first held up before it cuts the file to
+// its new length while the second writes a longer file: the lock keeps them
+// apart, so the file is one whole output, not the first's bytes over the
+// second's.
+TEST_F(KvdtoolFileCornersTest, TwoWritersInPlaceTakeTurns) {
+    ReadOnlyFolderWith("shared.kvd", "old document");
+    const ToolRun run =
+        Kvdtool({"resave", "map.kvd", "--output", "ro/shared.kvd"}, true, 0,
+                Shell(std::string(NO_LEAK_CHECK) +
+                      " strace -f -qq -o /dev/null -e trace=ftruncate "
+                      "-e inject=ftruncate:delay_enter=700000 \"$0\" \"$@\" & first=$!; sleep 0.3; "
+                      "\"$0\" export map.kvd --output ro/shared.kvd || exit 3; wait $first"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string saved = ReadBytes(folder / "ro/shared.kvd");
+    EXPECT_TRUE(saved == document || saved == page) << saved.size();
+}
+
+TEST_F(KvdtoolFileCornersTest, OutputThatCannotBeWrittenIsAFailure) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"check", "map.kvd"}, {"--help"}, {"--version"}}) {
+        const ToolRun run = Kvdtool(arguments, false, 0, Shell("exec \"$0\" \"$@\" > /dev/full"));
+        EXPECT_EQ(run.status, 1) << arguments[0];
+        EXPECT_TRUE(Has(run.err, "cannot write the standard output: No space left on device"))
+            << run.err;
+    }
+}
+
+TEST_F(KvdtoolFileCornersTest, APageLargerThanAnyReaderTakesIsNotWritten) {
+    WriteBytes(folder / "big.kvt",
+               "<HTML>\n" + std::string(MAX_TEXT_FILE_BYTES - 100, 'x') + "\ninsert_map_data\n");
+    ExpectEachFails({{{"export", "map.kvd", "--template", "big.kvt"},
+                      "kvdtool: game.html: the page would be larger than the 16 MiB"}});
+}
+
+// Under address-space limits from too small to start to enough: every run
+// either imports the page whole or says it ran out of memory and writes
+// nothing, never aborts.
+TEST_F(KvdtoolFileCornersTest, RunningOutOfMemoryIsAFailureNeverAnAbort) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    std::string keys = "<HTML>\n";
+    while (keys.size() < MAX_TEXT_FILE_BYTES - 9) {
+        keys += "map0-0\"=\n";
+    }
+    WriteBytes(folder / "keys.html", keys);
+    int outOfMemory = 0;
+    for (int limit = 70000; limit <= 130000; limit += 10000) {
+        fs::remove(folder / "out.kvd");
+        const ToolRun run =
+            Kvdtool({"import", "keys.html", "--output", "out.kvd"}, false, 0,
+                    Shell("ulimit -v " + std::to_string(limit) + "; exec \"$0\" \"$@\""));
+        if (run.status == 1 && Has(run.err,
+                                   "kvdtool: keys.html: cannot read the page: Not enough "
+                                   "memory")) {
+            ++outOfMemory;
+            EXPECT_FALSE(fs::exists(folder / "out.kvd")) << limit;
+        } else if (run.status == 0) {
+            EXPECT_EQ(ReadBytes(folder / "out.kvd").size(), document.size()) << limit;
+        } else {
+            // Too little to load the program's libraries at all.
+            EXPECT_TRUE(run.status == 127 && Has(run.err, "shared libraries")) << limit << run.err;
+        }
+    }
+    EXPECT_GT(outOfMemory, 0);
+}
+
+}  // namespace
