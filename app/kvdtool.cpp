@@ -20,8 +20,12 @@
 #include "formats/map_check.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
+#include "platform/file_presence.h"
 
 namespace {
+
+// The map document import writes without --output, as the editor names a new map.
+constexpr char MAP_NAME[] = "map.kvd";
 
 constexpr char TOOL_HELP[] =
     "Usage: kvdtool COMMAND [OPTIONS] FILE...\n"
@@ -55,6 +59,17 @@ const char* OutputOr(const Arguments& arguments, const char* fallback) {
     return arguments.outputPath != nullptr ? arguments.outputPath : fallback;
 }
 
+// Without --output, a file already there under the default name is a level or
+// a page made earlier: refused, with how to replace it. True when refused.
+bool DefaultOutputTaken(const Arguments& arguments, const char* defaultName) {
+    if (arguments.outputPath != nullptr || !FileExists({defaultName, PathKind::NativeBytes})) {
+        return false;
+    }
+    std::fprintf(stderr, "kvdtool: %s: already there; give --output %s to replace it\n",
+                 defaultName, defaultName);
+    return true;
+}
+
 // A template without a marker line gives the whole template followed by the
 // map's lines, as the editor's export writes it: worth a word, or with
 // --strict a refusal. A template that cannot be read is left to WritePage.
@@ -70,6 +85,9 @@ bool TemplateLacksMarker(const char* templatePath) {
 }
 
 int RunExport(const Arguments& arguments) {
+    if (DefaultOutputTaken(arguments, PAGE_NAME)) {
+        return EXIT_FAILED;
+    }
     const MapFileRead document = ReadMapDocument(ToolPath(arguments.files[0]));
     if (!document.outcome.Succeeded()) {
         return ReportOutcome(document.outcome, "map document");
@@ -92,11 +110,14 @@ int RunExport(const Arguments& arguments) {
 }
 
 int RunImport(const Arguments& arguments) {
+    if (DefaultOutputTaken(arguments, MAP_NAME)) {
+        return EXIT_FAILED;
+    }
     const MapFileRead page = ReadPage(ToolPath(arguments.files[0]));
     if (!page.outcome.Succeeded()) {
         return ReportOutcome(page.outcome, "page");
     }
-    return ReportOutcome(WriteMapDocument(ToolPath(OutputOr(arguments, "map.kvd")), page.parse.map),
+    return ReportOutcome(WriteMapDocument(ToolPath(OutputOr(arguments, MAP_NAME)), page.parse.map),
                          "");
 }
 
@@ -169,7 +190,8 @@ constexpr Command COMMANDS[] = {
      "export does: the template's lines with the map's PARAM lines in place of its\n"
      "\"insert_map_data\" line.\n"
      "  --template FILE     the template (default: pelio.kvt)\n"
-     "  --output FILE       the page to write (default: game.html)\n"
+     "  --output FILE       the page to write (default: game.html, which is never\n"
+     "                      replaced: a game.html already there needs --output)\n"
      "  --strict            refuse a template without an \"insert_map_data\" line,\n"
      "                      which otherwise gets the map's lines at its end\n",
      RunExport},
@@ -177,7 +199,8 @@ constexpr Command COMMANDS[] = {
      "Usage: kvdtool import PAGE [--output FILE]\n"
      "Reads the map out of the PARAM lines of a page, as the editor's Open of a page\n"
      "does, and saves it as a map document.\n"
-     "  --output FILE       the map document to write (default: map.kvd)\n",
+     "  --output FILE       the map document to write (default: map.kvd, which is\n"
+     "                      never replaced: a map.kvd already there needs --output)\n",
      RunImport},
     {"resave", OPTION_OUTPUT, 0, 1, 1,
      "Usage: kvdtool resave MAP.kvd [--output FILE]\n"

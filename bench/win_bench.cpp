@@ -1,7 +1,8 @@
 // Speed of the editor's drawing on Qt's headless platform, against the
 // straight copy of the same pixels: the full repaints of the main view (180
 // piece copies) and of the overview (5,400), and a drag step in the main view
-// while the overview is open.
+// while the overview is open; a put and a drag step with the recovery copy
+// kept and without; undo of the largest Paste.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 #include "win/overview_window.h"
+#include "win/recovery.h"
 #include "win/tile_sheet.h"
 
 namespace {
@@ -117,7 +119,7 @@ BENCHMARK(BM_RefreshOverviewAndShowIt);
 // A range dragged from the top-left cell whose end moves back and forth
 // between two cells, so that every step repaints the view and its frame and
 // shows them, as a mouse move does.
-void BM_DragStep(benchmark::State& state) {
+void DragSteps(benchmark::State& state) {
     constexpr std::array<int, 2> ENDS_X{TILE_SIZE * 17 + 5, TILE_SIZE * 12 + 5};
     SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
     std::size_t step = 0;
@@ -128,9 +130,71 @@ void BM_DragStep(benchmark::State& state) {
     }
     SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
 }
+
+// Clicks on one view cell with two parts in turn, so that every click puts a
+// new code: the put, its repaints, the caption and the Edit items.
+void Puts(benchmark::State& state) {
+    std::size_t step = 0;
+    for (auto _ : state) {
+        Bench.editor.part = {0, static_cast<std::int32_t>(1 + step++ % 2)};
+        SendWindowMessage(Bench.windows.main,
+                          {.kind = MessageKind::LeftButtonDown, .x = 100, .y = 100});
+        SendWindowMessage(Bench.windows.main,
+                          {.kind = MessageKind::LeftButtonUp, .x = 100, .y = 100});
+    }
+}
+
+// With the recovery copy kept in a folder of its own and the map changed, so
+// that a copy is due.
+template <void (*Steps)(benchmark::State&)>
+void WithRecovery(benchmark::State& state) {
+    StartRecovery(Bench, TemporaryFolder());
+    MapCell(Bench.editor.map, 0, 0) += 1;
+    KeepRecoveryCopy(Bench);
+    Steps(state);
+    EndRecovery(Bench);
+}
+
+void BM_DragStep(benchmark::State& state) {
+    DragSteps(state);
+}
 BENCHMARK(BM_DragStep);
 
-constexpr std::array<BenchRatio, 6> RATIOS{{
+void BM_DragStepWithRecovery(benchmark::State& state) {
+    WithRecovery<DragSteps>(state);
+}
+BENCHMARK(BM_DragStepWithRecovery);
+
+void BM_Put(benchmark::State& state) {
+    Puts(state);
+}
+BENCHMARK(BM_Put);
+
+void BM_PutWithRecovery(benchmark::State& state) {
+    WithRecovery<Puts>(state);
+}
+BENCHMARK(BM_PutWithRecovery);
+
+// Undo and redo in turn of a Paste of the largest block, 18 x 10 cells that
+// all change, at the top-left view cell: the cells put back, the view and the
+// overview repainted.
+void BM_UndoOrRedoOfAFullViewPaste(benchmark::State& state) {
+    Editor& editor = Bench.editor;
+    editor.clipboard.width = VIEW_COLUMNS;
+    editor.clipboard.height = VIEW_ROWS;
+    editor.clipboard.cells.fill(TILE_CODE_COUNT - 1);
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
+    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Command, .commandId = IDM_PASTE});
+    std::size_t step = 0;
+    for (auto _ : state) {
+        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Command,
+                                               .commandId = step++ % 2 == 0 ? IDM_UNDO : IDM_REDO});
+    }
+}
+BENCHMARK(BM_UndoOrRedoOfAFullViewPaste);
+
+constexpr std::array<BenchRatio, 9> RATIOS{{
     {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
     {"overview repaint / bare swatch copies", "BM_PaintOverview", "BM_BareSwatchCopies", 2},
     {"drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 1.15},
@@ -139,6 +203,10 @@ constexpr std::array<BenchRatio, 6> RATIOS{{
     {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
      "BM_StraightCopyOverview", 0},
     {"  view repaint shown / view repaint", "BM_PaintMapViewWithFrameShown", "BM_PaintMapView", 0},
+    {"drag step with recovery / without", "BM_DragStepWithRecovery", "BM_DragStep", 1.05},
+    {"put with recovery / without", "BM_PutWithRecovery", "BM_Put", 1.05},
+    {"undo or redo of a full-view paste / view repaint", "BM_UndoOrRedoOfAFullViewPaste",
+     "BM_PaintMapView", 0},
 }};
 
 // The editor as it starts, in a folder of its own with a tile sheet, with a

@@ -14,6 +14,8 @@ inline constexpr int IDM_PASTE = 137;
 inline constexpr int IDM_OVERVIEW_WINDOW = 138;
 inline constexpr int IDM_SAVE = 142;
 inline constexpr int IDM_FILL = 144;
+inline constexpr int IDM_UNDO = 145;
+inline constexpr int IDM_REDO = 146;
 
 // The Edit items, in menu order: grayed while nothing is marked, enabled by
 // the marking of a cell or a range.

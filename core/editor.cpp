@@ -13,3 +13,22 @@ CellRange NormalisedRange(const Editor& editor) {
     return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column),
             std::max(a.row, b.row)};
 }
+
+bool HasUnsavedChanges(const Editor& editor) {
+    return editor.map != editor.savedMap;
+}
+
+void MarkMapSaved(Editor& editor) {
+    editor.savedMap = editor.map;
+}
+
+void MarkMapUnsaved(Editor& editor) {
+    // No map holds a negative code.
+    editor.savedMap.fill(-1);
+}
+
+void ReplaceMap(Editor& editor, const MapCodes& codes) {
+    editor.map = codes;
+    editor.history.Clear();
+    MarkMapSaved(editor);
+}

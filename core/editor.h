@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/edit_history.h"
 #include "core/map_grid.h"
 
 enum EditMode : std::int32_t {
@@ -45,9 +46,22 @@ struct Editor {
     bool buttonHeld = false;
     PartChoice part{0, 1};
     ClipboardBlock clipboard{{1}, 1, 1};
+    // The puts, Fills and Pastes since the map was last replaced.
+    EditHistory history;
+    // The map as it was last opened, imported, saved or made new.
+    MapCodes savedMap{};
 };
 
 TileCode CurrentPartCode(const Editor& editor);
+
+// True while the map differs from the one last opened, imported, saved or made new.
+bool HasUnsavedChanges(const Editor& editor);
+// The map now matches its document.
+void MarkMapSaved(Editor& editor);
+// The map matches no document: it shows as changed until it is saved.
+void MarkMapUnsaved(Editor& editor);
+// The map becomes codes, as a file has them, with nothing to undo or redo.
+void ReplaceMap(Editor& editor, const MapCodes& codes);
 
 // The range between cursor and range end, whichever way it was dragged.
 struct CellRange {

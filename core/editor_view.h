@@ -26,4 +26,8 @@ class EditorView {
     virtual void MapChanged(const Editor& editor) = 0;
     virtual void FrameLeaving(const Editor& editor) = 0;
     virtual void FrameArrived(const Editor& editor) = 0;
+
+    // A command that may have changed the map has ended: what can be undone
+    // or redone, and whether the map differs from its document, may be new.
+    virtual void MapEdited(const Editor& editor) = 0;
 };

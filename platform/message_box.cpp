@@ -38,19 +38,33 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
     ShowChangedSurfaces();
     const WindowRecord* record = FindWindowRecord(owner);
     QWidget* parent = record == nullptr ? nullptr : record->frame;
-    const bool question = kind == MessageBoxKind::Question;
+    const bool question = kind != MessageBoxKind::Warning;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (kind == MessageBoxKind::Question) {
+        buttons = QMessageBox::Yes | QMessageBox::No;
+    } else if (kind == MessageBoxKind::QuestionWithCancel) {
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
     QMessageBox box(question ? QMessageBox::NoIcon : QMessageBox::Warning, ScreenText(caption),
-                    ScreenText(text),
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+                    ScreenText(text), buttons, parent);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     if (parent != nullptr) {
         box.setWindowModality(Qt::WindowModal);
     }
-    const int result = box.exec();
-    if (!question) {
-        return MessageBoxAnswer::Ok;
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MessageBoxAnswer::Yes;
+        case QMessageBox::Cancel:
+            return MessageBoxAnswer::Cancel;
+        case QMessageBox::No:
+            return MessageBoxAnswer::No;
+        default:
+            // Closed without a button: what Escape would answer.
+            if (kind == MessageBoxKind::QuestionWithCancel) {
+                return MessageBoxAnswer::Cancel;
+            }
+            return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     }
-    return result == QMessageBox::Yes ? MessageBoxAnswer::Yes : MessageBoxAnswer::No;
 }
 
 void StartMessageBoxScript() {

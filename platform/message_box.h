@@ -8,9 +8,11 @@
 enum class MessageBoxKind {
     Question,  // Yes and No, no icon, Yes the default
     Warning,   // OK, a warning icon
+    // Yes, No and Cancel, no icon, Yes the default; Escape answers Cancel.
+    QuestionWithCancel,
 };
 
-enum class MessageBoxAnswer { Yes, No, Ok };
+enum class MessageBoxAnswer { Yes, No, Ok, Cancel };
 
 // Modal to owner (to the whole application for NO_WINDOW). Text and caption
 // are code page 932. Changed surfaces are shown before the box opens.

@@ -25,5 +25,5 @@ std::optional<std::string> WindowPicturePng(WindowHandle window);
 
 // The next message box is shown for real; once it is on the screen its
 // picture goes to png as the bytes of a PNG file and it is closed as by
-// Escape, which answers No.
+// Escape, which answers No, or Cancel where the box has it.
 void TakePictureOfNextMessageBox(std::string* png);

@@ -17,11 +17,15 @@ constexpr MenuItemTemplate FILE_ITEMS[] = {
     {"\x8fI\x97\xb9(&X)", IDM_EXIT, false},  // 終了(&X)
 };
 
-// Grayed until a cell or a range is marked.
+// Grayed until a cell or a range is marked; undo and redo until there is a
+// step to take.
 constexpr MenuItemTemplate EDIT_ITEMS[] = {
     {"\x93h\x82\xe8\x82\xc2\x82\xd4\x82\xb7(&N)", IDM_FILL, true},  // 塗りつぶす(&N)
     {"\x83R\x83s\x81[(&C)", IDM_COPY, true},                        // コピー(&C)
     {"\x93\x5c\x82\xe8\x95t\x82\xaf(&P)", IDM_PASTE, true},         // 貼り付け(&P)
+    SEPARATOR,
+    {"\x8c\xb3\x82\xc9\x96\xdf\x82\xb7(&U)", IDM_UNDO, true},  // 元に戻す(&U)
+    {"\x82\xe2\x82\xe8\x92\xbc\x82\xb5(&R)", IDM_REDO, true},  // やり直し(&R)
 };
 
 constexpr MenuItemTemplate VIEW_ITEMS[] = {

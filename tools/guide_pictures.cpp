@@ -79,5 +79,13 @@ int main(int argc, char** argv) {
     TakePictureOfNextMessageBox(&question);
     ChooseMenuItem(session.windows.main, IDM_EXPORT_PAGE);
     saved = Save(folder, "question.png", question) && saved;
+
+    // A put, then New: the question about the unsaved change, shown for real
+    // and closed as Cancel, which keeps the map.
+    Click(session.windows.main, Centre(4), Centre(6));
+    std::string saveQuestion;
+    TakePictureOfNextMessageBox(&saveQuestion);
+    ChooseMenuItem(session.windows.main, IDM_NEW);
+    saved = Save(folder, "save-question.png", saveQuestion) && saved;
     return saved ? 0 : 1;
 }

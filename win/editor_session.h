@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
+#include "win/recovery.h"
 
 struct EditorWindows {
     // NO_WINDOW until CreateMainWindow has made the window (so also during
@@ -29,7 +30,11 @@ struct EditorSession {
     // The map document that the caption shows and Save writes: code page 932,
     // at most 255 bytes, which whoever sets it keeps to.
     std::string documentPath;
+    // The document path was opened or saved in this run, so Save may replace
+    // its file without asking.
+    bool documentChosen = false;
     EditorWindows windows;
+    RecoveryCopy recovery;
 };
 
 // The session whose windows are open. Window procedures are plain functions

@@ -9,10 +9,12 @@
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
 #include "formats/page_import.h"
+#include "platform/file_presence.h"
 #include "res/texts.h"
+#include "win/edit_state.h"
 #include "win/file_dialogs.h"
 #include "win/questions.h"
-#include "win/window_title.h"
+#include "win/recovery.h"
 #include "win/window_view.h"
 
 namespace {
@@ -38,27 +40,63 @@ bool Done(const EditorFileResult& result) {
     return result.Done();
 }
 
-void SetDocumentPath(EditorSession& session, std::string_view path) {
-    session.documentPath = path;
-    UpdateTitleOf(session.windows.main, session.documentPath);
-}
-
-// The map just made or read, shown from the bottom-left corner with nothing marked.
+// The map just made or read, shown from the bottom-left corner with nothing
+// marked, with its caption and a history to begin.
 void ShowReplacedMap(EditorSession& session, WindowView& view) {
     ClearSelection(session.editor, view);
     view.ViewCellsChanged(session.editor);
     view.MapChanged(session.editor);
+    DropRecoveryCopy(session);
+    ShowEditState(session);
+}
+
+// Asks before path, when a file of that name is there, is replaced; true
+// when it may be written.
+bool MayReplace(std::string_view path) {
+    if (!FileExists({path, PathKind::Cp932Text})) {
+        return true;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return AskQuestion(std::string(name) + std::string(REPLACE_QUESTION_AFTER_NAME));
+}
+
+bool SaveTo(EditorSession& session, std::string_view path) {
+    if (!Done(SaveMapDocument(path, session.editor.map))) {
+        return false;
+    }
+    session.documentPath = path;
+    session.documentChosen = true;
+    MarkMapSaved(session.editor);
+    DropRecoveryCopy(session);
+    ShowEditState(session);
+    return true;
 }
 
 }  // namespace
 
+bool MayLoseMap(EditorSession& session, std::string_view ownQuestion) {
+    if (!HasUnsavedChanges(session.editor)) {
+        return ownQuestion.empty() || AskQuestion(ownQuestion);
+    }
+    switch (AskQuestionWithCancel(SAVE_CHANGES_QUESTION)) {
+        case MessageBoxAnswer::Yes:
+            return SaveDocument(session);
+        case MessageBoxAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void NewDocument(EditorSession& session) {
-    if (!AskQuestion(NEW_QUESTION)) {
+    if (!MayLoseMap(session, NEW_QUESTION)) {
         return;
     }
     WindowView view(session);
     ClearMap(session.editor, view);
-    SetDocumentPath(session, DEFAULT_DOCUMENT);
+    session.documentPath = DEFAULT_DOCUMENT;
+    session.documentChosen = false;
     ShowReplacedMap(session, view);
 }
 
@@ -82,7 +120,7 @@ void OpenPath(EditorSession& session, std::string_view path) {
     EditorMapRead read;
     if (IsPageName(path)) {
         // A page names no document: Save goes on writing the one in the caption.
-        if (!AskQuestion(IMPORT_QUESTION)) {
+        if (!MayLoseMap(session, IMPORT_QUESTION)) {
             return;
         }
         read = ImportPage(path);
@@ -90,27 +128,43 @@ void OpenPath(EditorSession& session, std::string_view path) {
             return;
         }
     } else {
+        if (!MayLoseMap(session, {})) {
+            return;
+        }
         read = LoadMapDocument(path);
         if (!Done(read)) {
             return;
         }
-        SetDocumentPath(session, path);
+        session.documentPath = path;
+        session.documentChosen = true;
     }
-    session.editor.map = read.map;
+    ReplaceMap(session.editor, read.map);
     WindowView view(session);
     ResetViewOrigin(session.editor, view);
     ShowReplacedMap(session, view);
 }
 
-void SaveDocument(EditorSession& session) {
-    Done(SaveMapDocument(session.documentPath, session.editor.map));
+void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
+                      bool documentChosen) {
+    ReplaceMap(session.editor, map);
+    MarkMapUnsaved(session.editor);
+    session.documentPath = documentPath;
+    session.documentChosen = documentChosen;
+    WindowView view(session);
+    ResetViewOrigin(session.editor, view);
+    ShowReplacedMap(session, view);
+}
+
+bool SaveDocument(EditorSession& session) {
+    return (session.documentChosen || MayReplace(session.documentPath)) &&
+           SaveTo(session, session.documentPath);
 }
 
 void SaveDocumentAs(EditorSession& session) {
     const std::optional<std::string> path =
         ChooseSavePath(session.windows.main, session.documentPath);
-    if (path && Done(SaveMapDocument(*path, session.editor.map))) {
-        SetDocumentPath(session, *path);
+    if (path && MayReplace(*path)) {
+        SaveTo(session, *path);
     }
 }
 

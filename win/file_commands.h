@@ -7,12 +7,19 @@
 
 #include "win/editor_session.h"
 
+// Before a command replaces or ends the map: true when it may go on. Without
+// unsaved changes the command's own question is asked (none when empty);
+// with them, whether to save them: Yes saves first and goes on only when
+// that save is done, No goes on, Cancel stops.
+bool MayLoseMap(EditorSession& session, std::string_view ownQuestion);
+
 // Asks first; on Yes an empty map named "map.kvd".
 void NewDocument(EditorSession& session);
 
 // A chosen file whose name ends in a lower-case "l" is a page, read after a
 // question; any other is a map document, which then names the caption. A
-// file that cannot be read, a cancel or a No changes nothing at all.
+// file that cannot be read, a cancel or a No changes nothing at all. Either
+// begins a new history.
 void OpenFile(EditorSession& session);
 
 // The file named on the command line (as the system names it), opened as
@@ -22,11 +29,18 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath);
 // Opens path as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
 
-// Writes the document path without a question.
-void SaveDocument(EditorSession& session);
+// The map left by an editor that ended without saving, shown as changed.
+void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
+                      bool documentChosen);
 
-// Writes a chosen file, which then names the caption; a cancel or a failed
-// write keeps the old name.
+// Writes the document path: without a question when it was opened or saved
+// in this run, otherwise after asking whether to replace a file of that name.
+// True when it was written.
+bool SaveDocument(EditorSession& session);
+
+// Writes a chosen file, after asking whether to replace one that is there,
+// which then names the caption; a cancel, a No or a failed write keeps the
+// old name.
 void SaveDocumentAs(EditorSession& session);
 
 // Asks first; on Yes writes "game.html" from "pelio.kvt" in the current directory.

@@ -7,7 +7,6 @@
 
 #include "platform/window.h"
 
-
 // The chosen file's full path (code page 932, at most 255 bytes), or none:
 // silently after a cancel, and after a warning owned by the main window when
 // the chosen name is one the editor cannot use (code page 932 cannot write

@@ -3,17 +3,20 @@
 
 #include <optional>
 
+#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
+#include "platform/menu_shortcuts.h"
 #include "res/resources.h"
 #include "res/texts.h"
 #include "win/file_commands.h"
 #include "win/map_view_painting.h"
 #include "win/menu_commands.h"
 #include "win/questions.h"
+#include "win/recovery.h"
 #include "win/scroll_bars.h"
 #include "win/tile_sheet.h"
 #include "win/window_title.h"
@@ -35,7 +38,8 @@ void StartOfRun(EditorSession& session, WindowHandle window) {
     session.editor = Editor{};
     LoadSheetAndClearMap(session, "pt_edit.bmp");
     session.documentPath = DEFAULT_DOCUMENT;
-    UpdateTitleOf(window, session.documentPath);
+    session.documentChosen = false;
+    UpdateTitleOf(window, session.documentPath, false);
 }
 
 }  // namespace
@@ -55,6 +59,7 @@ int RunEditor(EditorSession& session, std::string_view namedFile) {
     if (!CreateMainWindow(session)) {
         return 0;
     }
+    StartRecovery(session, StateFolder("recovery"));
     if (!namedFile.empty()) {
         OpenNamedFile(session, namedFile);
     }
@@ -80,6 +85,8 @@ bool CreateMainWindow(EditorSession& session) {
         return false;
     }
     session.windows.main = window;
+    SetMenuShortcuts(window, IDM_UNDO, {"Ctrl+Z"});
+    SetMenuShortcuts(window, IDM_REDO, {"Ctrl+Y", "Ctrl+Shift+Z"});
     ShowAppWindow(window);
     CreateScrollBars(session.windows);
     UpdateAppWindow(window);
@@ -103,6 +110,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
             AskToClose(window);
             return true;
         case MessageKind::Destroy:
+            EndRecovery(session);
             DeleteBitmap(session.sheet);
             session.sheet = NO_BITMAP;
             QuitMessageLoop(0);
@@ -127,7 +135,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
 }
 
 void AskToClose(WindowHandle window) {
-    if (AskQuestion(QUIT_QUESTION)) {
+    if (MayLoseMap(Session(), QUIT_QUESTION)) {
         DestroyAppWindow(window);
     }
 }

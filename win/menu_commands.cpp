@@ -39,6 +39,12 @@ bool HandleMenuCommand(EditorSession& session, int id) {
         case IDM_PASTE:
             PasteClipboard(session.editor, view);
             return true;
+        case IDM_UNDO:
+            UndoEdit(session.editor, view);
+            return true;
+        case IDM_REDO:
+            RedoEdit(session.editor, view);
+            return true;
         case IDM_PARTS_WINDOW:
             OpenPartsWindow();
             return true;

@@ -10,6 +10,11 @@ bool AskQuestion(std::string_view text) {
                           MessageBoxKind::Question) == MessageBoxAnswer::Yes;
 }
 
+MessageBoxAnswer AskQuestionWithCancel(std::string_view text) {
+    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
+                          MessageBoxKind::QuestionWithCancel);
+}
+
 void ShowWarning(std::string_view text) {
     ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning);
 }

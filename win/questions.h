@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+#include "platform/message_box.h"
+
 // True when the answer was Yes.
 bool AskQuestion(std::string_view text);
+// Yes, No or Cancel.
+MessageBoxAnswer AskQuestionWithCancel(std::string_view text);
 void ShowWarning(std::string_view text);

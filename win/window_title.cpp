@@ -2,10 +2,10 @@
 #include "win/window_title.h"
 #include "res/texts.h"
 
-std::string TitleText(std::string_view documentPath) {
-    return std::string(TITLE_PREFIX) + std::string(documentPath) + "]";
+std::string TitleText(std::string_view documentPath, bool unsavedChanges) {
+    return std::string(TITLE_PREFIX) + std::string(documentPath) + (unsavedChanges ? "] *" : "]");
 }
 
-void UpdateTitleOf(WindowHandle window, std::string_view documentPath) {
-    SetWindowCaption(window, TitleText(documentPath));
+void UpdateTitleOf(WindowHandle window, std::string_view documentPath, bool unsavedChanges) {
+    SetWindowCaption(window, TitleText(documentPath, unsavedChanges));
 }

@@ -6,8 +6,9 @@
 
 #include "platform/window.h"
 
-// "ぺりおツール Version2.1 [", the document path, "]".
-std::string TitleText(std::string_view documentPath);
+// "ぺりおツール Version2.1 [", the document path, "]", and " *" after it
+// while the map has unsaved changes.
+std::string TitleText(std::string_view documentPath, bool unsavedChanges);
 
 // Shows the title of documentPath as window's caption.
-void UpdateTitleOf(WindowHandle window, std::string_view documentPath);
+void UpdateTitleOf(WindowHandle window, std::string_view documentPath, bool unsavedChanges);

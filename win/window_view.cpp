@@ -4,6 +4,7 @@
 #include "core/command_ids.h"
 #include "platform/drawing.h"
 #include "platform/menu.h"
+#include "win/edit_state.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 
@@ -53,4 +54,8 @@ void WindowView::FrameLeaving(const Editor& editor) {
 void WindowView::FrameArrived(const Editor& editor) {
     WindowCanvas canvas(session_.windows.overview);
     PaintOverviewFrame(canvas, BitmapPixels(session_.sheet), editor.origin);
+}
+
+void WindowView::MapEdited(const Editor&) {
+    ShowEditState(session_);
 }

@@ -19,6 +19,7 @@ class WindowView : public EditorView {
     void MapChanged(const Editor& editor) override;
     void FrameLeaving(const Editor& editor) override;
     void FrameArrived(const Editor& editor) override;
+    void MapEdited(const Editor& editor) override;
 
   private:
     EditorSession& session_;

@@ -5,6 +5,8 @@
 
 deadline_seconds=60
 work=$(mktemp -d)
+# Recovery copies and backups go to the test's own state folder.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=
 wm_pid=
 editor_pid=

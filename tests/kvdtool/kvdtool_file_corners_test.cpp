@@ -120,8 +120,9 @@ TEST_F(KvdtoolFileCornersTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaiti
     ExpectEachFails({
         {{"check", "fifo.kvd"}, ""},
         {{"resave", "fifo.kvd"}, "kvdtool: fifo.kvd: cannot read the map document: Not a regular"},
-        {{"import", "fifo.html"}, "kvdtool: fifo.html: cannot read the page: Not a regular file"},
-        {{"export", "map.kvd", "--template", "fifo.kvd"},
+        {{"import", "fifo.html", "--output", "new.kvd"},
+         "kvdtool: fifo.html: cannot read the page: Not a regular file"},
+        {{"export", "map.kvd", "--template", "fifo.kvd", "--output", "new.html"},
          "kvdtool: fifo.kvd: cannot read the template: Not a regular file"},
         {{"render", "map.kvd", "--sheet", "fifo.kvd", "--output", "x.png"},
          "kvdtool: fifo.kvd: cannot use the tile sheet: Not a regular file"},

@@ -29,6 +29,34 @@ TEST_F(KvdtoolTest, ExportWritesThePageTheEditorWrites) {
     EXPECT_EQ(fixed.out + fixed.err, "");
 }
 
+// A map.kvd or game.html already in the folder is a level or a page made
+// earlier: without --output it is kept, and the message says how to replace it.
+TEST_F(KvdtoolTest, ImportAndExportKeepAFileOfTheDefaultNameUnlessOutputNamesIt) {
+    WriteBytes(folder / "pelio.kvt", Fixture("template.kvt"));
+    const struct {
+        std::vector<std::string> arguments;
+        const char* defaultName;
+    } cases[] = {
+        {{"import", FixturePath("export_all_codes.html")}, "map.kvd"},
+        {{"export", FixturePath("map_all_codes.kvd")}, "game.html"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(folder / c.defaultName, "made earlier\n");
+        const ToolRun refused = Kvdtool(c.arguments);
+        EXPECT_EQ(refused.status, 1) << c.defaultName;
+        EXPECT_EQ(refused.err, std::string("kvdtool: ") + c.defaultName +
+                                   ": already there; give --output " + c.defaultName +
+                                   " to replace it\n");
+        EXPECT_EQ(ReadBytes(folder / c.defaultName), "made earlier\n");
+
+        std::vector<std::string> replacing = c.arguments;
+        replacing.insert(replacing.end(), {"--output", c.defaultName});
+        const ToolRun replaced = Kvdtool(replacing);
+        EXPECT_EQ(replaced.status, 0) << replaced.err;
+        EXPECT_NE(ReadBytes(folder / c.defaultName), "made earlier\n");
+    }
+}
+
 TEST_F(KvdtoolTest, ImportAndResaveGiveTheSavedForm) {
     const ToolRun imported = Kvdtool({"import", FixturePath("export_all_codes.html")});
     EXPECT_EQ(imported.status, 0) << imported.err;
@@ -75,13 +103,15 @@ TEST_F(KvdtoolTest, AFailureNamesTheFileAndTheSystemsCauseAndKeepsTheOldFile) {
     ASSERT_EQ(mkfifo((folder / "fifo.kvd").c_str(), 0666), 0);
     WriteBytes(folder / "huge.kvd", "maptype = pelio\nmapdata =\n" + std::string(16 << 20, '.'));
     ExpectEachFails({
-        {{"export", "nothing.kvd"},
+        {{"export", "nothing.kvd", "--output", "new.html"},
          "kvdtool: nothing.kvd: cannot read the map document: No such file or directory"},
-        {{"export", "map.kvd", "--template", "none.kvt"},
+        {{"export", "map.kvd", "--template", "none.kvt", "--output", "new.html"},
          "kvdtool: none.kvt: cannot read the template: No such file or directory"},
-        {{"export", "map.kvd"}, "kvdtool: game.html: cannot write it: Is a folder"},
+        {{"export", "map.kvd", "--output", "game.html"},
+         "kvdtool: game.html: cannot write it: Is a folder"},
         {{"resave", "game.html"}, "kvdtool: game.html: cannot read the map document: Is a folder"},
-        {{"import", "page.html"}, "kvdtool: page.html: not a page the editor reads"},
+        {{"import", "page.html", "--output", "new.kvd"},
+         "kvdtool: page.html: not a page the editor reads"},
         {{"resave", "pelio.kvt"}, "kvdtool: pelio.kvt: not a map document"},
         {{"resave", "huge.kvd"}, "kvdtool: huge.kvd: larger than the 16 MiB the editor reads"},
         {{"resave", "fifo.kvd"},
@@ -135,7 +165,7 @@ TEST_F(KvdtoolTest, EveryWritingCommandReportsTheCauseOfAFailedWrite) {
          0,
          "kvdtool: ro/new.kvd: cannot write it: Permission denied"},
         {"export cut short",
-         {"export", "map.kvd"},
+         {"export", "map.kvd", "--output", "game.html"},
          false,
          1000,
          "kvdtool: game.html: cannot write it: File too large"},

@@ -44,3 +44,7 @@ void RecordingView::FrameLeaving(const Editor& editor) {
 void RecordingView::FrameArrived(const Editor& editor) {
     calls.push_back("FrameArrived " + Numbers(editor.origin));
 }
+
+void RecordingView::MapEdited(const Editor&) {
+    ++mapEdits;
+}

@@ -13,6 +13,9 @@
 class RecordingView : public EditorView {
   public:
     std::vector<std::string> calls;
+    // MapEdited ends every edit command; counted apart so that the order of
+    // what a command shows reads without it.
+    int mapEdits = 0;
 
     void ViewCellsChanged(const Editor& editor) override;
     void CellFrameShown(const Editor& editor) override;
@@ -23,4 +26,5 @@ class RecordingView : public EditorView {
     void MapChanged(const Editor& editor) override;
     void FrameLeaving(const Editor& editor) override;
     void FrameArrived(const Editor& editor) override;
+    void MapEdited(const Editor& editor) override;
 };

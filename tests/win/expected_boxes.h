@@ -20,3 +20,13 @@ inline const AskedMessageBox NEW_QUESTION_BOX = Question(NEW_QUESTION);
 inline const AskedMessageBox IMPORT_QUESTION_BOX = Question(IMPORT_QUESTION);
 inline const AskedMessageBox EXPORT_QUESTION_BOX = Question(EXPORT_QUESTION);
 inline const AskedMessageBox UNUSABLE_NAME_WARNING_BOX = Warning(UNUSABLE_NAME_WARNING);
+inline const AskedMessageBox SAVE_CHANGES_QUESTION_BOX{std::string(SAVE_CHANGES_QUESTION),
+                                                       std::string(MESSAGE_CAPTION),
+                                                       MessageBoxKind::QuestionWithCancel};
+inline const AskedMessageBox RECOVER_QUESTION_BOX = Question(RECOVER_QUESTION);
+inline const AskedMessageBox RECOVERY_WARNING_BOX = Warning(RECOVERY_WARNING);
+
+// "NAME は既にあります。置き換えますか？  "
+inline AskedMessageBox ReplaceQuestion(const std::string& name) {
+    return Question(name + std::string(REPLACE_QUESTION_AFTER_NAME));
+}

@@ -326,6 +326,8 @@ class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInte
 
 TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
     Click(Centre(2), Centre(2));
+    // As if just saved, so that the question is the one without unsaved changes.
+    MarkMapSaved(Session().editor);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
 
     Close();

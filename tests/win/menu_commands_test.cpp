@@ -220,7 +220,9 @@ class MenuCommandsTest : public EditorWindowTest {
         SendMouseInput(Session().windows.main, MouseInput::Move, Centre(3), Centre(2));
         SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(3), Centre(2));
         Session().documentPath = "before.kvd";
-        UpdateTitleOf(Session().windows.main, Session().documentPath);
+        Session().documentChosen = true;
+        MarkMapSaved(Session().editor);
+        UpdateTitleOf(Session().windows.main, Session().documentPath, false);
         ASSERT_EQ(Session().editor.mode, EDIT_RANGE);
         ASSERT_EQ(Session().editor.origin, (CellPosition{30, 5}));
     }
@@ -661,25 +663,27 @@ TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
     EXPECT_EQ(Differences(before, Snapshot()), "");
 }
 
-TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileWithoutAsking) {
+TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileAfterAYes) {
     struct Case {
         fs::path chosen;
+        std::vector<AskedMessageBox> asked;
         const char* changed;
     };
     fs::create_directory(folder / "other");
     const Case cases[] = {
-        {folder / "old.kvd", "documentPath caption"},
-        {folder / "other" / "typed", "documentPath caption currentFolder"},
+        {folder / "old.kvd", {ReplaceQuestion("old.kvd")}, "documentPath caption"},
+        {folder / "other" / "typed", {}, "documentPath caption currentFolder"},
     };
     WriteBytes(folder / "old.kvd", "an older map\n");
     MakeEditorBusy();
     for (const Case& c : cases) {
         const EditorState before = Snapshot();
         QueueFileDialogChoice(c.chosen.string());
+        QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
         ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
-        EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.chosen;
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
         EXPECT_EQ(Session().documentPath, c.chosen.string());
         EXPECT_EQ(WindowCaption(Session().windows.main),
@@ -695,10 +699,13 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
     MakeEditorBusy();
     const EditorState before = Snapshot();
     QueueFileDialogChoice((folder / "locked.kvd").string());
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
     ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{Warning(WRITE_FAILED_WARNING)});
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              (std::vector<AskedMessageBox>{ReplaceQuestion("locked.kvd"),
+                                            Warning(WRITE_FAILED_WARNING)}));
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
     ChooseMenuItem(Session().windows.main, IDM_SAVE);

@@ -428,6 +428,8 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
     Click(Session().windows.main, Centre(2), Centre(3));
     ASSERT_EQ(MapCell(Session().editor.map, 2, 23), 1);
     ASSERT_EQ(Session().editor.mode, EDIT_CELL);
+    // As if just saved, so that a No to the quit question keeps the editor.
+    MarkMapSaved(Session().editor);
     WatchWindowMessages(CountMainWindowMouseMessages);
 
     for (const Modal& modal : modals) {

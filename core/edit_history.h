@@ -1,0 +1,39 @@
+// The steps that can be undone and redone: each step holds only the cells it
+// changed, with their codes before and after. The oldest steps are dropped
+// once the history outgrows its count or its memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "core/map_diff.h"
+
+inline constexpr std::size_t MAX_HISTORY_STEPS = 10'000;
+inline constexpr std::size_t MAX_HISTORY_BYTES = 32u << 20;
+
+class EditHistory {
+  public:
+    // A step that changed no cell is not kept. A kept step drops every step
+    // that could have been redone.
+    void Record(std::vector<CellChange> step);
+    bool CanUndo() const { return applied_ > 0; }
+    bool CanRedo() const { return applied_ < steps_.size(); }
+    // The step taken back or done again; empty when there is none.
+    std::span<const CellChange> Undo();
+    std::span<const CellChange> Redo();
+    void Clear();
+
+    std::size_t StepCount() const { return steps_.size(); }
+    // What the kept steps take, with the bookkeeping of each.
+    std::size_t Bytes() const { return bytes_; }
+
+  private:
+    static std::size_t BytesOf(const std::vector<CellChange>& step);
+
+    std::deque<std::vector<CellChange>> steps_;
+    std::size_t applied_ = 0;  // steps_[0, applied_) are in the map
+    std::size_t bytes_ = 0;
+};

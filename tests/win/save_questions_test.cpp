@@ -1,0 +1,308 @@
+// The questions that keep the user's work: every command that replaces or
+// ends the map, without and with unsaved changes, under each answer; and Save
+// of a name not chosen in this run over a level already in the folder. The
+// files on disk and the caption are checked after each.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "core/edit_commands.h"
+#include "formats/map_document.h"
+#include "formats/page_export.h"
+#include "platform/file_dialog_script.h"
+#include "platform/menu.h"
+#include "tests/win/editor_window_test.h"
+#include "tests/win/expected_boxes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string TITLE = std::string(TITLE_PREFIX);
+
+MapCodes PatternMap(int step) {
+    MapCodes map{};
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        map[i] = static_cast<TileCode>((i * static_cast<std::size_t>(step)) % 60);
+    }
+    return map;
+}
+
+// The level made earlier under the default name, the document Open reads and
+// the page it imports.
+const MapCodes EARLIER = PatternMap(7);
+const MapCodes LEVEL = PatternMap(11);
+const MapCodes PAGE = PatternMap(13);
+
+enum class Command { New, OpenDocument, OpenPage, Exit, CloseBox };
+
+const char* NameOf(Command command) {
+    switch (command) {
+        case Command::New:
+            return "New";
+        case Command::OpenDocument:
+            return "OpenDocument";
+        case Command::OpenPage:
+            return "OpenPage";
+        case Command::Exit:
+            return "Exit";
+        case Command::CloseBox:
+            return "CloseBox";
+    }
+    return "";
+}
+
+// The question a command asks of an unchanged map, if any.
+std::vector<AskedMessageBox> OwnQuestion(Command command) {
+    switch (command) {
+        case Command::New:
+            return {NEW_QUESTION_BOX};
+        case Command::OpenPage:
+            return {IMPORT_QUESTION_BOX};
+        case Command::Exit:
+        case Command::CloseBox:
+            return {QUIT_QUESTION_BOX};
+        case Command::OpenDocument:
+            break;
+    }
+    return {};
+}
+
+struct Row {
+    Command command;
+    bool changed;
+    std::vector<MessageBoxAnswer> answers;
+    // Whether the boxes were the save question and then the replace question
+    // of "map.kvd", as far as they were asked; otherwise the command's own.
+    int saveBoxes;
+    bool savedFirst;
+    bool goesOn;
+};
+
+std::string RowText(const Row& row) {
+    std::string name = std::string(NameOf(row.command)) + (row.changed ? "Changed" : "Unchanged");
+    for (const MessageBoxAnswer answer : row.answers) {
+        name += answer == MessageBoxAnswer::Yes  ? "Yes"
+                : answer == MessageBoxAnswer::No ? "No"
+                                                 : "Cancel";
+    }
+    return name;
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    return RowText(info.param);
+}
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << RowText(row);
+}
+
+std::vector<Row> Rows() {
+    using enum MessageBoxAnswer;
+    std::vector<Row> rows;
+    for (const Command command : {Command::New, Command::OpenDocument, Command::OpenPage,
+                                  Command::Exit, Command::CloseBox}) {
+        if (OwnQuestion(command).empty()) {
+            rows.push_back({command, false, {}, 0, false, true});
+        } else {
+            rows.push_back({command, false, {Yes}, 0, false, true});
+            rows.push_back({command, false, {No}, 0, false, false});
+        }
+        // Yes saves to "map.kvd", which was not chosen in this run and is
+        // there: the replace question follows, and its No stops the command.
+        rows.push_back({command, true, {Yes, Yes}, 2, true, true});
+        rows.push_back({command, true, {Yes, No}, 2, false, false});
+        rows.push_back({command, true, {No}, 1, false, true});
+        rows.push_back({command, true, {Cancel}, 1, false, false});
+    }
+    return rows;
+}
+
+class FolderTest : public EditorWindowTest {
+  protected:
+    fs::path startFolder;
+    fs::path folder;
+
+    void SetUp() override {
+        startFolder = fs::current_path();
+        folder = fs::canonical(MakeTestFolder());
+        WriteBytes(folder / "pt_edit.bmp", BuildBmp(SHEET));
+        WriteBytes(folder / "map.kvd", MapDocumentText(EARLIER));
+        WriteBytes(folder / "level.kvd", MapDocumentText(LEVEL));
+        WriteBytes(folder / "page.html", PageText("<HTML>\n", PAGE));
+        fs::current_path(folder);
+        TakeAskedFileDialogs();
+        EditorWindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        EditorWindowTest::TearDown();
+        fs::current_path(startFolder);
+        RemoveTestFolder(folder);
+    }
+
+    static void PutInView(int column, int row) {
+        SendMouseInput(Session().windows.main, MouseInput::LeftPress, column * 32 + 16,
+                       row * 32 + 16);
+        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, column * 32 + 16,
+                       row * 32 + 16);
+    }
+
+    static std::string Caption() { return WindowCaption(Session().windows.main); }
+};
+
+class SaveQuestionTest : public FolderTest, public ::testing::WithParamInterface<Row> {
+  protected:
+    void Run(Command command) {
+        switch (command) {
+            case Command::New:
+                ChooseMenuItem(Session().windows.main, IDM_NEW);
+                break;
+            case Command::OpenDocument:
+                QueueFileDialogChoice((folder / "level.kvd").string());
+                ChooseMenuItem(Session().windows.main, IDM_OPEN);
+                break;
+            case Command::OpenPage:
+                QueueFileDialogChoice((folder / "page.html").string());
+                ChooseMenuItem(Session().windows.main, IDM_OPEN);
+                break;
+            case Command::Exit:
+                ChooseMenuItem(Session().windows.main, IDM_EXIT);
+                break;
+            case Command::CloseBox:
+                ClickCloseBox(Session().windows.main);
+                break;
+        }
+    }
+};
+
+TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
+    const Row& row = GetParam();
+    if (row.changed) {
+        PutInView(2, 3);
+    }
+    const MapCodes edited = Session().editor.map;
+    const std::string captionBefore = Caption();
+    ASSERT_EQ(captionBefore, TITLE + (row.changed ? "map.kvd] *" : "map.kvd]"));
+    for (const MessageBoxAnswer answer : row.answers) {
+        QueueMessageBoxAnswer(answer);
+    }
+
+    Run(row.command);
+
+    std::vector<AskedMessageBox> asked = OwnQuestion(row.command);
+    if (row.saveBoxes > 0) {
+        asked = {SAVE_CHANGES_QUESTION_BOX, ReplaceQuestion("map.kvd")};
+        asked.resize(static_cast<std::size_t>(row.saveBoxes));
+    }
+    EXPECT_EQ(TakeAskedMessageBoxes(), asked);
+    EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(row.savedFirst ? edited : EARLIER));
+    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(LEVEL));
+
+    const bool ends = row.command == Command::Exit || row.command == Command::CloseBox;
+    EXPECT_EQ(AppWindowExists(Session().windows.main), !(ends && row.goesOn));
+    if (ends && row.goesOn) {
+        return;
+    }
+    if (!row.goesOn) {
+        EXPECT_EQ(Session().editor.map, edited);
+        // A save that went through before a stop would have dropped the mark.
+        EXPECT_EQ(Caption(), captionBefore);
+        return;
+    }
+    switch (row.command) {
+        case Command::New:
+            EXPECT_EQ(Session().editor.map, MapCodes{});
+            EXPECT_EQ(Caption(), TITLE + "map.kvd]");
+            break;
+        case Command::OpenDocument:
+            EXPECT_EQ(Session().editor.map, LEVEL);
+            EXPECT_EQ(Caption(), TITLE + (folder / "level.kvd").string() + "]");
+            break;
+        case Command::OpenPage:
+            EXPECT_EQ(Session().editor.map, PAGE);
+            EXPECT_EQ(Caption(), TITLE + "map.kvd]");
+            break;
+        case Command::Exit:
+        case Command::CloseBox:
+            break;
+    }
+    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SaveQuestionTest, ::testing::ValuesIn(Rows()), RowName);
+
+class ReplaceQuestionTest : public FolderTest {};
+
+// A name not chosen in this run asks before its file is replaced; a name
+// opened or saved in this run does not.
+TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
+    struct Step {
+        const char* what;
+        std::vector<MessageBoxAnswer> answers;
+        std::vector<AskedMessageBox> asked;
+        bool written;
+    };
+    const Step steps[] = {
+        {"at start, answered No", {MessageBoxAnswer::No}, {ReplaceQuestion("map.kvd")}, false},
+        {"at start, answered Yes", {MessageBoxAnswer::Yes}, {ReplaceQuestion("map.kvd")}, true},
+        {"once saved in this run", {}, {}, true},
+    };
+    PutInView(4, 4);
+    for (const Step& step : steps) {
+        for (const MessageBoxAnswer answer : step.answers) {
+            QueueMessageBoxAnswer(answer);
+        }
+        PutInView(5, 5 + static_cast<int>(&step - steps));
+
+        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), step.asked) << step.what;
+        EXPECT_EQ(ReadBytes(folder / "map.kvd"),
+                  MapDocumentText(step.written ? Session().editor.map : EARLIER))
+            << step.what;
+        EXPECT_EQ(Caption(), TITLE + (step.written ? "map.kvd]" : "map.kvd] *"))
+            << step.what;
+    }
+
+    // New names the default again, not chosen: the question is back.
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    TakeAskedMessageBoxes();
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{ReplaceQuestion("map.kvd")});
+    EXPECT_NE(ReadBytes(folder / "map.kvd"), MapDocumentText(MapCodes{}));
+
+    // An opened document is written without a question.
+    QueueFileDialogChoice((folder / "level.kvd").string());
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    PutInView(1, 1);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Session().editor.map));
+}
+
+TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
+    const WindowHandle main = Session().windows.main;
+    EXPECT_FALSE(MenuCommandEnabled(main, IDM_UNDO));
+    EXPECT_FALSE(MenuCommandEnabled(main, IDM_REDO));
+    PutInView(2, 2);
+    EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
+    EXPECT_TRUE(MenuCommandEnabled(main, IDM_UNDO));
+
+    ChooseMenuItem(main, IDM_UNDO);
+    EXPECT_EQ(Caption(), TITLE + "map.kvd]");
+    EXPECT_EQ(Session().editor.map, MapCodes{});
+    EXPECT_FALSE(MenuCommandEnabled(main, IDM_UNDO));
+    EXPECT_TRUE(MenuCommandEnabled(main, IDM_REDO));
+
+    ChooseMenuItem(main, IDM_REDO);
+    EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
+    EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+}
+
+}  // namespace

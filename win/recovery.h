@@ -1,0 +1,44 @@
+// The recovery copy: while the map has unsaved changes, a copy of it and of
+// its document's name is kept in the state folder, so that a crash loses
+// nothing. Each running editor holds a lock beside its copy; a copy whose
+// lock nobody holds was left by an editor that has ended, and is offered at
+// start-up.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/delayed_call.h"
+#include "platform/state_folders.h"
+
+struct EditorSession;
+
+struct RecoveryCopy {
+    // Empty while copies are not kept (tests, and a state folder that cannot
+    // be made or locked).
+    std::string folder;
+    std::string runName;
+    std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<DelayedCall> write;
+    bool warned = false;
+};
+
+// The milliseconds between a change and the copy that holds it.
+inline constexpr int RECOVERY_DELAY_MS = 1000;
+
+// Takes this run's lock in folder, then offers each copy there whose editor
+// has ended until one is taken: Yes makes it the map, No removes it.
+void StartRecovery(EditorSession& session, const std::string& folder);
+
+// After an edit: a copy is written soon while the map differs from its
+// document, and removed once it no longer does.
+void KeepRecoveryCopy(EditorSession& session);
+
+// The map was saved, made new, opened or imported.
+void DropRecoveryCopy(EditorSession& session);
+
+// The editor ends normally: the copy and the lock go.
+void EndRecovery(EditorSession& session);
+
+// Writes the copy now, as the delayed call does.
+void WriteRecoveryCopy(EditorSession& session);
