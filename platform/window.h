@@ -70,10 +70,15 @@ struct WindowDescription {
     const MenuTemplate* menu = nullptr;
     const IconImage* icon = nullptr;
     bool minimizeBox = false;
+    // The frame is moved the least distance that puts it wholly inside the
+    // available area of this window's screen, once its size is known; as
+    // asked for NO_WINDOW.
+    WindowHandle keptOnScreenOf = NO_WINDOW;
 };
 
 // The window is created hidden with a client area of exactly the given size
-// that the user cannot resize; Create reaches the procedure before this
+// that the user cannot resize, and tells the window manager so (its minimum
+// and maximum sizes are that size); Create reaches the procedure before this
 // returns. NO_WINDOW when the procedure destroyed the window during Create.
 WindowHandle CreateAppWindow(const WindowDescription& description);
 

@@ -13,6 +13,7 @@ void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left
         .left = left,
         .top = top,
         .procedure = procedure,
+        .keptOnScreenOf = Session().windows.main,
     });
     ShowAppWindow(window);
     UpdateAppWindow(window);

@@ -6,7 +6,9 @@
 #include "res/resources.h"
 
 // Creates the window from its template, with the client size the template
-// gives and the frame's top-left corner at (left, top) on the screen, stores
+// gives and the frame's top-left corner at (left, top) on the screen, or the
+// least distance from there that keeps the whole frame on the main window's
+// screen, stores
 // its handle in window, then shows it and paints it at once. The handle is
 // stored first so that the window's own paint can already draw through it.
 void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left, int top,
