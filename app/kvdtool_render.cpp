@@ -1,7 +1,6 @@
 // kvdtool render: the map drawn from a tile sheet with the editor's own sheet
-// reading and piece copies, into a window that is never shown, on Qt's
-// headless platform so that no display is needed; the window's surface is then
-// saved as a PNG picture.
+// reading and piece copies onto a picture in memory, no window and no display
+// needed, then saved as a PNG picture.
 #include "app/kvdtool_render.h"
 
 #include <cstdio>
@@ -11,7 +10,7 @@
 
 #include "app/kvdtool_report.h"
 #include "formats/page_import.h"
-#include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/png_image.h"
 #include "win/map_picture.h"
@@ -21,12 +20,6 @@ namespace {
 
 FilePath Native(const char* path) {
     return {path, PathKind::NativeBytes};
-}
-
-// Qt's headless platform: the picture is drawn into a window that is never shown.
-void StartHeadlessPlatform() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    StartPlatform();
 }
 
 BitmapHandle LoadSheet(const char* path) {
@@ -42,27 +35,14 @@ BitmapHandle LoadSheet(const char* path) {
     return reading.sheet;
 }
 
-bool IgnoreMessages(WindowHandle, const WindowMessage&) {
-    return false;
-}
-
 // The map drawn from the loaded sheet, as the bytes of a PNG file.
 std::optional<std::string> DrawMapPicture(BitmapHandle sheet, const MapCodes& map,
                                           MapPictureKind kind) {
     const PictureSize size = MapPictureSize(kind);
-    const WindowHandle window = CreateAppWindow({
-        .className = "kvdtool",
-        .caption = "kvdtool",
-        .clientWidth = size.width,
-        .clientHeight = size.height,
-        .left = 0,
-        .top = 0,
-        .procedure = IgnoreMessages,
-    });
-    PaintMapPicture(window, sheet, map, kind);
-    std::optional<std::string> png = SurfacePng(window);
-    DestroyAppWindow(window);
-    return png;
+    PixelImage picture(size.width, size.height);
+    Canvas canvas(picture.Plane());
+    PaintMapPicture(canvas, BitmapPixels(sheet), map, kind);
+    return ImagePng(picture);
 }
 
 }  // namespace
@@ -74,7 +54,6 @@ int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* out
     if (!read.outcome.Succeeded()) {
         return ReportOutcome(read.outcome, page ? "page" : "map document");
     }
-    StartHeadlessPlatform();
     const BitmapHandle sheet = LoadSheet(sheetPath);
     if (sheet == NO_BITMAP) {
         return EXIT_FAILED;

@@ -16,6 +16,7 @@
 #include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "platform/application.h"
+#include "platform/drawing.h"
 #include "platform/message_box_script.h"
 #include "platform/window.h"
 #include "tests/support/test_files.h"
@@ -54,7 +55,8 @@ BENCHMARK(BM_StraightCopyView);
 
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
-        PaintMapView(Bench.windows.main, Bench.sheet, Bench.editor);
+        WindowCanvas canvas(Bench.windows.main);
+        PaintMapView(canvas, BitmapPixels(Bench.sheet), Bench.editor);
     }
 }
 BENCHMARK(BM_PaintMapView);
@@ -98,7 +100,8 @@ BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
-        PaintMapPicture(Bench.windows.overview, Bench.sheet, Bench.editor.map,
+        WindowCanvas canvas(Bench.windows.overview);
+        PaintMapPicture(canvas, BitmapPixels(Bench.sheet), Bench.editor.map,
                         MapPictureKind::Swatches);
     }
 }
@@ -129,13 +132,13 @@ BENCHMARK(BM_DragStep);
 
 constexpr std::array<BenchRatio, 6> RATIOS{{
     {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
-    {"overview repaint / straight copy of 540 x 90", "BM_PaintOverview", "BM_StraightCopyOverview",
-     8},
+    {"overview repaint / bare swatch copies", "BM_PaintOverview", "BM_BareSwatchCopies", 2},
+    {"drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 1.15},
+    {"  overview repaint / straight copy of 540 x 90", "BM_PaintOverview",
+     "BM_StraightCopyOverview", 0},
     {"  bare swatch copies / straight copy of 540 x 90", "BM_BareSwatchCopies",
      "BM_StraightCopyOverview", 0},
-    {"drag step with the overview open / view repaint", "BM_DragStep", "BM_PaintMapView", 1.5},
     {"  view repaint shown / view repaint", "BM_PaintMapViewWithFrameShown", "BM_PaintMapView", 0},
-    {"  drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 0},
 }};
 
 // The editor as it starts, in a folder of its own with a tile sheet, with a

@@ -1,17 +1,5 @@
-// Cells of a map and the decoding of the code alphabet.
+// The decoding of the code alphabet.
 #include "core/map_grid.h"
-
-#include <cassert>
-
-TileCode& MapCell(MapCodes& map, int column, int row) {
-    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
-    return map[CellIndex(column, row)];
-}
-
-TileCode MapCell(const MapCodes& map, int column, int row) {
-    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
-    return map[CellIndex(column, row)];
-}
 
 namespace {
 

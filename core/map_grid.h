@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,9 +39,17 @@ inline constexpr std::size_t CellIndex(int column, int row) {
     return static_cast<std::size_t>(column * MAP_ROWS + row);
 }
 
-// Callers keep column within 0-179 and row within 0-29.
-TileCode& MapCell(MapCodes& map, int column, int row);
-TileCode MapCell(const MapCodes& map, int column, int row);
+// Callers keep column within 0-179 and row within 0-29. In line: a picture
+// of the whole map reads every cell.
+inline TileCode& MapCell(MapCodes& map, int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return map[CellIndex(column, row)];
+}
+
+inline TileCode MapCell(const MapCodes& map, int column, int row) {
+    assert(column >= 0 && column < MAP_COLUMNS && row >= 0 && row < MAP_ROWS);
+    return map[CellIndex(column, row)];
+}
 
 // Every byte outside the alphabet, the zero byte, blank and "0" included, decodes to 0.
 TileCode CodeOfCharacter(char byte);

@@ -75,8 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Fuzzed.editor.map = MapOfEveryCode();
-    PaintMapViewWithFrame(Fuzzed.windows.main, Fuzzed.sheet, Fuzzed.editor);
-    PaintOverviewWithFrame(Fuzzed.windows.overview, Fuzzed.sheet, Fuzzed.editor);
+    {
+        WindowCanvas view(Fuzzed.windows.main);
+        PaintMapViewWithFrame(view, BitmapPixels(Fuzzed.sheet), Fuzzed.editor);
+        WindowCanvas overview(Fuzzed.windows.overview);
+        PaintOverviewWithFrame(overview, BitmapPixels(Fuzzed.sheet), Fuzzed.editor);
+    }
     const TileCode code =
         MapCell(Fuzzed.editor.map, Fuzzed.editor.origin.column, Fuzzed.editor.origin.row);
     Require(ShowsSheet(Fuzzed.windows.main, 0, 0, TILE_SIZE, TILE_SIZE * (code % SHEET_COLUMNS),

@@ -9,16 +9,13 @@
 
 #include "platform/platform_internal.h"
 
-BitmapHandle FoundBitmap = NO_BITMAP;
-const PixelPlane* FoundBitmapPixels = nullptr;
-
 namespace {
 
 // The image and its plane, which drawing reads; the image is never copied
 // nor written once stored, so that the plane stays valid.
 struct BitmapRecord {
     QImage image;
-    PixelPlane pixels;
+    PixelSource pixels;
 };
 
 std::map<BitmapHandle, BitmapRecord> Bitmaps;
@@ -42,7 +39,8 @@ BitmapHandle Store(const QImage& image) {
     BitmapRecord& record =
         Bitmaps.emplace(++LastBitmap, BitmapRecord{image.convertToFormat(QImage::Format_RGB32), {}})
             .first->second;
-    record.pixels = PlaneOf(record.image);
+    const PixelPlane plane = PlaneOf(record.image);
+    record.pixels = {plane.pixels, plane.stride, plane.width, plane.height};
     return LastBitmap;
 }
 
@@ -62,14 +60,9 @@ bool IsDibBitCountSupported(std::uint32_t bitCount) {
     }
 }
 
-const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap) {
+PixelSource BitmapPixels(BitmapHandle bitmap) {
     const auto found = Bitmaps.find(bitmap);
-    if (found == Bitmaps.end()) {
-        return nullptr;
-    }
-    FoundBitmap = bitmap;
-    FoundBitmapPixels = &found->second.pixels;
-    return FoundBitmapPixels;
+    return found == Bitmaps.end() ? PixelSource{} : found->second.pixels;
 }
 
 // Qt's own BMP reader decodes the picture from a BMP file assembled in
@@ -143,10 +136,6 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
 
 void DeleteBitmap(BitmapHandle bitmap) {
     Bitmaps.erase(bitmap);
-    if (FoundBitmap == bitmap) {
-        FoundBitmap = NO_BITMAP;
-        FoundBitmapPixels = nullptr;
-    }
 }
 
 Colour BitmapPixel(BitmapHandle bitmap, int x, int y) {

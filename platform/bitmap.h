@@ -42,3 +42,8 @@ void DeleteBitmap(BitmapHandle bitmap);
 // The pixel at (x, y) with (0, 0) the top-left corner as shown; INVALID_COLOUR
 // outside the bitmap or for no bitmap.
 Colour BitmapPixel(BitmapHandle bitmap, int x, int y);
+
+// The bitmap's pixels to copy from (platform/canvas.h), valid until it is
+// deleted; none for no bitmap.
+struct PixelSource;
+PixelSource BitmapPixels(BitmapHandle bitmap);

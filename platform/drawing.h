@@ -1,17 +1,26 @@
-// Drawing into a window's surface. Every operation writes its pixels at once,
-// and the changed surfaces are on the screen before control returns to the
-// message loop or a message box opens.
+// Drawing into a window's surface. A paint takes the surface once as a
+// WindowCanvas; what is drawn on it is on the screen before control returns to
+// the message loop or a message box opens. The single operations below take
+// and hand back a canvas of their own.
 #pragma once
 
-#include <cstdint>
-#include <limits>
-
 #include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/window.h"
 
-inline constexpr PixelRect NO_CLIP{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max(),
-                                   std::numeric_limits<int>::max()};
+// The client surface of window for as long as this lives, which must end
+// before any message reaches a procedure; handing it back marks what was
+// drawn to be shown. For no window, or a destroyed one, it draws nothing.
+class WindowCanvas : public Canvas {
+  public:
+    explicit WindowCanvas(WindowHandle window);
+    ~WindowCanvas();
+    WindowCanvas(const WindowCanvas&) = delete;
+    WindowCanvas& operator=(const WindowCanvas&) = delete;
+
+  private:
+    WindowHandle window_;
+};
 
 // Copies the whole bitmap with its top-left pixel at (x, y), writing only the
 // pixels inside clip; what falls outside the bitmap or the surface is left alone.

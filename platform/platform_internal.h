@@ -21,26 +21,17 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/icon.h"
 #include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 
-// A picture's 32-bit pixels as plain memory, taken once when the picture is
-// made, so that drawing makes no call into Qt Gui: QImage's accessors are out
-// of line, and bits() checks for sharing on every call. It stays valid as long
-// as the image is never shared, and so never detached; its owner sees to that.
-struct PixelPlane {
-    std::byte* pixels = nullptr;  // the top-left pixel
-    std::ptrdiff_t stride = 0;    // bytes from one row to the next
-    int width = 0;
-    int height = 0;
-
-    std::byte* At(std::int64_t x, std::int64_t y) const {
-        return pixels + y * stride + x * static_cast<std::int64_t>(sizeof(QRgb));
-    }
-};
-
+// A picture's pixels as plain memory (platform/canvas.h), taken once when
+// the picture is made, so that drawing makes no call into Qt Gui: QImage's
+// accessors are out of line, and bits() checks for sharing on every call. It
+// stays valid as long as the image is never shared, and so never detached;
+// its owner sees to that.
 // The image must be in QImage::Format_RGB32 and stay unshared from now on.
 PixelPlane PlaneOf(QImage& image);
 
@@ -112,18 +103,8 @@ struct WindowRecord {
     std::map<int, QAction*> menuItems;
 };
 
-// The window found last, answered for in line: a repaint looks up the same
-// window thousands of times in a row. NO_WINDOW finds nothing.
-extern WindowHandle FoundWindow;
-extern WindowRecord* FoundWindowRecord;
-
-// Through the table of windows, remembering what it finds.
-WindowRecord* LookUpWindowRecord(WindowHandle window);
-
 // Nothing for a destroyed window. The record lives until DestroyAppWindow.
-inline WindowRecord* FindWindowRecord(WindowHandle window) {
-    return window == FoundWindow ? FoundWindowRecord : LookUpWindowRecord(window);
-}
+WindowRecord* FindWindowRecord(WindowHandle window);
 
 // The window whose client area the widget is, or NO_WINDOW.
 WindowHandle WindowOfClient(const QWidget* widget);
@@ -136,8 +117,6 @@ extern void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& me
 // procedure handled it.
 bool DeliverMessage(WindowHandle window, const WindowMessage& message);
 
-// In line: every piece copy grows the changed rectangle, which mostly holds
-// the piece already, so that each side is only compared.
 inline void MarkSurfaceChanged(WindowRecord& record, const PixelRect& rect) {
     PixelRect& changed = record.changed;
     if (rect.left < changed.left) {
@@ -189,29 +168,10 @@ bool BlockedByModal(WindowHandle window);
 // test's action handed over by WhileNextModalIsOpen, if any, once.
 void RunWhileScriptedModalIsOpen();
 
-// The bitmap found last, answered for in line as the window is. NO_BITMAP
-// finds nothing.
-extern BitmapHandle FoundBitmap;
-extern const PixelPlane* FoundBitmapPixels;
-
-// Through the table of bitmaps, remembering what it finds.
-const PixelPlane* LookUpBitmapPixels(BitmapHandle bitmap);
-
-// Nothing for no bitmap or a deleted one. The pixels are never written.
-inline const PixelPlane* FindBitmapPixels(BitmapHandle bitmap) {
-    return bitmap == FoundBitmap ? FoundBitmapPixels : LookUpBitmapPixels(bitmap);
-}
-
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);
 
 inline QRgb QtColour(Colour colour) {
     return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
                 static_cast<int>(colour >> 16 & 0xFF));
-}
-
-inline Colour ColourOfPixel(QRgb pixel) {
-    return RgbColour(static_cast<std::uint8_t>(qRed(pixel)),
-                     static_cast<std::uint8_t>(qGreen(pixel)),
-                     static_cast<std::uint8_t>(qBlue(pixel)));
 }

@@ -1,4 +1,4 @@
-// PNG bytes of a window surface or an icon, encoded in memory.
+// PNG bytes of a picture or an icon, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>
@@ -25,12 +25,14 @@ std::optional<std::string> EncodePng(const QImage& picture) {
 
 }  // namespace
 
-std::optional<std::string> SurfacePng(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
-        return std::nullopt;
-    }
-    return EncodePng(record->client->Surface());
+std::optional<std::string> ImagePng(const PixelImage& image) {
+    QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                   image.width * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
+    // 96 dots an inch, as a picture made under a running application says.
+    constexpr int DOTS_PER_METRE = 3780;
+    picture.setDotsPerMeterX(DOTS_PER_METRE);
+    picture.setDotsPerMeterY(DOTS_PER_METRE);
+    return EncodePng(picture);
 }
 
 std::optional<std::string> IconPng(const IconImage& icon) {

@@ -18,8 +18,6 @@
 #include "platform/window_placement.h"
 
 void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
-WindowHandle FoundWindow = NO_WINDOW;
-WindowRecord* FoundWindowRecord = nullptr;
 
 namespace {
 
@@ -123,7 +121,8 @@ void AskForPaint(WindowHandle window, WindowRecord& record) {
 }  // namespace
 
 PixelPlane PlaneOf(QImage& image) {
-    return {reinterpret_cast<std::byte*>(image.bits()), image.bytesPerLine(), image.width(),
+    return {reinterpret_cast<std::uint32_t*>(image.bits()),
+            image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image.width(),
             image.height()};
 }
 
@@ -210,14 +209,9 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-WindowRecord* LookUpWindowRecord(WindowHandle window) {
+WindowRecord* FindWindowRecord(WindowHandle window) {
     const auto found = Windows.find(window);
-    if (found == Windows.end()) {
-        return nullptr;
-    }
-    FoundWindow = window;
-    FoundWindowRecord = found->second.get();
-    return FoundWindowRecord;
+    return found == Windows.end() ? nullptr : found->second.get();
 }
 
 WindowHandle WindowOfClient(const QWidget* widget) {
@@ -342,10 +336,6 @@ void DestroyAppWindow(WindowHandle window) {
     const auto found = Windows.find(window);
     found->second->frame->deleteLater();
     Windows.erase(found);
-    if (FoundWindow == window) {
-        FoundWindow = NO_WINDOW;
-        FoundWindowRecord = nullptr;
-    }
 }
 
 bool AppWindowExists(WindowHandle window) {

@@ -7,6 +7,7 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "platform/application.h"
+#include "platform/drawing.h"
 #include "res/resources.h"
 #include "win/map_view_painting.h"
 #include "win/menu_commands.h"
@@ -95,9 +96,11 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
         case MessageKind::Create:
             StartOfRun(session, window);
             return true;
-        case MessageKind::Paint:
-            PaintMapViewWithFrame(window, session.sheet, editor);
+        case MessageKind::Paint: {
+            WindowCanvas canvas(window);
+            PaintMapViewWithFrame(canvas, BitmapPixels(session.sheet), editor);
             return true;
+        }
         case MessageKind::Close:
             AskToClose(window);
             return true;

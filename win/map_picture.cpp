@@ -16,15 +16,15 @@ PictureSize MapPictureSize(MapPictureKind kind) {
     return {MAP_COLUMNS * CellSize(kind), MAP_ROWS * CellSize(kind)};
 }
 
-void PaintMapPicture(WindowHandle window, BitmapHandle sheet, const MapCodes& map,
+void PaintMapPicture(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
                      MapPictureKind kind) {
     const int size = CellSize(kind);
     for (int n = 0; n < MAP_ROWS; ++n) {
         for (int m = 0; m < MAP_COLUMNS; ++m) {
             if (kind == MapPictureKind::Tiles) {
-                PaintTile(window, sheet, size * m, size * n, MapCell(map, m, n));
+                PaintTile(canvas, sheet, size * m, size * n, MapCell(map, m, n));
             } else {
-                PaintSwatch(window, sheet, size * m, size * n, MapCell(map, m, n));
+                PaintSwatch(canvas, sheet, size * m, size * n, MapCell(map, m, n));
             }
         }
     }

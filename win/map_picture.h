@@ -1,11 +1,10 @@
-// The whole map drawn into a window from the sheet with the views' own piece
+// The whole map drawn from the sheet with the views' own piece
 // copies: every cell as its tile, as in the main view, or as its swatch, as in
 // the overview (without the view frame).
 #pragma once
 
 #include "core/map_grid.h"
-#include "platform/bitmap.h"
-#include "platform/window.h"
+#include "platform/canvas.h"
 
 enum class MapPictureKind { Tiles, Swatches };
 
@@ -17,6 +16,6 @@ struct PictureSize {
 // 5,760 x 960 pixels of tiles, or 540 x 90 of swatches.
 PictureSize MapPictureSize(MapPictureKind kind);
 
-// Every cell of map, row by row, with the map's top-left cell at client (0, 0).
-void PaintMapPicture(WindowHandle window, BitmapHandle sheet, const MapCodes& map,
+// Every cell of map, row by row, with the map's top-left cell at (0, 0).
+void PaintMapPicture(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
                      MapPictureKind kind);

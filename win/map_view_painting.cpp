@@ -1,7 +1,6 @@
 // The main view's cells and selection frames.
 #include "win/map_view_painting.h"
 
-#include "platform/drawing.h"
 #include "win/sheet_pieces.h"
 
 namespace {
@@ -21,44 +20,42 @@ std::optional<CellPosition> ViewCellAt(int x, int y) {
     return cell;
 }
 
-void PaintMapView(WindowHandle window, BitmapHandle sheet, const Editor& editor) {
+void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         for (int j = 0; j < VIEW_COLUMNS; ++j) {
             const TileCode code =
                 MapCell(editor.map, editor.origin.column + j, editor.origin.row + i);
-            PaintTile(window, sheet, TILE_SIZE * j, TILE_SIZE * i, code);
+            PaintTile(canvas, sheet, TILE_SIZE * j, TILE_SIZE * i, code);
         }
     }
 }
 
-void PaintSelectionFrame(WindowHandle window, int left, int top, int right, int bottom) {
+void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int bottom) {
     const int outerRight = right + TILE_SIZE;
     const int outerBottom = bottom + TILE_SIZE;
-    FillSolidRect(window, {left, top, outerRight, top + FRAME_WIDTH}, SELECTION_COLOUR);
-    FillSolidRect(window, {left, outerBottom - FRAME_WIDTH, outerRight, outerBottom},
-                  SELECTION_COLOUR);
-    FillSolidRect(window, {left, top, left + FRAME_WIDTH, outerBottom}, SELECTION_COLOUR);
-    FillSolidRect(window, {outerRight - FRAME_WIDTH, top, outerRight, outerBottom},
-                  SELECTION_COLOUR);
+    canvas.Fill({left, top, outerRight, top + FRAME_WIDTH}, SELECTION_COLOUR);
+    canvas.Fill({left, outerBottom - FRAME_WIDTH, outerRight, outerBottom}, SELECTION_COLOUR);
+    canvas.Fill({left, top, left + FRAME_WIDTH, outerBottom}, SELECTION_COLOUR);
+    canvas.Fill({outerRight - FRAME_WIDTH, top, outerRight, outerBottom}, SELECTION_COLOUR);
 }
 
-void PaintCellFrame(WindowHandle window, const Editor& editor) {
+void PaintCellFrame(Canvas& canvas, const Editor& editor) {
     const int x = TILE_SIZE * editor.cursor.column;
     const int y = TILE_SIZE * editor.cursor.row;
-    PaintSelectionFrame(window, x, y, x, y);
+    PaintSelectionFrame(canvas, x, y, x, y);
 }
 
-void PaintRangeFrame(WindowHandle window, const Editor& editor) {
+void PaintRangeFrame(Canvas& canvas, const Editor& editor) {
     const CellRange range = NormalisedRange(editor);
-    PaintSelectionFrame(window, TILE_SIZE * range.left, TILE_SIZE * range.top,
+    PaintSelectionFrame(canvas, TILE_SIZE * range.left, TILE_SIZE * range.top,
                         TILE_SIZE * range.right, TILE_SIZE * range.bottom);
 }
 
-void PaintMapViewWithFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor) {
-    PaintMapView(window, sheet, editor);
+void PaintMapViewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+    PaintMapView(canvas, sheet, editor);
     if (editor.mode == EDIT_CELL) {
-        PaintCellFrame(window, editor);
+        PaintCellFrame(canvas, editor);
     } else if (editor.mode == EDIT_DRAGGING || editor.mode == EDIT_RANGE) {
-        PaintRangeFrame(window, editor);
+        PaintRangeFrame(canvas, editor);
     }
 }

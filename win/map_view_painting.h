@@ -5,8 +5,7 @@
 #include <optional>
 
 #include "core/editor.h"
-#include "platform/bitmap.h"
-#include "platform/window.h"
+#include "platform/canvas.h"
 
 // Red 255, green 0, blue 128: every selection frame of the editor.
 inline constexpr Colour SELECTION_COLOUR = 0x008000FF;
@@ -15,16 +14,16 @@ inline constexpr Colour SELECTION_COLOUR = 0x008000FF;
 std::optional<CellPosition> ViewCellAt(int x, int y);
 
 // All 18 x 10 cells from the map (which wipes any frame).
-void PaintMapView(WindowHandle window, BitmapHandle sheet, const Editor& editor);
+void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // The frame around the marked cell, and around the normalised range.
-void PaintCellFrame(WindowHandle window, const Editor& editor);
-void PaintRangeFrame(WindowHandle window, const Editor& editor);
+void PaintCellFrame(Canvas& canvas, const Editor& editor);
+void PaintRangeFrame(Canvas& canvas, const Editor& editor);
 
 // The view, then the frame that the edit mode calls for.
-void PaintMapViewWithFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor);
+void PaintMapViewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // A frame 4 pixels wide on the inner edge of the block of 32-pixel cells
 // whose top-left cell starts at (left, top) and bottom-right cell at
 // (right, bottom).
-void PaintSelectionFrame(WindowHandle window, int left, int top, int right, int bottom);
+void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int bottom);

@@ -25,25 +25,25 @@ void ForEachRingCell(CellPosition origin, PaintCell paint) {
 
 }  // namespace
 
-void PaintOverviewWithFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor) {
-    PaintMapPicture(window, sheet, editor.map, MapPictureKind::Swatches);
-    PaintOverviewFrame(window, sheet, editor.origin);
+void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+    PaintMapPicture(canvas, sheet, editor.map, MapPictureKind::Swatches);
+    PaintOverviewFrame(canvas, sheet, editor.origin);
 }
 
-void PaintOverviewCell(WindowHandle window, BitmapHandle sheet, const Editor& editor,
+void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
                        CellPosition cell) {
-    PaintSwatch(window, sheet, SWATCH_SIZE * cell.column, SWATCH_SIZE * cell.row,
+    PaintSwatch(canvas, sheet, SWATCH_SIZE * cell.column, SWATCH_SIZE * cell.row,
                 MapCell(editor.map, cell.column, cell.row));
 }
 
-void PaintOverviewFrame(WindowHandle window, BitmapHandle sheet, CellPosition origin) {
+void PaintOverviewFrame(Canvas& canvas, const PixelSource& sheet, CellPosition origin) {
     ForEachRingCell(origin, [&](int column, int row) {
-        PaintSwatch(window, sheet, SWATCH_SIZE * column, SWATCH_SIZE * row, FRAME_SWATCH_SLOT);
+        PaintSwatch(canvas, sheet, SWATCH_SIZE * column, SWATCH_SIZE * row, FRAME_SWATCH_SLOT);
     });
 }
 
-void EraseOverviewFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor) {
+void EraseOverviewFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     ForEachRingCell(editor.origin, [&](int column, int row) {
-        PaintOverviewCell(window, sheet, editor, {column, row});
+        PaintOverviewCell(canvas, sheet, editor, {column, row});
     });
 }

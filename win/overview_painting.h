@@ -4,16 +4,15 @@
 #pragma once
 
 #include "core/editor.h"
-#include "platform/bitmap.h"
-#include "platform/window.h"
+#include "platform/canvas.h"
 
 // Every cell from the map, then the frame at the origin.
-void PaintOverviewWithFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor);
+void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // One cell from the map.
-void PaintOverviewCell(WindowHandle window, BitmapHandle sheet, const Editor& editor,
+void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
                        CellPosition cell);
 
 // The ring at the origin in the frame swatch, or back in the map's own cells.
-void PaintOverviewFrame(WindowHandle window, BitmapHandle sheet, CellPosition origin);
-void EraseOverviewFrame(WindowHandle window, BitmapHandle sheet, const Editor& editor);
+void PaintOverviewFrame(Canvas& canvas, const PixelSource& sheet, CellPosition origin);
+void EraseOverviewFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);

@@ -3,6 +3,7 @@
 
 #include "core/command_ids.h"
 #include "core/selection.h"
+#include "platform/drawing.h"
 #include "platform/menu.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
@@ -36,9 +37,11 @@ bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
     switch (message.kind) {
         case MessageKind::Create:
             return true;
-        case MessageKind::Paint:
-            PaintOverviewWithFrame(window, session.sheet, session.editor);
+        case MessageKind::Paint: {
+            WindowCanvas canvas(window);
+            PaintOverviewWithFrame(canvas, BitmapPixels(session.sheet), session.editor);
             return true;
+        }
         case MessageKind::LeftButtonDown:
             HandleOverviewButtonDown(session.editor, view, CellUnderPointer(message));
             return true;

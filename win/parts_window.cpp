@@ -2,6 +2,7 @@
 #include "win/parts_window.h"
 
 #include "core/command_ids.h"
+#include "platform/drawing.h"
 #include "platform/menu.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
@@ -12,8 +13,9 @@
 namespace {
 
 void PaintPalette(WindowHandle window, const EditorSession& session) {
-    PaintSheet(window, session.sheet, 0, 0);
-    PaintPartFrame(window, session.editor.part);
+    WindowCanvas canvas(window);
+    PaintSheet(canvas, BitmapPixels(session.sheet), 0, 0);
+    PaintPartFrame(canvas, session.editor.part);
 }
 
 // A press on a tile makes its part the current one; a press anywhere else
@@ -58,8 +60,8 @@ bool PartsWindowProc(WindowHandle window, const WindowMessage& message) {
     }
 }
 
-void PaintPartFrame(WindowHandle window, PartChoice part) {
+void PaintPartFrame(Canvas& canvas, PartChoice part) {
     const int x = TILE_SIZE * part.column;
     const int y = TILE_SIZE * part.row;
-    PaintSelectionFrame(window, x, y, x, y);
+    PaintSelectionFrame(canvas, x, y, x, y);
 }

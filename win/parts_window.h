@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/editor.h"
+#include "platform/canvas.h"
 #include "platform/window.h"
 
 // Grays the palette's menu item, then opens the palette with its left edge on
@@ -13,4 +14,4 @@ void OpenPartsWindow();
 bool PartsWindowProc(WindowHandle window, const WindowMessage& message);
 
 // The frame around the chosen part's tile; the tile keeps its inner 24 x 24 pixels.
-void PaintPartFrame(WindowHandle window, PartChoice part);
+void PaintPartFrame(Canvas& canvas, PartChoice part);

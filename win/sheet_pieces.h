@@ -4,17 +4,17 @@
 #pragma once
 
 #include "core/map_grid.h"
-#include "platform/window.h"
+#include "platform/canvas.h"
 #include "win/tile_sheet.h"
 
-// The tile of code with its top-left pixel at client (left, top).
-inline void PaintTile(WindowHandle window, BitmapHandle sheet, int left, int top, TileCode code) {
-    PaintSheetPiece(window, sheet, left, top, TILE_SIZE, TILE_SIZE,
+// The tile of code with its top-left pixel at (left, top).
+inline void PaintTile(Canvas& canvas, const PixelSource& sheet, int left, int top, TileCode code) {
+    PaintSheetPiece(canvas, sheet, left, top, TILE_SIZE, TILE_SIZE,
                     TILE_SIZE * (code % SHEET_COLUMNS), TILE_SIZE * (code / SHEET_COLUMNS));
 }
 
-// The swatch of slot with its top-left pixel at client (left, top).
-inline void PaintSwatch(WindowHandle window, BitmapHandle sheet, int left, int top, int slot) {
-    PaintSheetPiece(window, sheet, left, top, SWATCH_SIZE, SWATCH_SIZE, SWATCH_SIZE * slot,
+// The swatch of slot with its top-left pixel at (left, top).
+inline void PaintSwatch(Canvas& canvas, const PixelSource& sheet, int left, int top, int slot) {
+    PaintSheetPiece(canvas, sheet, left, top, SWATCH_SIZE, SWATCH_SIZE, SWATCH_SIZE * slot,
                     SWATCH_STRIP_TOP);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/bmp_layout.h"
-#include "platform/drawing.h"
 #include "platform/file_io.h"
 
 namespace {
@@ -93,6 +92,6 @@ SheetReading ReadTileSheet(FilePath path) {
 
 // Without a sheet nothing is drawn: the platform draws nothing from no bitmap,
 // so tool windows painting after the main window has gone touch nothing.
-void PaintSheet(WindowHandle window, BitmapHandle sheet, int x, int y) {
-    DrawBitmap(window, sheet, x, y, NO_CLIP);
+void PaintSheet(Canvas& canvas, const PixelSource& sheet, int x, int y) {
+    canvas.Copy(sheet, x, y, NO_CLIP);
 }

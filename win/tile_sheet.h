@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
-#include "platform/drawing.h"
+#include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/window.h"
 
@@ -34,14 +34,14 @@ struct SheetReading {
 // smaller than the blank one shows the blank sheet's colour beyond its edges.
 SheetReading ReadTileSheet(FilePath path);
 
-// The whole sheet with its top-left pixel at client (x, y).
-void PaintSheet(WindowHandle window, BitmapHandle sheet, int x, int y);
+// The whole sheet with its top-left pixel at (x, y).
+void PaintSheet(Canvas& canvas, const PixelSource& sheet, int x, int y);
 
-// Client pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
-// for dx below width and dy below height; no other pixel of the window changes.
-// In line: the overview makes 5,400 of these for one repaint. Without a sheet
-// nothing is drawn, as the platform draws nothing from no bitmap.
-inline void PaintSheetPiece(WindowHandle window, BitmapHandle sheet, int left, int top, int width,
+// Pixel (left + dx, top + dy) takes sheet pixel (sheetX + dx, sheetY + dy)
+// for dx below width and dy below height; no other pixel changes. In line:
+// the overview makes 5,400 of these for one repaint. Without a sheet nothing
+// is drawn.
+inline void PaintSheetPiece(Canvas& canvas, const PixelSource& sheet, int left, int top, int width,
                             int height, int sheetX, int sheetY) {
-    DrawBitmap(window, sheet, left - sheetX, top - sheetY, {left, top, left + width, top + height});
+    canvas.CopyPiece(sheet, sheetX, sheetY, width, height, left, top);
 }

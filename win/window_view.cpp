@@ -2,20 +2,24 @@
 #include "win/window_view.h"
 
 #include "core/command_ids.h"
+#include "platform/drawing.h"
 #include "platform/menu.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
 
 void WindowView::ViewCellsChanged(const Editor& editor) {
-    PaintMapView(session_.windows.main, session_.sheet, editor);
+    WindowCanvas canvas(session_.windows.main);
+    PaintMapView(canvas, BitmapPixels(session_.sheet), editor);
 }
 
 void WindowView::CellFrameShown(const Editor& editor) {
-    PaintCellFrame(session_.windows.main, editor);
+    WindowCanvas canvas(session_.windows.main);
+    PaintCellFrame(canvas, editor);
 }
 
 void WindowView::RangeFrameShown(const Editor& editor) {
-    PaintRangeFrame(session_.windows.main, editor);
+    WindowCanvas canvas(session_.windows.main);
+    PaintRangeFrame(canvas, editor);
 }
 
 void WindowView::EditCommandsAvailable(bool available) {
@@ -29,27 +33,24 @@ void WindowView::ScrollBarsMoved(CellPosition origin) {
     SetScrollBarThumb(session_.windows.verticalBar, origin.row);
 }
 
-// The overview is an observer that does nothing while it is closed.
+// The overview is an observer that does nothing while it is closed: a
+// canvas of a closed window draws nothing.
 void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
-    if (AppWindowExists(session_.windows.overview)) {
-        PaintOverviewCell(session_.windows.overview, session_.sheet, editor, cell);
-    }
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewCell(canvas, BitmapPixels(session_.sheet), editor, cell);
 }
 
 void WindowView::MapChanged(const Editor& editor) {
-    if (AppWindowExists(session_.windows.overview)) {
-        PaintOverviewWithFrame(session_.windows.overview, session_.sheet, editor);
-    }
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewWithFrame(canvas, BitmapPixels(session_.sheet), editor);
 }
 
 void WindowView::FrameLeaving(const Editor& editor) {
-    if (AppWindowExists(session_.windows.overview)) {
-        EraseOverviewFrame(session_.windows.overview, session_.sheet, editor);
-    }
+    WindowCanvas canvas(session_.windows.overview);
+    EraseOverviewFrame(canvas, BitmapPixels(session_.sheet), editor);
 }
 
 void WindowView::FrameArrived(const Editor& editor) {
-    if (AppWindowExists(session_.windows.overview)) {
-        PaintOverviewFrame(session_.windows.overview, session_.sheet, editor.origin);
-    }
+    WindowCanvas canvas(session_.windows.overview);
+    PaintOverviewFrame(canvas, BitmapPixels(session_.sheet), editor.origin);
 }

@@ -178,11 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(sheet.param.name);
     });
 
-// A plain window whose surface the sheet is drawn into.
-bool IgnoreMessages(WindowHandle, const WindowMessage&) {
-    return true;
-}
-
 class SheetDrawingTest : public TileSheetTest {
   protected:
     void SetUp() override {
@@ -190,21 +185,10 @@ class SheetDrawingTest : public TileSheetTest {
         const std::string path = SheetPath("drawing.bmp");
         WriteBytes(path, BuildBmp(SHEET));
         LoadSheetAndClearMap(session, path);
-        window = CreateAppWindow({.className = "test",
-                                  .caption = "test",
-                                  .clientWidth = 100,
-                                  .clientHeight = 60,
-                                  .left = 0,
-                                  .top = 0,
-                                  .procedure = IgnoreMessages});
-        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
-    }
-    void TearDown() override {
-        DestroyAppWindow(window);
-        TileSheetTest::TearDown();
+        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
     }
 
-    // Each window pixel is the sheet pixel at its offset (white beyond the
+    // Each picture pixel is the sheet pixel at its offset (white beyond the
     // sheet's right and bottom edges), or the background.
     int WrongPixels(int offsetX, int offsetY, const PixelRect& drawn) const {
         int wrong = 0;
@@ -216,7 +200,7 @@ class SheetDrawingTest : public TileSheetTest {
                 const Colour expected = !inside   ? BACKGROUND
                                         : onSheet ? ExpectedColour(SHEET, x + offsetX, y + offsetY)
                                                   : BLANK_SHEET_COLOUR;
-                wrong += SurfacePixel(window, x, y) != expected ? 1 : 0;
+                wrong += canvas.Pixel(x, y) != expected ? 1 : 0;
             }
         }
         return wrong;
@@ -224,17 +208,18 @@ class SheetDrawingTest : public TileSheetTest {
 
     static constexpr BmpShape SHEET{.bitCount = 24, .width = 80, .height = 50};
     static constexpr Colour BACKGROUND = RgbColour(1, 2, 3);
-    WindowHandle window = NO_WINDOW;
+    PixelImage picture{100, 60};
+    Canvas canvas{picture.Plane()};
 };
 
 TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
-    PaintSheetPiece(window, session.sheet, 10, 20, 7, 5, 30, 40);
+    PaintSheetPiece(canvas, BitmapPixels(session.sheet), 10, 20, 7, 5, 30, 40);
     EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
 }
 
 // Rows of one to four pixels, of whole 32-byte blocks up to a tile's width,
 // and of any other length are copied each their own way; each kind is drawn
-// whole and cut by the window's edges and by the sheet's.
+// whole and cut by the picture's edges and by the sheet's.
 TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTheyAreCut) {
     struct Piece {
         int left, top, width, height, sheetX, sheetY;
@@ -250,7 +235,7 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
         {10, 20, 12, 8, 30, 40, {10, 20, 22, 28}},
         {10, 20, 32, 32, 30, 10, {10, 20, 42, 52}},
         {10, 20, 33, 8, 30, 10, {10, 20, 43, 28}},
-        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the window's left edge
+        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the picture's left edge
         {98, 58, 4, 4, 30, 40, {98, 58, 100, 60}},  // by its right and bottom edges
         {92, 5, 32, 32, 0, 0, {92, 5, 100, 37}},    // a tile down to one block
         {80, 5, 32, 32, 0, 0, {80, 5, 100, 37}},    // a tile down to 20 pixels
@@ -258,17 +243,17 @@ TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTh
         {10, 20, 3, 3, -1, -1, {11, 21, 13, 23}},   // by its left and top edges
     };
     for (const Piece& piece : pieces) {
-        FillSolidRect(window, {0, 0, 100, 60}, BACKGROUND);
-        PaintSheetPiece(window, session.sheet, piece.left, piece.top, piece.width, piece.height,
-                        piece.sheetX, piece.sheetY);
+        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
+        PaintSheetPiece(canvas, BitmapPixels(session.sheet), piece.left, piece.top, piece.width,
+                        piece.height, piece.sheetX, piece.sheetY);
         EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
             << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
             << ")";
     }
 }
 
-TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
-    PaintSheet(window, session.sheet, 30, 15);
+TEST_F(SheetDrawingTest, WholeSheetIsCutOffByThePictureEdges) {
+    PaintSheet(canvas, BitmapPixels(session.sheet), 30, 15);
     EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
 }
 
@@ -276,8 +261,8 @@ TEST_F(SheetDrawingTest, WholeSheetIsCutOffByTheWindow) {
 TEST_F(SheetDrawingTest, NothingIsDrawnOnceTheSheetIsFreed) {
     const BitmapHandle freed = session.sheet;
     FreeSheet();
-    PaintSheet(window, freed, 0, 0);
-    PaintSheetPiece(window, freed, 0, 0, 32, 32, 0, 0);
+    PaintSheet(canvas, BitmapPixels(freed), 0, 0);
+    PaintSheetPiece(canvas, BitmapPixels(freed), 0, 0, 32, 32, 0, 0);
     EXPECT_EQ(WrongPixels(0, 0, {0, 0, 0, 0}), 0);
 }
 

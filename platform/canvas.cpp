@@ -1,0 +1,35 @@
+// Copies and fills on a canvas, clipped to it and to what they are given.
+#include "platform/canvas.h"
+
+void Canvas::Copy(const PixelSource& source, int x, int y, const PixelRect& clip) {
+    using Wide = std::int64_t;
+    const Span span{
+        std::max(std::max(Wide{clip.left}, Wide{x}), Wide{0}),
+        std::max(std::max(Wide{clip.top}, Wide{y}), Wide{0}),
+        std::min(std::min(Wide{clip.right}, Wide{x} + source.width), width_),
+        std::min(std::min(Wide{clip.bottom}, Wide{y} + source.height), height_),
+    };
+    if (span.right <= span.left || span.bottom <= span.top) {
+        return;
+    }
+    CopyPixelRows(pixels_ + span.top * stride_ + span.left, stride_,
+                  source.pixels + (span.top - y) * source.stride + (span.left - x), source.stride,
+                  span.right - span.left, span.bottom - span.top);
+    MarkChanged(span);
+}
+
+void Canvas::Fill(const PixelRect& rect, Colour colour) {
+    const Span span{std::max(std::int64_t{rect.left}, std::int64_t{0}),
+                    std::max(std::int64_t{rect.top}, std::int64_t{0}),
+                    std::min(std::int64_t{rect.right}, width_),
+                    std::min(std::int64_t{rect.bottom}, height_)};
+    if (span.right <= span.left || span.bottom <= span.top) {
+        return;
+    }
+    const std::uint32_t pixel = PixelOfColour(colour);
+    std::uint32_t* line = pixels_ + span.top * stride_ + span.left;
+    for (std::int64_t row = span.top; row < span.bottom; ++row, line += stride_) {
+        std::fill(line, line + (span.right - span.left), pixel);
+    }
+    MarkChanged(span);
+}
