@@ -3,22 +3,9 @@
 #include <cstdio>
 
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
-    const char* path = outcome.path.c_str();
-    switch (outcome.failedStep) {
-        case OperationOutcome::Step::Done:
-            return EXIT_OK;
-        case OperationOutcome::Step::Read:
-            std::fprintf(stderr, "kvdtool: %s: cannot read the %s: %s\n", path, readKind,
-                         DescribeFileOutcome(outcome.file).c_str());
-            break;
-        case OperationOutcome::Step::Format:
-            std::fprintf(stderr, "kvdtool: %s: %s\n", path, DescribeFormatProblem(outcome.format));
-            break;
-        case OperationOutcome::Step::Write:
-            std::fprintf(stderr,
-                         "kvdtool: %s: cannot write it: %s; the old file, if any, is kept\n", path,
-                         DescribeFileOutcome(outcome.file).c_str());
-            break;
+    if (outcome.Succeeded()) {
+        return EXIT_OK;
     }
+    std::fprintf(stderr, "kvdtool: %s\n", DescribeOutcome(outcome, readKind).c_str());
     return EXIT_FAILED;
 }

@@ -1,15 +1,17 @@
 // The editor's four file operations on a map, on code page 932 paths: each
 // runs one operation of map_files.h and gives the one warning the editor
-// shows when it failed (the system's cause is kvdtool's to tell). Nothing is
+// shows when it failed, with the details kvdtool would tell. Nothing is
 // shown here, and a failure leaves every file as it was.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/map_grid.h"
 
 struct EditorFileResult {
     const char* warning = nullptr;  // one of the texts of file_warning.h; none when done
+    std::string details;            // the file's name and the cause, as kvdtool tells them
     bool Done() const { return warning == nullptr; }
 };
 
@@ -25,5 +27,6 @@ EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map);
 EditorMapRead LoadMapDocument(std::string_view path);
 EditorMapRead ImportPage(std::string_view path);
 
-// Reads "pelio.kvt" and writes "game.html", both in the current folder.
-EditorFileResult ExportPage(const MapCodes& map);
+// Reads "pelio.kvt" and writes "game.html", both in folder (the current
+// folder when empty).
+EditorFileResult ExportPage(const MapCodes& map, std::string_view folder);

@@ -80,3 +80,19 @@ OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCo
     }
     return WriteTextFile(pagePath, PageText(templateText, map));
 }
+
+std::string DescribeOutcome(const OperationOutcome& outcome, std::string_view readKind) {
+    switch (outcome.failedStep) {
+        case OperationOutcome::Step::Done:
+            return {};
+        case OperationOutcome::Step::Read:
+            return outcome.path + ": cannot read the " + std::string(readKind) + ": " +
+                   DescribeFileOutcome(outcome.file);
+        case OperationOutcome::Step::Format:
+            return outcome.path + ": " + DescribeFormatProblem(outcome.format);
+        case OperationOutcome::Step::Write:
+            return outcome.path + ": cannot write it: " + DescribeFileOutcome(outcome.file) +
+                   "; the old file, if any, is kept";
+    }
+    return {};
+}

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <deque>
+#include <string>
 
 #include "platform/cp932.h"
 #include "platform/file_dialog_script.h"
@@ -73,6 +74,28 @@ QString ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
     return dialog.selectedFiles().first();
 }
 
+// The name with each character that code page 932 cannot write shown as "?",
+// and the first of them by its Unicode number.
+std::string WhyNotCp932(const QString& name) {
+    std::string shown;
+    std::string first;
+    for (const uint codePoint : name.toUcs4()) {
+        const QString character =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+        const std::optional<std::string> encoded = EncodeCp932(character);
+        if (encoded) {
+            shown += *encoded;
+        } else {
+            shown += '?';
+            if (first.empty()) {
+                first = QString::asprintf("U+%04X", codePoint).toStdString();
+            }
+        }
+    }
+    return shown + ": code page 932 cannot write the character " + first +
+           " (shown as \"?\") in this name";
+}
+
 }  // namespace
 
 FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
@@ -86,8 +109,15 @@ FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& req
     }
     const QFileInfo file(chosen);
     std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
-    if (!path || path->size() > request.maxPathBytes) {
-        return {FileDialogEnd::UnusableName, {}};
+    if (!path) {
+        return {FileDialogEnd::UnusableName, {}, WhyNotCp932(file.absoluteFilePath())};
+    }
+    if (path->size() > request.maxPathBytes) {
+        return {FileDialogEnd::UnusableName,
+                {},
+                *path + ": the path is " + std::to_string(path->size()) +
+                    " bytes long in code page 932, over the " +
+                    std::to_string(request.maxPathBytes) + " bytes a path may have"};
     }
     QDir::setCurrent(file.absolutePath());
     return {FileDialogEnd::Chosen, std::move(*path)};

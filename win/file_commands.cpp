@@ -9,6 +9,7 @@
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
 #include "formats/page_import.h"
+#include "platform/file_dialog.h"
 #include "win/file_dialogs.h"
 #include "win/questions.h"
 #include "win/window_title.h"
@@ -34,7 +35,7 @@ constexpr char DEFAULT_DOCUMENT[] = "map.kvd";
 // True when the operation was done; otherwise its one warning has been shown.
 bool Done(const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(result.warning);
+        ShowWarning(result.warning, result.details);
     }
     return result.Done();
 }
@@ -110,6 +111,7 @@ void SaveDocumentAs(EditorSession& session) {
 
 void ExportGamePage(EditorSession& session) {
     if (AskQuestion(EXPORT_QUESTION)) {
-        Done(ExportPage(session.editor.map));
+        // Named in full, so that a warning tells which folder it looked in.
+        Done(ExportPage(session.editor.map, CurrentFolder().value_or("")));
     }
 }

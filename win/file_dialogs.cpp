@@ -10,8 +10,12 @@
 namespace {
 
 // The patterns match without regard to case, so "*.KVD" lists "map.kvd" too.
-constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
-constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}};
+// Last, "すべてのファイル (*.*)", for a map saved under a name without an
+// extension; its pattern is "*", since "*.*" would want a dot in the name.
+constexpr FileTypeFilter ALL_FILES = {
+    "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)", "*"};
+constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, ALL_FILES};
+constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}, ALL_FILES};
 
 // "このファイル名は使えません  "
 constexpr std::string_view UNUSABLE_NAME_WARNING =
@@ -35,7 +39,7 @@ std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(UNUSABLE_NAME_WARNING);
+            ShowWarning(UNUSABLE_NAME_WARNING, result.unusableWhy);
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;

@@ -16,6 +16,6 @@ bool AskQuestion(std::string_view text) {
                           MessageBoxKind::Question) == MessageBoxAnswer::Yes;
 }
 
-void ShowWarning(std::string_view text) {
-    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning);
+void ShowWarning(std::string_view text, std::string_view details) {
+    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning, details);
 }

@@ -6,4 +6,5 @@
 
 // True when the answer was Yes.
 bool AskQuestion(std::string_view text);
-void ShowWarning(std::string_view text);
+// details, when given, lie behind the box's details button.
+void ShowWarning(std::string_view text, std::string_view details = {});
