@@ -13,3 +13,7 @@ CellRange NormalisedRange(const Editor& editor) {
     return {std::min(a.column, b.column), std::min(a.row, b.row), std::max(a.column, b.column),
             std::max(a.row, b.row)};
 }
+
+PartChoice PartOfCode(TileCode code) {
+    return {.row = code / 10, .column = code % 10};
+}

@@ -49,6 +49,9 @@ struct Editor {
 
 TileCode CurrentPartCode(const Editor& editor);
 
+// The palette's place of the part with that code.
+PartChoice PartOfCode(TileCode code);
+
 // The range between cursor and range end, whichever way it was dragged.
 struct CellRange {
     std::int32_t left;

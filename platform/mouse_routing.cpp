@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtMath>
 
@@ -21,6 +23,9 @@ struct DevicePointer {
     QPointF global;
 };
 DevicePointer LastDevicePointer;
+
+// The parts of a notch that a smooth wheel has turned so far, in eighths of a degree.
+QPoint UnspentWheel;
 
 void NoteDevicePointer(QWindow& window, const QMouseEvent& event) {
     const QPointF device = event.position() * window.devicePixelRatio();
@@ -70,10 +75,13 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
     MessageKind kind = MessageKind::MouseMove;
     switch (event.type()) {
         case QEvent::MouseButtonPress:
-            if (event.button() != Qt::LeftButton) {
+            if (event.button() == Qt::LeftButton) {
+                kind = MessageKind::LeftButtonDown;
+            } else if (event.button() == Qt::RightButton) {
+                kind = MessageKind::RightButtonDown;
+            } else {
                 return;
             }
-            kind = MessageKind::LeftButtonDown;
             break;
         case QEvent::MouseButtonRelease:
             if (event.button() != Qt::LeftButton) {
@@ -96,12 +104,56 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
     DeliverMessage(target, {.kind = kind, .x = pixel.x(), .y = pixel.y()});
 }
 
+// The window whose client area is the widget or holds it as a scroll bar.
+WindowHandle WindowOfClientOrBar(const QWidget* widget) {
+    const WindowHandle window = WindowOfClient(widget);
+    if (window != NO_WINDOW || qobject_cast<const QScrollBar*>(widget) == nullptr) {
+        return window;
+    }
+    return WindowOfClient(widget->parentWidget());
+}
+
+// A wheel turned over a client area or its scroll bars goes to that window in
+// whole notches, not to the bar, which would move several lines a notch. A
+// smooth wheel's parts add up until they make a notch.
+bool RouteWheel(QWidget& receiver, const QWheelEvent& event) {
+    const WindowHandle target = WindowOfClientOrBar(&receiver);
+    if (target == NO_WINDOW) {
+        return false;
+    }
+    if (BlockedByModal(target)) {
+        return true;
+    }
+    const QPoint delta = event.angleDelta();
+    const bool across = delta.x() != 0 || event.modifiers().testFlag(Qt::ShiftModifier);
+    UnspentWheel += delta;
+    const int eighths =
+        across ? (delta.x() != 0 ? UnspentWheel.x() : UnspentWheel.y()) : UnspentWheel.y();
+    const int notches = eighths / QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) {
+        return true;
+    }
+    UnspentWheel = QPoint();
+    const WindowRecord* record = FindWindowRecord(target);
+    const QPoint local = record->client->mapFromGlobal(event.globalPosition()).toPoint();
+    DeliverMessage(target, {.kind = MessageKind::MouseWheel,
+                            .x = local.x(),
+                            .y = local.y(),
+                            .wheelNotches = notches,
+                            .wheelAcross = across});
+    return true;
+}
+
 class MouseRouter : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && receiver->isWidgetType()) {
+            return RouteWheel(*static_cast<QWidget*>(receiver),
+                              *static_cast<const QWheelEvent*>(event));
+        }
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:

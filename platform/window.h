@@ -33,6 +33,9 @@ enum class MessageKind {
     LeftButtonDown,
     MouseMove,
     LeftButtonUp,
+    RightButtonDown,
+    // The wheel turned over the client area or one of its scroll bars.
+    MouseWheel,
 };
 
 enum class ScrollRequest {
@@ -53,6 +56,10 @@ struct WindowMessage {
     int thumbPosition = 0;                                // the two scrolls
     int x = 0;                                            // mouse: client pixels
     int y = 0;
+    // MouseWheel: whole notches, positive away from the user (up, or left),
+    // and whether they ask for columns (a sideways wheel, or Shift held).
+    int wheelNotches = 0;
+    bool wheelAcross = false;
 };
 
 // Returns whether it handled the message; what it leaves goes to the default
