@@ -26,10 +26,12 @@ BitmapHandle LoadSheet(const char* path) {
     const SheetReading reading = ReadTileSheet(Native(path));
     if (reading.sheet == NO_BITMAP) {
         const std::string cause =
-            reading.file.Succeeded()
-                ? "not a picture the editor can draw from: it must be an uncompressed BMP file "
-                  "of 1, 4, 8, 16, 24 or 32 bits per pixel"
-                : DescribeFileOutcome(reading.file);
+            !reading.file.Succeeded() ? DescribeFileOutcome(reading.file)
+            : reading.problem == BmpProblem::Planes
+                ? "not a picture the editor can draw from: its number of planes (biPlanes) must "
+                  "be 1"
+                : "not a picture the editor can draw from: it must be an uncompressed BMP file "
+                  "of 1, 4, 8, 16, 24 or 32 bits per pixel";
         std::fprintf(stderr, "kvdtool: %s: cannot use the tile sheet: %s\n", path, cause.c_str());
     }
     return reading.sheet;

@@ -10,36 +10,37 @@
 namespace {
 
 // The position a request asks for, kept within 0 and maximum as the bars keep it.
-std::optional<int> RequestedPosition(int code, int thumbPosition, int position, int pageStep,
+std::optional<int> RequestedPosition(ScrollStep step, int thumbPosition, int position, int pageStep,
                                      int maximum) {
     std::optional<int> requested;
-    switch (code) {
-        case SB_LINEUP:
+    switch (step) {
+        case ScrollStep::LineBack:
             requested = position - 1;
             break;
-        case SB_LINEDOWN:
+        case ScrollStep::LineForward:
             requested = position + 1;
             break;
-        case SB_PAGEUP:
+        case ScrollStep::PageBack:
             requested = position - pageStep;
             break;
-        case SB_PAGEDOWN:
+        case ScrollStep::PageForward:
             requested = position + pageStep;
             break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
+        case ScrollStep::ThumbPosition:
+        case ScrollStep::ThumbTrack:
             requested = thumbPosition;
             break;
-        default:
+        case ScrollStep::Top:
+        case ScrollStep::Bottom:
             return std::nullopt;
     }
     return std::clamp(*requested, 0, maximum);
 }
 
-bool HandleScroll(Editor& editor, EditorView& view, int code, int thumbPosition, int pageStep,
-                  int maximum, std::int32_t CellPosition::*originField) {
+bool HandleScroll(Editor& editor, EditorView& view, ScrollStep step, int thumbPosition,
+                  int pageStep, int maximum, std::int32_t CellPosition::*originField) {
     const std::optional<int> requested =
-        RequestedPosition(code, thumbPosition, editor.origin.*originField, pageStep, maximum);
+        RequestedPosition(step, thumbPosition, editor.origin.*originField, pageStep, maximum);
     if (!requested) {
         return false;
     }
@@ -56,13 +57,13 @@ bool HandleScroll(Editor& editor, EditorView& view, int code, int thumbPosition,
 
 }  // namespace
 
-bool HandleHorizontalScroll(Editor& editor, EditorView& view, int code, int thumbPosition) {
-    return HandleScroll(editor, view, code, thumbPosition, PAGE_STEP_COLUMNS, MAX_ORIGIN_COLUMN,
+bool HandleHorizontalScroll(Editor& editor, EditorView& view, ScrollStep step, int thumbPosition) {
+    return HandleScroll(editor, view, step, thumbPosition, PAGE_STEP_COLUMNS, MAX_ORIGIN_COLUMN,
                         &CellPosition::column);
 }
 
-bool HandleVerticalScroll(Editor& editor, EditorView& view, int code, int thumbPosition) {
-    return HandleScroll(editor, view, code, thumbPosition, PAGE_STEP_ROWS, MAX_ORIGIN_ROW,
+bool HandleVerticalScroll(Editor& editor, EditorView& view, ScrollStep step, int thumbPosition) {
+    return HandleScroll(editor, view, step, thumbPosition, PAGE_STEP_ROWS, MAX_ORIGIN_ROW,
                         &CellPosition::row);
 }
 
@@ -81,14 +82,14 @@ void ResetViewOrigin(Editor& editor, EditorView& view) {
 }
 
 void HandleViewWheel(Editor& editor, EditorView& view, int notches, bool across) {
-    const int code = notches > 0 ? SB_LINEUP : SB_LINEDOWN;
+    const ScrollStep step = notches > 0 ? ScrollStep::LineBack : ScrollStep::LineForward;
     // Past the map's length every further line changes nothing.
     const int lines = std::min(std::abs(notches), MAP_COLUMNS);
     for (int i = 0; i < lines; ++i) {
         if (across) {
-            HandleHorizontalScroll(editor, view, code, 0);
+            HandleHorizontalScroll(editor, view, step, 0);
         } else {
-            HandleVerticalScroll(editor, view, code, 0);
+            HandleVerticalScroll(editor, view, step, 0);
         }
     }
 }

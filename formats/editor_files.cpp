@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "formats/file_warning.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 
@@ -16,18 +15,18 @@ FilePath Cp932(std::string_view path) {
 // The editor tells its user one of three things, and behind them which file
 // and why.
 EditorFileResult Warning(const OperationOutcome& outcome, std::string_view readKind) {
-    const char* warning = nullptr;
+    FileWarning warning = FileWarning::None;
     switch (outcome.failedStep) {
         case OperationOutcome::Step::Done:
             return {};
         case OperationOutcome::Step::Read:
-            warning = MSG_FILE_MISSING;
+            warning = FileWarning::FileMissing;
             break;
         case OperationOutcome::Step::Format:
-            warning = MSG_WRONG_FORMAT;
+            warning = FileWarning::WrongFormat;
             break;
         case OperationOutcome::Step::Write:
-            warning = MSG_WRITE_FAILED;
+            warning = FileWarning::WriteFailed;
             break;
     }
     return {warning, DescribeOutcome(outcome, readKind)};

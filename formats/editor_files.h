@@ -1,7 +1,7 @@
 // The editor's four file operations on a map, on code page 932 paths: each
-// runs one operation of map_files.h and gives the one warning the editor
-// shows when it failed, with the details kvdtool would tell. Nothing is
-// shown here, and a failure leaves every file as it was.
+// runs one operation of map_files.h and gives which of the editor's three
+// warnings its failure calls for, with the details kvdtool would tell.
+// Nothing is shown here, and a failure leaves every file as it was.
 #pragma once
 
 #include <string>
@@ -9,10 +9,17 @@
 
 #include "core/map_grid.h"
 
+enum class FileWarning {
+    None,
+    FileMissing,  // a file to read is missing or cannot be read
+    WrongFormat,  // a file lacks a line the format needs, or is larger than the formats read
+    WriteFailed,  // a file could not be written; the old one is kept
+};
+
 struct EditorFileResult {
-    const char* warning = nullptr;  // one of the texts of file_warning.h; none when done
-    std::string details;            // the file's name and the cause, as kvdtool tells them
-    bool Done() const { return warning == nullptr; }
+    FileWarning warning = FileWarning::None;
+    std::string details;  // the file's name and the cause, as kvdtool tells them
+    bool Done() const { return warning == FileWarning::None; }
 };
 
 // What a read gives: the warning, or the map when it was read.

@@ -1,11 +1,10 @@
-// Bitmaps in memory, made from the header block and pixel bytes of a BMP picture.
+// Bitmaps in memory: pictures decoded from BMP files (platform/bmp_decoder.h),
+// solid or padded ones.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-#include "platform/bmp_layout.h"
 
 // A colour as 0x00BBGGRR.
 using Colour = std::uint32_t;
@@ -19,17 +18,6 @@ constexpr Colour RgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 // 0 is no bitmap. A handle is never reused: a deleted bitmap's handle draws nothing.
 using BitmapHandle = std::uint32_t;
 inline constexpr BitmapHandle NO_BITMAP = 0;
-
-// The bit counts of the uncompressed pictures CreateDibBitmap makes.
-bool IsDibBitCountSupported(std::uint32_t bitCount);
-
-// headerBlock: a 40-byte BMP info header followed by the full palette of its
-// bit count (2, 16 or 256 four-byte entries; none above 8 bits). pixelStore:
-// the rows as a BMP file stores them, each padded to 4 bytes. Only
-// uncompressed pictures of 1, 4, 8, 16, 24 or 32 bits, bottom-up or top-down,
-// are made; NO_BITMAP for anything else or when the bytes are too few.
-BitmapHandle CreateDibBitmap(std::span<const std::uint8_t> headerBlock,
-                             std::span<const std::uint8_t> pixelStore);
 
 BitmapHandle CreateSolidBitmap(int width, int height, Colour colour);
 

@@ -1,5 +1,5 @@
 // The layout of a BMP file's headers and pixel rows, and the reader of their
-// little-endian fields: one place for the bitmap maker and the tile sheet.
+// little-endian fields, for the BMP decoder.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,7 @@ inline constexpr std::size_t BITMAP_INFO_HEADER_SIZE = 40;
 inline constexpr std::size_t BMP_INFO_SIZE_FIELD = 0;
 inline constexpr std::size_t BMP_WIDTH_FIELD = 4;
 inline constexpr std::size_t BMP_HEIGHT_FIELD = 8;
+inline constexpr std::size_t BMP_PLANES_FIELD = 12;     // 2 bytes
 inline constexpr std::size_t BMP_BIT_COUNT_FIELD = 14;  // 2 bytes; every other field 4
 inline constexpr std::size_t BMP_COMPRESSION_FIELD = 16;
 inline constexpr std::size_t BMP_SIZE_IMAGE_FIELD = 20;

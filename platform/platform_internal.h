@@ -168,6 +168,9 @@ bool BlockedByModal(WindowHandle window);
 // test's action handed over by WhileNextModalIsOpen, if any, once.
 void RunWhileScriptedModalIsOpen();
 
+// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null picture.
+BitmapHandle StoreBitmap(const QImage& image);
+
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);
 

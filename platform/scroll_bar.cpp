@@ -13,22 +13,22 @@ namespace {
 std::map<ScrollBarHandle, QPointer<QScrollBar>> Bars;
 ScrollBarHandle LastBar = NO_SCROLL_BAR;
 
-std::optional<ScrollRequest> RequestOfAction(int action) {
+std::optional<ScrollStep> RequestOfAction(int action) {
     switch (action) {
         case QAbstractSlider::SliderSingleStepSub:
-            return ScrollRequest::LineUp;
+            return ScrollStep::LineBack;
         case QAbstractSlider::SliderSingleStepAdd:
-            return ScrollRequest::LineDown;
+            return ScrollStep::LineForward;
         case QAbstractSlider::SliderPageStepSub:
-            return ScrollRequest::PageUp;
+            return ScrollStep::PageBack;
         case QAbstractSlider::SliderPageStepAdd:
-            return ScrollRequest::PageDown;
+            return ScrollStep::PageForward;
         case QAbstractSlider::SliderMove:
-            return ScrollRequest::ThumbTrack;
+            return ScrollStep::ThumbTrack;
         case QAbstractSlider::SliderToMinimum:
-            return ScrollRequest::Top;
+            return ScrollStep::Top;
         case QAbstractSlider::SliderToMaximum:
-            return ScrollRequest::Bottom;
+            return ScrollStep::Bottom;
         default:
             return std::nullopt;
     }
@@ -72,16 +72,16 @@ ScrollBarHandle CreateScrollBar(WindowHandle window, ScrollBarOrientation orient
             if (action == QAbstractSlider::SliderMove) {
                 *dragPosition = wanted;
             }
-            if (const std::optional<ScrollRequest> request = RequestOfAction(action)) {
+            if (const std::optional<ScrollStep> request = RequestOfAction(action)) {
                 DeliverMessage(window,
-                               {.kind = kind, .scrollRequest = *request, .thumbPosition = wanted});
+                               {.kind = kind, .scrollStep = *request, .thumbPosition = wanted});
             }
         });
     QObject::connect(bar, &QAbstractSlider::sliderPressed, bar,
                      [bar, dragPosition] { *dragPosition = bar->value(); });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [window, kind, dragPosition] {
         DeliverMessage(window, {.kind = kind,
-                                .scrollRequest = ScrollRequest::ThumbPosition,
+                                .scrollStep = ScrollStep::ThumbPosition,
                                 .thumbPosition = *dragPosition});
     });
     bar->show();

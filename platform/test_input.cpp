@@ -60,26 +60,26 @@ void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     }
 }
 
-void RequestScroll(ScrollBarHandle bar, ScrollRequest request) {
+void RequestScroll(ScrollBarHandle bar, ScrollStep request) {
     QScrollBar* widget = FindScrollBar(bar);
     if (widget == nullptr) {
         return;
     }
     switch (request) {
-        case ScrollRequest::LineUp:
+        case ScrollStep::LineBack:
             return widget->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        case ScrollRequest::LineDown:
+        case ScrollStep::LineForward:
             return widget->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        case ScrollRequest::PageUp:
+        case ScrollStep::PageBack:
             return widget->triggerAction(QAbstractSlider::SliderPageStepSub);
-        case ScrollRequest::PageDown:
+        case ScrollStep::PageForward:
             return widget->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        case ScrollRequest::Top:
+        case ScrollStep::Top:
             return widget->triggerAction(QAbstractSlider::SliderToMinimum);
-        case ScrollRequest::Bottom:
+        case ScrollStep::Bottom:
             return widget->triggerAction(QAbstractSlider::SliderToMaximum);
-        case ScrollRequest::ThumbPosition:
-        case ScrollRequest::ThumbTrack:
+        case ScrollStep::ThumbPosition:
+        case ScrollStep::ThumbTrack:
             return;  // only DragScrollBarThumb makes these
     }
 }

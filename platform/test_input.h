@@ -20,7 +20,7 @@ void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y);
 // A line or page request, as a click on an arrow or in the trough; Top and
 // Bottom as the bar's own menu gives them. Thumb requests come from
 // DragScrollBarThumb alone.
-void RequestScroll(ScrollBarHandle bar, ScrollRequest request);
+void RequestScroll(ScrollBarHandle bar, ScrollStep request);
 
 // The thumb pressed, dragged to position and let go.
 void DragScrollBarThumb(ScrollBarHandle bar, int position);

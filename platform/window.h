@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/scroll_step.h"
+
 struct MenuTemplate;
 struct IconImage;
 
@@ -38,23 +40,12 @@ enum class MessageKind {
     MouseWheel,
 };
 
-enum class ScrollRequest {
-    LineUp,  // also line left
-    LineDown,
-    PageUp,
-    PageDown,
-    ThumbPosition,  // the thumb was let go
-    ThumbTrack,     // the thumb is being dragged
-    Top,
-    Bottom,
-};
-
 struct WindowMessage {
     MessageKind kind;
-    int commandId = 0;                                    // Command
-    ScrollRequest scrollRequest = ScrollRequest::LineUp;  // the two scrolls
-    int thumbPosition = 0;                                // the two scrolls
-    int x = 0;                                            // mouse: client pixels
+    int commandId = 0;                             // Command
+    ScrollStep scrollStep = ScrollStep::LineBack;  // the two scrolls
+    int thumbPosition = 0;                         // the two scrolls
+    int x = 0;                                     // mouse: client pixels
     int y = 0;
     // MouseWheel: whole notches, positive away from the user (up, or left),
     // and whether they ask for columns (a sideways wheel, or Shift held).

@@ -10,6 +10,7 @@
 #include "formats/editor_files.h"
 #include "formats/page_import.h"
 #include "platform/file_dialog.h"
+#include "res/texts.h"
 #include "win/file_dialogs.h"
 #include "win/questions.h"
 #include "win/window_title.h"
@@ -17,25 +18,23 @@
 
 namespace {
 
-// "新規作成しますか？"
-constexpr std::string_view NEW_QUESTION =
-    "\x90V\x8bK\x8d\xec\x90\xac\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
-
-// "ＨＴＭＬファイルから、吸い上げますか？"
-constexpr std::string_view IMPORT_QUESTION =
-    "\x82g\x82s\x82l\x82k\x83t\x83@\x83\x43\x83\x8b\x82\xa9\x82\xe7\x81\x41\x8bz\x82\xa2\x8f\xe3"
-    "\x82\xb0\x82\xdc\x82\xb7\x82\xa9\x81H";
-
-// "game.html を出力しますか？"
-constexpr std::string_view EXPORT_QUESTION =
-    "game.html \x82\xf0\x8fo\x97\xcd\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
-
-constexpr char DEFAULT_DOCUMENT[] = "map.kvd";
+std::string_view WarningText(FileWarning warning) {
+    switch (warning) {
+        case FileWarning::FileMissing:
+            return FILE_MISSING_WARNING;
+        case FileWarning::WrongFormat:
+            return WRONG_FORMAT_WARNING;
+        case FileWarning::WriteFailed:
+        case FileWarning::None:
+            break;
+    }
+    return WRITE_FAILED_WARNING;
+}
 
 // True when the operation was done; otherwise its one warning has been shown.
 bool Done(const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(result.warning, result.details);
+        ShowWarning(WarningText(result.warning), result.details);
     }
     return result.Done();
 }

@@ -5,22 +5,17 @@
 #include <string_view>
 
 #include "platform/file_dialog.h"
+#include "res/texts.h"
 #include "win/questions.h"
 
 namespace {
 
 // The patterns match without regard to case, so "*.KVD" lists "map.kvd" too.
-// Last, "すべてのファイル (*.*)", for a map saved under a name without an
-// extension; its pattern is "*", since "*.*" would want a dot in the name.
-constexpr FileTypeFilter ALL_FILES = {
-    "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)", "*"};
+// Last, every file, for a map saved under a name without an extension; its
+// pattern is "*", since "*.*" would want a dot in the name.
+constexpr FileTypeFilter ALL_FILES = {ALL_FILES_FILTER, "*"};
 constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, ALL_FILES};
 constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}, ALL_FILES};
-
-// "このファイル名は使えません  "
-constexpr std::string_view UNUSABLE_NAME_WARNING =
-    "\x82\xb1\x82\xcc\x83t\x83@"
-    "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
 
 std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
                                       std::string_view fileName,

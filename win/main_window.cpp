@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "res/resources.h"
+#include "res/texts.h"
 #include "win/map_view_painting.h"
 #include "win/menu_commands.h"
 #include "win/questions.h"
@@ -18,13 +19,6 @@
 #include "win/window_view.h"
 
 namespace {
-
-// "終了しますか？"
-constexpr std::string_view QUIT_QUESTION = "\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
-
-// "pt_edit.bmp を読み込めません  "
-constexpr std::string_view SHEET_WARNING =
-    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
 
 std::string_view LoadResourceString(int id) {
     for (const StringResource& entry : StringTable) {
@@ -39,7 +33,7 @@ std::string_view LoadResourceString(int id) {
 void StartOfRun(EditorSession& session, WindowHandle window) {
     session.editor = Editor{};
     LoadSheetAndClearMap(session, "pt_edit.bmp");
-    session.documentPath = "map.kvd";
+    session.documentPath = DEFAULT_DOCUMENT;
     UpdateTitleOf(window, session.documentPath);
 }
 
@@ -112,11 +106,9 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
         case MessageKind::Command:
             return HandleMenuCommand(session, message.commandId);
         case MessageKind::HorizontalScroll:
-            return HandleHorizontalScroll(editor, view, ScrollCode(message.scrollRequest),
-                                          message.thumbPosition);
+            return HandleHorizontalScroll(editor, view, message.scrollStep, message.thumbPosition);
         case MessageKind::VerticalScroll:
-            return HandleVerticalScroll(editor, view, ScrollCode(message.scrollRequest),
-                                        message.thumbPosition);
+            return HandleVerticalScroll(editor, view, message.scrollStep, message.thumbPosition);
         case MessageKind::LeftButtonDown:
             HandleViewButtonDown(editor, view, ViewCellAt(message.x, message.y));
             return true;

@@ -1,8 +1,7 @@
-// The main window's scroll bars and the codes of their requests.
+// The main window's scroll bars.
 #include "win/scroll_bars.h"
 
 #include "core/map_grid.h"
-#include "core/view_scrolling.h"
 #include "win/main_window.h"
 
 namespace {
@@ -21,26 +20,4 @@ void CreateScrollBars(EditorWindows& windows) {
                                           {VIEW_WIDTH, 0, CLIENT_WIDTH, VIEW_HEIGHT});
     SetScrollBarRange(windows.verticalBar, 0, MAX_ORIGIN_ROW);
     SetScrollBarThumb(windows.verticalBar, MAX_ORIGIN_ROW);
-}
-
-int ScrollCode(ScrollRequest request) {
-    switch (request) {
-        case ScrollRequest::LineUp:
-            return SB_LINEUP;
-        case ScrollRequest::LineDown:
-            return SB_LINEDOWN;
-        case ScrollRequest::PageUp:
-            return SB_PAGEUP;
-        case ScrollRequest::PageDown:
-            return SB_PAGEDOWN;
-        case ScrollRequest::ThumbPosition:
-            return SB_THUMBPOSITION;
-        case ScrollRequest::ThumbTrack:
-            return SB_THUMBTRACK;
-        case ScrollRequest::Top:
-            return SB_TOP;
-        case ScrollRequest::Bottom:
-            return SB_BOTTOM;
-    }
-    return SB_ENDSCROLL;
 }

@@ -8,6 +8,3 @@
 // The horizontal bar 0-162 at 0 under the view, the vertical bar 0-20 at 20
 // beside it, in the main window of windows.
 void CreateScrollBars(EditorWindows& windows);
-
-// The scrolling rules' request code for a request of the platform's bars.
-int ScrollCode(ScrollRequest request);

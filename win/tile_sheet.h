@@ -4,7 +4,11 @@
 // and after the last of them the frame swatch.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "platform/bitmap.h"
+#include "platform/bmp_decoder.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/window.h"
@@ -22,16 +26,25 @@ inline constexpr int SHEET_HEIGHT = 227;
 // The sheet without a picture, and beyond the edges of a smaller one.
 inline constexpr Colour BLANK_SHEET_COLOUR = RgbColour(255, 255, 255);
 
+// Far beyond any sheet (one needs 320 x 227 pixels), and low enough that a
+// broken file cannot make the editor take memory without end.
+inline constexpr BmpLimits SHEET_LIMITS{.maxSide = 16384, .maxPixels = 16 * 1024 * 1024};
+
 // What became of reading a sheet: made, or not, and then either the file
 // could not be read (file says why) or it is no picture a sheet can be made
-// from (a BMP file too large, compressed, or damaged).
+// from (problem says why).
 struct SheetReading {
     FileOutcome file;
+    BmpProblem problem = BmpProblem::None;
     BitmapHandle sheet = NO_BITMAP;
 };
 
-// Makes the sheet from the BMP file at path; no sheet when it cannot. A sheet
-// smaller than the blank one shows the blank sheet's colour beyond its edges.
+// The sheet from the bytes of a BMP file; no sheet when they are none a
+// sheet can be made from. A sheet smaller than the blank one shows the blank
+// sheet's colour beyond its edges.
+SheetReading MakeTileSheet(std::span<const std::uint8_t> bytes);
+
+// The same from the BMP file at path.
 SheetReading ReadTileSheet(FilePath path);
 
 // The whole sheet with its top-left pixel at (x, y).

@@ -1,13 +1,6 @@
 // The caption that names the document.
 #include "win/window_title.h"
-
-namespace {
-
-// "ぺりおツール Version2.1 [": no blank before "2.1", unlike the creation title.
-constexpr std::string_view TITLE_PREFIX =
-    "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
-
-}  // namespace
+#include "res/texts.h"
 
 std::string TitleText(std::string_view documentPath) {
     return std::string(TITLE_PREFIX) + std::string(documentPath) + "]";

@@ -18,21 +18,21 @@ TEST_F(ViewScrollingTest, LinePageAndThumbRequestsMoveTheOriginWithinRange) {
     struct Case {
         bool horizontal;
         int start;
-        int code;
+        ScrollStep step;
         int thumb;
         int expected;
     };
     const Case cases[] = {
-        {true, 5, SB_LINERIGHT, 0, 6},      {true, 5, SB_LINELEFT, 0, 4},
-        {true, 0, SB_LINELEFT, 0, 0},       {true, 162, SB_LINERIGHT, 0, 162},
-        {true, 20, SB_PAGERIGHT, 0, 30},    {true, 155, SB_PAGERIGHT, 0, 162},
-        {true, 30, SB_PAGELEFT, 0, 20},     {true, 7, SB_PAGELEFT, 0, 0},
-        {true, 0, SB_THUMBTRACK, 100, 100}, {true, 0, SB_THUMBPOSITION, 162, 162},
-        {false, 10, SB_LINEDOWN, 0, 11},    {false, 20, SB_LINEUP, 0, 19},
-        {false, 20, SB_LINEDOWN, 0, 20},    {false, 0, SB_LINEUP, 0, 0},
-        {false, 10, SB_PAGEDOWN, 0, 15},    {false, 18, SB_PAGEDOWN, 0, 20},
-        {false, 10, SB_PAGEUP, 0, 5},       {false, 3, SB_PAGEUP, 0, 0},
-        {false, 20, SB_THUMBTRACK, 4, 4},   {false, 20, SB_THUMBPOSITION, 0, 0},
+        {true, 5, ScrollStep::LineForward, 0, 6},    {true, 5, ScrollStep::LineBack, 0, 4},
+        {true, 0, ScrollStep::LineBack, 0, 0},       {true, 162, ScrollStep::LineForward, 0, 162},
+        {true, 20, ScrollStep::PageForward, 0, 30},  {true, 155, ScrollStep::PageForward, 0, 162},
+        {true, 30, ScrollStep::PageBack, 0, 20},     {true, 7, ScrollStep::PageBack, 0, 0},
+        {true, 0, ScrollStep::ThumbTrack, 100, 100}, {true, 0, ScrollStep::ThumbPosition, 162, 162},
+        {false, 10, ScrollStep::LineForward, 0, 11}, {false, 20, ScrollStep::LineBack, 0, 19},
+        {false, 20, ScrollStep::LineForward, 0, 20}, {false, 0, ScrollStep::LineBack, 0, 0},
+        {false, 10, ScrollStep::PageForward, 0, 15}, {false, 18, ScrollStep::PageForward, 0, 20},
+        {false, 10, ScrollStep::PageBack, 0, 5},     {false, 3, ScrollStep::PageBack, 0, 0},
+        {false, 20, ScrollStep::ThumbTrack, 4, 4},   {false, 20, ScrollStep::ThumbPosition, 0, 0},
     };
     for (const Case& c : cases) {
         Reset();
@@ -42,23 +42,24 @@ TEST_F(ViewScrollingTest, LinePageAndThumbRequestsMoveTheOriginWithinRange) {
         } else {
             StartAt(otherAxis, c.start);
         }
-        const bool handled = c.horizontal ? HandleHorizontalScroll(editor, view, c.code, c.thumb)
-                                          : HandleVerticalScroll(editor, view, c.code, c.thumb);
+        const bool handled = c.horizontal ? HandleHorizontalScroll(editor, view, c.step, c.thumb)
+                                          : HandleVerticalScroll(editor, view, c.step, c.thumb);
         EXPECT_TRUE(handled);
         const CellPosition expected = c.horizontal ? CellPosition{c.expected, otherAxis}
                                                    : CellPosition{otherAxis, c.expected};
-        EXPECT_EQ(editor.origin, expected) << "start " << c.start << " code " << c.code;
+        EXPECT_EQ(editor.origin, expected)
+            << "start " << c.start << " step " << static_cast<int>(c.step);
         EXPECT_EQ(view.calls.front(),
                   "Bars " + std::to_string(expected.column) + " " + std::to_string(expected.row));
     }
 }
 
-TEST_F(ViewScrollingTest, UnhandledCodesChangeNothing) {
+TEST_F(ViewScrollingTest, UnhandledStepsChangeNothing) {
     StartAt(40, 10);
     editor.mode = EDIT_RANGE;
-    for (const int code : {SB_LEFT, SB_RIGHT, SB_ENDSCROLL, 9, -1}) {
-        EXPECT_FALSE(HandleHorizontalScroll(editor, view, code, 3)) << code;
-        EXPECT_FALSE(HandleVerticalScroll(editor, view, code, 3)) << code;
+    for (const ScrollStep step : {ScrollStep::Top, ScrollStep::Bottom}) {
+        EXPECT_FALSE(HandleHorizontalScroll(editor, view, step, 3)) << static_cast<int>(step);
+        EXPECT_FALSE(HandleVerticalScroll(editor, view, step, 3)) << static_cast<int>(step);
     }
     EXPECT_EQ(editor.origin, (CellPosition{40, 10}));
     EXPECT_EQ(editor.mode, EDIT_RANGE);
@@ -68,7 +69,7 @@ TEST_F(ViewScrollingTest, UnhandledCodesChangeNothing) {
 TEST_F(ViewScrollingTest, ScrollClearsSelectionAndMovesTheOverviewFrameAroundTheOriginChange) {
     StartAt(0, 20);
     editor.mode = EDIT_DRAGGING;
-    EXPECT_TRUE(HandleHorizontalScroll(editor, view, SB_LINERIGHT, 0));
+    EXPECT_TRUE(HandleHorizontalScroll(editor, view, ScrollStep::LineForward, 0));
     const Requests expected = {"Bars 1 20", "EditCommands off", "FrameLeaving 0 20", "ViewCells",
                                "FrameArrived 1 20"};
     EXPECT_EQ(view.calls, expected);
@@ -78,7 +79,7 @@ TEST_F(ViewScrollingTest, ScrollClearsSelectionAndMovesTheOverviewFrameAroundThe
 TEST_F(ViewScrollingTest, RequestAtTheEndStillClearsAndRepaints) {
     StartAt(0, 20);
     editor.mode = EDIT_CELL;
-    EXPECT_TRUE(HandleVerticalScroll(editor, view, SB_LINEDOWN, 0));
+    EXPECT_TRUE(HandleVerticalScroll(editor, view, ScrollStep::LineForward, 0));
     const Requests expected = {"Bars 0 20", "EditCommands off", "FrameLeaving 0 20", "ViewCells",
                                "FrameArrived 0 20"};
     EXPECT_EQ(view.calls, expected);
@@ -91,13 +92,16 @@ TEST_F(ViewScrollingTest, EachWheelNotchIsALineRequestOfItsBar) {
     struct Case {
         int notches;
         bool across;
-        int code;  // the bar's request that one notch is
+        ScrollStep step;  // the bar's request that one notch is
         CellPosition end;
     };
     const Case cases[] = {
-        {3, false, SB_LINEUP, {40, 7}},      {-2, false, SB_LINEDOWN, {40, 12}},
-        {2, true, SB_LINELEFT, {38, 10}},    {-1, true, SB_LINERIGHT, {41, 10}},
-        {-15, false, SB_LINEDOWN, {40, 20}}, {0, false, SB_LINEUP, {40, 10}},
+        {3, false, ScrollStep::LineBack, {40, 7}},
+        {-2, false, ScrollStep::LineForward, {40, 12}},
+        {2, true, ScrollStep::LineBack, {38, 10}},
+        {-1, true, ScrollStep::LineForward, {41, 10}},
+        {-15, false, ScrollStep::LineForward, {40, 20}},
+        {0, false, ScrollStep::LineBack, {40, 10}},
     };
     for (const Case& c : cases) {
         Editor byBar;
@@ -105,9 +109,9 @@ TEST_F(ViewScrollingTest, EachWheelNotchIsALineRequestOfItsBar) {
         RecordingView barView;
         for (int i = 0; i < std::abs(c.notches); ++i) {
             if (c.across) {
-                HandleHorizontalScroll(byBar, barView, c.code, 0);
+                HandleHorizontalScroll(byBar, barView, c.step, 0);
             } else {
-                HandleVerticalScroll(byBar, barView, c.code, 0);
+                HandleVerticalScroll(byBar, barView, c.step, 0);
             }
         }
         Reset();

@@ -52,7 +52,7 @@ class FormatsTest : public ::testing::Test {
         }
     }
 
-    using Warnings = std::vector<std::string>;
+    using Warnings = std::vector<FileWarning>;
 
     std::filesystem::path folder;
     std::filesystem::path previousFolder;

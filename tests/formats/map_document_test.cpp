@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
 #include "tests/formats/formats_fixture.h"
 
@@ -116,16 +115,17 @@ TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
     struct Case {
         const char* what;
         std::string text;
-        const char* warning;
+        FileWarning warning;
     };
     const Case cases[] = {
-        {"no mapdata line", "maptype = pelio\n" + PatternRows(), MSG_WRONG_FORMAT},
+        {"no mapdata line", "maptype = pelio\n" + PatternRows(), FileWarning::WrongFormat},
         {"a blank before mapdata", "maptype = pelio\n mapdata =\n" + PatternRows(),
-         MSG_WRONG_FORMAT},
-        {"neither marker", "systemtype = vokkel\n" + PatternRows(), MSG_WRONG_FORMAT},
-        {"maptype in capitals", "MAPTYPE = PELIO\nmapdata =\n" + PatternRows(), MSG_WRONG_FORMAT},
+         FileWarning::WrongFormat},
+        {"neither marker", "systemtype = vokkel\n" + PatternRows(), FileWarning::WrongFormat},
+        {"maptype in capitals", "MAPTYPE = PELIO\nmapdata =\n" + PatternRows(),
+         FileWarning::WrongFormat},
         {"over 16 MiB", Header() + PatternRows() + std::string(MAX_TEXT_FILE_BYTES, '-'),
-         MSG_WRONG_FORMAT},
+         FileWarning::WrongFormat},
     };
     for (const Case& c : cases) {
         WriteBytes(folder / "bad.kvd", c.text);
@@ -147,7 +147,7 @@ TEST_F(MapDocumentTest, AMissingOrUnreadableFileWarnsThatItIsMissing) {
         const auto before = map;
         warnings.clear();
         EXPECT_FALSE(LoadMapDocument()) << name;
-        EXPECT_EQ(warnings, Warnings{MSG_FILE_MISSING}) << name;
+        EXPECT_EQ(warnings, Warnings{FileWarning::FileMissing}) << name;
         EXPECT_EQ(map, before) << name;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
         UsePath(name);
         warnings.clear();
         EXPECT_FALSE(SaveMapDocument()) << name;
-        EXPECT_EQ(warnings, Warnings{MSG_WRITE_FAILED}) << name;
+        EXPECT_EQ(warnings, Warnings{FileWarning::WriteFailed}) << name;
     }
     EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");
     EXPECT_EQ(FolderListing(folder), before);
@@ -182,8 +182,9 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     WriteBytes(folder / "old.kvd", "old map");
     UsePath("old.kvd");
     warnings.clear();
-    EXPECT_TRUE(WithFileSizeLimit(
-        1000, [this] { return !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED}; }));
+    EXPECT_TRUE(WithFileSizeLimit(1000, [this] {
+        return !SaveMapDocument() && warnings == Warnings{FileWarning::WriteFailed};
+    }));
     EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old map");
 }
 
@@ -198,12 +199,14 @@ TEST_F(MapDocumentTest, InAReadOnlyFolderAWritableDocumentSavesInPlaceAndANewOne
     EXPECT_TRUE(AsOrdinaryUser([this] {
         UsePath("shared/map.kvd");
         const bool cutKeepsOld =
-            WithFileSizeLimit(
-                1000,
-                [this] { return !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED}; }) &&
+            WithFileSizeLimit(1000,
+                              [this] {
+                                  return !SaveMapDocument() &&
+                                         warnings == Warnings{FileWarning::WriteFailed};
+                              }) &&
             ReadBytes(folder / "shared/map.kvd") == "old map";
         UsePath("shared/new.kvd");
-        const bool newWarns = !SaveMapDocument() && warnings == Warnings{MSG_WRITE_FAILED};
+        const bool newWarns = !SaveMapDocument() && warnings == Warnings{FileWarning::WriteFailed};
         UsePath("shared/map.kvd");
         return cutKeepsOld && newWarns && SaveMapDocument();
     }));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
 #include "formats/map_files.h"
 #include "tests/formats/formats_fixture.h"
@@ -71,14 +70,14 @@ TEST_F(PageExportTest, AnExistingPageIsKeptWhenTheExportFails) {
         const char* what;
         const char* templateText;  // nullptr: no template
         bool pageReadOnly;
-        const char* warning;
+        FileWarning warning;
     };
     const std::string huge = "insert_map_data\n" + std::string(MAX_TEXT_FILE_BYTES, 'x');
     const Case cases[] = {
-        {"no template", nullptr, false, MSG_FILE_MISSING},
-        {"a template over 16 MiB", huge.c_str(), false, MSG_WRONG_FORMAT},
-        {"a read-only page", "insert_map_data\n", true, MSG_WRITE_FAILED},
-        {"a write cut short", "insert_map_data\n", false, MSG_WRITE_FAILED},
+        {"no template", nullptr, false, FileWarning::FileMissing},
+        {"a template over 16 MiB", huge.c_str(), false, FileWarning::WrongFormat},
+        {"a read-only page", "insert_map_data\n", true, FileWarning::WriteFailed},
+        {"a write cut short", "insert_map_data\n", false, FileWarning::WriteFailed},
     };
     for (const Case& c : cases) {
         fs::remove(folder / "pelio.kvt");
@@ -105,7 +104,7 @@ TEST_F(PageExportTest, APageThatIsAFolderIsNotReplaced) {
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n");
     fs::create_directory(folder / "game.html");
     ExportPage();
-    EXPECT_EQ(warnings, Warnings{MSG_WRITE_FAILED});
+    EXPECT_EQ(warnings, Warnings{FileWarning::WriteFailed});
     EXPECT_TRUE(fs::is_directory(folder / "game.html"));
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "formats/file_warning.h"
 #include "formats/line_table.h"
 #include "formats/page_export.h"
 #include "tests/formats/formats_fixture.h"
@@ -147,14 +146,14 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
     struct Case {
         const char* what;
         std::string text;
-        const char* warning;
+        FileWarning warning;
     };
     const Case cases[] = {
-        {"a lower-case tag", "<html>\n" + param, MSG_WRONG_FORMAT},
-        {"an indented tag", " <HTML>\n" + param, MSG_WRONG_FORMAT},
-        {"a tag with attributes", "<HTML lang=\"ja\">\n" + param, MSG_WRONG_FORMAT},
+        {"a lower-case tag", "<html>\n" + param, FileWarning::WrongFormat},
+        {"an indented tag", " <HTML>\n" + param, FileWarning::WrongFormat},
+        {"a tag with attributes", "<HTML lang=\"ja\">\n" + param, FileWarning::WrongFormat},
         {"over 16 MiB", "<HTML>\n" + param + std::string(MAX_TEXT_FILE_BYTES, ' '),
-         MSG_WRONG_FORMAT},
+         FileWarning::WrongFormat},
     };
     for (const Case& c : cases) {
         FillPattern();
@@ -170,7 +169,7 @@ TEST_F(PageImportTest, APageItCannotUseWarnsOnceAndLeavesTheGrid) {
     warnings.clear();
     UsePath("missing.html");
     EXPECT_FALSE(ImportPage());
-    EXPECT_EQ(warnings, Warnings{MSG_FILE_MISSING});
+    EXPECT_EQ(warnings, Warnings{FileWarning::FileMissing});
     EXPECT_EQ(map, before);
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "formats/editor_files.h"
-#include "formats/file_warning.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
@@ -39,23 +38,25 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
     struct Case {
         const char* name;
         std::function<EditorFileResult()> run;  // in the test's own process unless said
-        const char* warning;
+        FileWarning warning;
         std::string details;
     };
     const Case cases[] = {
-        {"missing", [&] { return LoadMapDocument(PathOf("missing.kvd")); }, MSG_FILE_MISSING,
+        {"missing", [&] { return LoadMapDocument(PathOf("missing.kvd")); },
+         FileWarning::FileMissing,
          PathOf("missing.kvd") + ": cannot read the map document: No such file or directory"},
-        {"folder", [&] { return LoadMapDocument(PathOf("folder.kvd")); }, MSG_FILE_MISSING,
+        {"folder", [&] { return LoadMapDocument(PathOf("folder.kvd")); }, FileWarning::FileMissing,
          PathOf("folder.kvd") + ": cannot read the map document: Is a folder"},
-        {"missing page", [&] { return ImportPage(PathOf("gone.html")); }, MSG_FILE_MISSING,
+        {"missing page", [&] { return ImportPage(PathOf("gone.html")); }, FileWarning::FileMissing,
          PathOf("gone.html") + ": cannot read the page: No such file or directory"},
-        {"missing template", [&] { return ExportPage(map, folder.string()); }, MSG_FILE_MISSING,
+        {"missing template", [&] { return ExportPage(map, folder.string()); },
+         FileWarning::FileMissing,
          PathOf("pelio.kvt") + ": cannot read the template: No such file or directory"},
         {"read-only file", [&] { return SaveMapDocument(PathOf("read-only.kvd"), map); },
-         MSG_WRITE_FAILED,
+         FileWarning::WriteFailed,
          PathOf("read-only.kvd") +
              ": cannot write it: Permission denied; the old file, if any, is kept"},
-        {"unusable name", [&] { return SaveMapDocument(longName, map); }, MSG_WRITE_FAILED,
+        {"unusable name", [&] { return SaveMapDocument(longName, map); }, FileWarning::WriteFailed,
          longName +
              ": cannot write it: The name cannot be used as a file name here; the old file, if "
              "any, is kept"},

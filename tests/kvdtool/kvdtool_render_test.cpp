@@ -103,6 +103,9 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
     const std::string map = FixturePath("map_all_codes.kvd");
     fs::create_directory(folder / "folder.png");
     WriteBytes(folder / "page.html", "<html>\n");
+    std::string planes = ReadBytes(folder / "sheet.bmp");
+    planes[26] = 2;  // biPlanes
+    WriteBytes(folder / "planes.bmp", planes);
     ExpectEachFails({
         {{"render", "none.kvd", "--sheet", "sheet.bmp", "--output", "a.png"},
          "kvdtool: none.kvd: cannot read the map document: No such file or directory"},
@@ -114,6 +117,9 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
          "kvdtool: folder.png: cannot use the tile sheet: Is a folder"},
         {{"render", map, "--sheet", map, "--output", "a.png"},
          "cannot use the tile sheet: not a picture the editor can draw from"},
+        {{"render", map, "--sheet", "planes.bmp", "--output", "a.png"},
+         "cannot use the tile sheet: not a picture the editor can draw from: its number of "
+         "planes (biPlanes) must be 1"},
         {{"render", map, "--sheet", "sheet.bmp", "--output", "folder.png"},
          "kvdtool: folder.png: cannot write it: Is a folder"},
         {{"render", map, "--sheet", "sheet.bmp", "--output", "no-folder/a.png"},

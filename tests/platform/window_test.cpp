@@ -19,7 +19,7 @@ struct Received {
 std::vector<Received> Log;
 
 bool operator==(const WindowMessage& a, const WindowMessage& b) {
-    return a.kind == b.kind && a.commandId == b.commandId && a.scrollRequest == b.scrollRequest &&
+    return a.kind == b.kind && a.commandId == b.commandId && a.scrollStep == b.scrollStep &&
            a.thumbPosition == b.thumbPosition && a.x == b.x && a.y == b.y;
 }
 
@@ -30,7 +30,7 @@ bool operator==(const Received& a, const Received& b) {
 void PrintTo(const Received& received, std::ostream* out) {
     const WindowMessage& m = received.message;
     *out << "window " << received.window << " kind " << static_cast<int>(m.kind) << " command "
-         << m.commandId << " scroll " << static_cast<int>(m.scrollRequest) << " thumb "
+         << m.commandId << " scroll " << static_cast<int>(m.scrollStep) << " thumb "
          << m.thumbPosition << " at " << m.x << ", " << m.y;
 }
 
@@ -118,21 +118,20 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     SetScrollBarThumb(bar, 10);
     Log.clear();
 
-    RequestScroll(bar, ScrollRequest::LineDown);
-    RequestScroll(bar, ScrollRequest::PageUp);
-    RequestScroll(bar, ScrollRequest::Bottom);
+    RequestScroll(bar, ScrollStep::LineForward);
+    RequestScroll(bar, ScrollStep::PageBack);
+    RequestScroll(bar, ScrollStep::Bottom);
     DragScrollBarThumb(bar, 25);
 
-    const auto scroll = [window](ScrollRequest request, int thumb) {
-        return Received{window,
-                        {.kind = MessageKind::HorizontalScroll,
-                         .scrollRequest = request,
-                         .thumbPosition = thumb}};
+    const auto scroll = [window](ScrollStep request, int thumb) {
+        return Received{
+            window,
+            {.kind = MessageKind::HorizontalScroll, .scrollStep = request, .thumbPosition = thumb}};
     };
     EXPECT_EQ(Log, (std::vector<Received>{
-                       scroll(ScrollRequest::LineDown, 11), scroll(ScrollRequest::PageUp, 10),
-                       scroll(ScrollRequest::Bottom, 30), scroll(ScrollRequest::ThumbTrack, 25),
-                       scroll(ScrollRequest::ThumbPosition, 25)}));
+                       scroll(ScrollStep::LineForward, 11), scroll(ScrollStep::PageBack, 10),
+                       scroll(ScrollStep::Bottom, 30), scroll(ScrollStep::ThumbTrack, 25),
+                       scroll(ScrollStep::ThumbPosition, 25)}));
     EXPECT_EQ(ScrollBarThumb(bar), 10);
 
     SetScrollBarThumb(bar, 31);

@@ -122,3 +122,16 @@ void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
 }
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> bytes, std::size_t offset,
+                                    std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+    return bytes;
+}

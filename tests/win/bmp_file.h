@@ -26,3 +26,10 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape);
 Colour ExpectedColour(const BmpShape& shape, int x, int y);
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The first size bytes.
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size);
+
+// The four bytes at offset set to value, little-endian.
+std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> bytes, std::size_t offset,
+                                    std::uint32_t value);

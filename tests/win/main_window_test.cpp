@@ -168,30 +168,30 @@ TEST_F(MainWindowTest, ADraggedRangeFramesExactlyItsCellsWhicheverWayItWasDragge
     }
 }
 
-TEST_F(MainWindowTest, ScrollRequestsMoveTheViewAndStopAtTheEnds) {
+TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
     struct Scroll {
         bool horizontal;
         int start;
-        std::optional<ScrollRequest> request;  // nothing: a drag of the thumb to target
+        std::optional<ScrollStep> request;  // nothing: a drag of the thumb to target
         int target;
     };
     const Scroll scrolls[] = {
-        {true, 0, ScrollRequest::LineDown, 1},
-        {true, 0, ScrollRequest::LineUp, 0},
-        {true, 162, ScrollRequest::LineDown, 162},
-        {true, 50, ScrollRequest::PageDown, 60},
-        {true, 155, ScrollRequest::PageDown, 162},
-        {true, 5, ScrollRequest::PageUp, 0},
+        {true, 0, ScrollStep::LineForward, 1},
+        {true, 0, ScrollStep::LineBack, 0},
+        {true, 162, ScrollStep::LineForward, 162},
+        {true, 50, ScrollStep::PageForward, 60},
+        {true, 155, ScrollStep::PageForward, 162},
+        {true, 5, ScrollStep::PageBack, 0},
         {true, 0, std::nullopt, 100},
-        {true, 40, ScrollRequest::Bottom, 40},  // not a request the view follows
-        {false, 20, ScrollRequest::LineUp, 19},
-        {false, 20, ScrollRequest::LineDown, 20},
-        {false, 0, ScrollRequest::LineUp, 0},
-        {false, 20, ScrollRequest::PageUp, 15},
-        {false, 3, ScrollRequest::PageUp, 0},
-        {false, 18, ScrollRequest::PageDown, 20},
+        {true, 40, ScrollStep::Bottom, 40},  // not a request the view follows
+        {false, 20, ScrollStep::LineBack, 19},
+        {false, 20, ScrollStep::LineForward, 20},
+        {false, 0, ScrollStep::LineBack, 0},
+        {false, 20, ScrollStep::PageBack, 15},
+        {false, 3, ScrollStep::PageBack, 0},
+        {false, 18, ScrollStep::PageForward, 20},
         {false, 20, std::nullopt, 7},
-        {false, 9, ScrollRequest::Top, 9},
+        {false, 9, ScrollStep::Top, 9},
     };
     FillMapWithPattern();
     for (const Scroll& scroll : scrolls) {
@@ -239,7 +239,7 @@ class MissingSheetTest : public MainWindowTest {
 };
 
 TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
     Click(Centre(3), Centre(4));
 
     EXPECT_EQ(MapCell(Session().editor.map, 3, MAX_ORIGIN_ROW + 4), 1);
@@ -330,7 +330,7 @@ TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
 
     Close();
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
     EXPECT_TRUE(AppWindowExists(Session().windows.main));
     EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{2, 2, 2, 2}), "");
@@ -341,7 +341,7 @@ TEST_P(CloseQuestionTest, YesEndsTheEditorWithExitCodeZero) {
 
     Close();
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
     EXPECT_FALSE(AppWindowExists(Session().windows.main));
     EXPECT_EQ(Session().sheet, NO_BITMAP);
     EXPECT_EQ(RunMessageLoop(), 0);

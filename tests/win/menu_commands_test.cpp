@@ -13,7 +13,6 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
-#include "formats/file_warning.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/file_dialog_script.h"
@@ -41,7 +40,6 @@ constexpr int OVERVIEW_WIDTH = MAP_COLUMNS * SWATCH_SIZE;
 constexpr int OVERVIEW_HEIGHT = MAP_ROWS * SWATCH_SIZE;
 
 // "ぺりおツール Version2.1 ["
-const std::string TITLE_PREFIX = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
 
 int Centre(int cell) {
     return cell * TILE_SIZE + TILE_SIZE / 2;
@@ -313,11 +311,9 @@ TEST_F(MenuCommandsTest, EveryCommandAnsweredNoOrCancelledChangesNothing) {
         std::vector<FileDialogKind> dialogs;
     };
     const Case cases[] = {
-        {IDM_NEW, {NEW_QUESTION}, {}},
-        {IDM_OPEN, {}, {FileDialogKind::Open}},
-        {IDM_SAVE_AS, {}, {FileDialogKind::Save}},
-        {IDM_EXPORT_PAGE, {EXPORT_QUESTION}, {}},
-        {IDM_EXIT, {QUIT_QUESTION}, {}},
+        {IDM_NEW, {NEW_QUESTION_BOX}, {}},         {IDM_OPEN, {}, {FileDialogKind::Open}},
+        {IDM_SAVE_AS, {}, {FileDialogKind::Save}}, {IDM_EXPORT_PAGE, {EXPORT_QUESTION_BOX}, {}},
+        {IDM_EXIT, {QUIT_QUESTION_BOX}, {}},
     };
     WriteBytes(folder / "pelio.kvt", "<HTML>\ninsert_map_data\n");
     MakeEditorBusy();
@@ -382,11 +378,11 @@ TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
 
     ChooseMenuItem(Session().windows.main, IDM_NEW);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION_BOX});
     EXPECT_TRUE(GridHolds(EmptyCode));
     ExpectShownFromTheStart("new");
     EXPECT_EQ(Session().documentPath, "map.kvd");
-    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + "map.kvd]");
+    EXPECT_EQ(WindowCaption(Session().windows.main), std::string(TITLE_PREFIX) + "map.kvd]");
     EXPECT_EQ(CurrentPartCode(Session().editor), 23);
     EXPECT_EQ(Session().editor.clipboard.cells, clipboard.cells);
     EXPECT_EQ(Session().editor.clipboard.width, clipboard.width);
@@ -420,15 +416,17 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
 
         ChooseMenuItem(Session().windows.main, IDM_OPEN);
 
-        EXPECT_EQ(TakeAskedMessageBoxes(), c.page ? std::vector<AskedMessageBox>{IMPORT_QUESTION}
-                                                  : std::vector<AskedMessageBox>{})
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.page
+                                               ? std::vector<AskedMessageBox>{IMPORT_QUESTION_BOX}
+                                               : std::vector<AskedMessageBox>{})
             << c.name;
         EXPECT_TRUE(GridHolds(FileCode)) << c.name;
         ExpectShownFromTheStart(c.name);
         // A page names no document: Save goes on writing the one in the caption.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
         EXPECT_EQ(Session().documentPath, document);
-        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + document + "]");
+        EXPECT_EQ(WindowCaption(Session().windows.main),
+                  std::string(TITLE_PREFIX) + document + "]");
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
     }
@@ -448,33 +446,33 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
          "missing.kvd",
          std::nullopt,
          std::nullopt,
-         {FileWarningBox(MSG_FILE_MISSING)}},
-        {"no document",
-         "notes.kvd",
-         "just notes\n",
-         std::nullopt,
-         {FileWarningBox(MSG_WRONG_FORMAT)}},
+         {Warning(FILE_MISSING_WARNING)}},
+        {"no document", "notes.kvd", "just notes\n", std::nullopt, {Warning(WRONG_FORMAT_WARNING)}},
         {"a page whose name ends in capitals",
          "PAGE.HTML",
          PageText(),
          std::nullopt,
-         {FileWarningBox(MSG_WRONG_FORMAT)}},
-        {"a page answered No", "game.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION}},
+         {Warning(WRONG_FORMAT_WARNING)}},
+        {"a page answered No",
+         "game.html",
+         PageText(),
+         MessageBoxAnswer::No,
+         {IMPORT_QUESTION_BOX}},
         {"a name ending in l answered No",
          "stage.xml",
          PageText(),
          MessageBoxAnswer::No,
-         {IMPORT_QUESTION}},
+         {IMPORT_QUESTION_BOX}},
         {"a page without its tag",
          "bad.html",
          PageText("<html>"),
          MessageBoxAnswer::Yes,
-         {IMPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}},
+         {IMPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}},
         {"a missing page",
          "gone.html",
          std::nullopt,
          MessageBoxAnswer::Yes,
-         {IMPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}},
+         {IMPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}},
     };
     for (const Case& c : cases) {
         if (c.chosen && c.content) {
@@ -558,7 +556,7 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
 
             const std::string what = std::to_string(command) + " " + path.string();
             const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
-            EXPECT_EQ(boxes, std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING}) << what;
+            EXPECT_EQ(boxes, std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING_BOX}) << what;
             EXPECT_EQ(boxes.empty() ? "" : boxes[0].details, details[i]) << what;
             EXPECT_EQ(Differences(before, Snapshot()), "") << what;
             EXPECT_EQ(FilesIn(folder), files) << what;
@@ -587,8 +585,7 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
 
 TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFilledIn) {
     // Last in both, "すべてのファイル (*.*)" with a pattern that matches names without a dot.
-    const AskedFileFilter allFiles{
-        "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)", "*"};
+    const AskedFileFilter allFiles{std::string(ALL_FILES_FILTER), "*"};
     const std::vector<AskedFileFilter> documents{{"*.kvd", "*.KVD"}, allFiles};
     const std::vector<AskedFileFilter> documentsAndPages{
         {"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, allFiles};
@@ -643,7 +640,8 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileWithout
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
         EXPECT_EQ(Session().documentPath, c.chosen.string());
-        EXPECT_EQ(WindowCaption(Session().windows.main), TITLE_PREFIX + c.chosen.string() + "]");
+        EXPECT_EQ(WindowCaption(Session().windows.main),
+                  std::string(TITLE_PREFIX) + c.chosen.string() + "]");
         EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;
     }
     EXPECT_EQ(FolderListing(folder / "other"), "typed\n");
@@ -658,8 +656,7 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
 
     ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(),
-              std::vector<AskedMessageBox>{FileWarningBox(MSG_WRITE_FAILED)});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{Warning(WRITE_FAILED_WARNING)});
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
@@ -673,7 +670,7 @@ TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
 
     const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
     EXPECT_EQ(boxes,
-              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_FILE_MISSING)}));
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}));
     // Behind the warning, the template named in full and why it was not read.
     ASSERT_EQ(boxes.size(), 2U);
     EXPECT_EQ(boxes[1].details, (folder / "pelio.kvt").string() +
@@ -697,7 +694,7 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
     const std::string page = ReadBytes(stage / "game.html");
     EXPECT_EQ(page.size(), std::string("<HTML>\n</HTML>\n\n").size() + 8939);
     EXPECT_EQ(page.substr(0, 11), "<HTML>\n<!--");
@@ -733,18 +730,18 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         const char* name;
         std::optional<std::string> content;  // nothing: no such file, or the folder
         bool page;
-        const char* warning;
+        std::string_view warning;
     };
     const Refused refused[] = {
-        {"missing.kvd", std::nullopt, false, MSG_FILE_MISSING},
-        {"folder.kvd", std::nullopt, false, MSG_FILE_MISSING},
-        {"empty.kvd", "", false, MSG_WRONG_FORMAT},
-        {"garbage.kvd", garbage, false, MSG_WRONG_FORMAT},
+        {"missing.kvd", std::nullopt, false, FILE_MISSING_WARNING},
+        {"folder.kvd", std::nullopt, false, FILE_MISSING_WARNING},
+        {"empty.kvd", "", false, WRONG_FORMAT_WARNING},
+        {"garbage.kvd", garbage, false, WRONG_FORMAT_WARNING},
         {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentText(FileCode), false,
-         MSG_WRONG_FORMAT},
-        {"huge.kvd", DocumentText(FileCode) + huge, false, MSG_WRONG_FORMAT},
-        {"garbage.html", garbage, true, MSG_WRONG_FORMAT},
-        {"huge.html", PageText() + huge, true, MSG_WRONG_FORMAT},
+         WRONG_FORMAT_WARNING},
+        {"huge.kvd", DocumentText(FileCode) + huge, false, WRONG_FORMAT_WARNING},
+        {"garbage.html", garbage, true, WRONG_FORMAT_WARNING},
+        {"huge.html", PageText() + huge, true, WRONG_FORMAT_WARNING},
     };
     for (const Refused& c : refused) {
         if (c.content) {
@@ -759,9 +756,9 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
         ChooseMenuItem(Session().windows.main, IDM_OPEN);
-        std::vector<AskedMessageBox> boxes{FileWarningBox(c.warning)};
+        std::vector<AskedMessageBox> boxes{Warning(c.warning)};
         if (c.page) {
-            boxes.insert(boxes.begin(), IMPORT_QUESTION);
+            boxes.insert(boxes.begin(), IMPORT_QUESTION_BOX);
         }
         EXPECT_EQ(TakeAskedMessageBoxes(), boxes) << c.name;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.name;
@@ -797,13 +794,13 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
     EXPECT_EQ(TakeAskedMessageBoxes(),
-              (std::vector<AskedMessageBox>{EXPORT_QUESTION, FileWarningBox(MSG_WRONG_FORMAT)}));
+              (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
     for (const std::string& tail : {script + "\n", manyLines}) {
         WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
-        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION});
+        EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
         const std::string page = ReadBytes(folder / "game.html");
         ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);
         EXPECT_EQ(page.substr(0, 7 + tail.size()), "<HTML>\n" + tail);

@@ -117,19 +117,6 @@ struct BrokenSheet {
     std::vector<std::uint8_t> bytes;  // nothing: no file at all
 };
 
-std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
-    bytes.resize(size);
-    return bytes;
-}
-
-std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> bytes, std::size_t offset,
-                                    std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    return bytes;
-}
-
 const BmpShape SMALL_8_BIT{.bitCount = 8, .width = 37, .height = 11};
 const std::vector<std::uint8_t> SMALL = BuildBmp(SMALL_8_BIT);
 
@@ -147,7 +134,7 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
 
     LoadSheetAndClearMap(session, path);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING});
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
     EXPECT_EQ(BitmapPixel(session.sheet, 0, 0), WHITE);
     EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
     EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH, 0), INVALID_COLOUR);
@@ -173,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSheet{"HugeWidth", WithField(SMALL, 18, 1U << 30)},
         BrokenSheet{"MostNegativeHeight", WithField(SMALL, 22, 0x80000000U)},
         BrokenSheet{"TooManyPixels", WithField(WithField(SMALL, 18, 16000), 22, 16000)},
-        BrokenSheet{"PixelDataBeyondTheEnd", WithField(SMALL, 10, 0xFFFFFFF0U)}),
+        BrokenSheet{"PixelDataBeyondTheEnd", WithField(SMALL, 10, 0xFFFFFFF0U)},
+        BrokenSheet{"TwoPlanes", WithField(SMALL, 26, 2 | 8 << 16)},
+        BrokenSheet{
+            "ShortFileClaimingALargePicture",
+            WithField(WithField(BuildBmp({.bitCount = 24, .width = 1, .height = 1}), 18, 16384), 22,
+                      1024)}),
     [](const ::testing::TestParamInfo<BrokenSheet>& sheet) {
         return std::string(sheet.param.name);
     });

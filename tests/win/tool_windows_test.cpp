@@ -324,10 +324,10 @@ TEST_F(ToolWindowsTest, PutsInsideTheFrameShowAtOnceAndPutsUnderItOnceTheFrameMo
     EXPECT_EQ(OverviewDifference({0, MAX_ORIGIN_ROW}), "");
 
     // A scroll moves the frame: the cells it leaves show what they hold.
-    RequestScroll(Session().windows.horizontalBar, ScrollRequest::LineDown);
+    RequestScroll(Session().windows.horizontalBar, ScrollStep::LineForward);
     EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, 5));
     EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW}), "");
-    RequestScroll(Session().windows.verticalBar, ScrollRequest::PageUp);
+    RequestScroll(Session().windows.verticalBar, ScrollStep::PageBack);
     EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, 5));
     EXPECT_EQ(OverviewDifference({1, MAX_ORIGIN_ROW - PAGE_STEP_ROWS}), "");
 }

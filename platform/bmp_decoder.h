@@ -1,0 +1,40 @@
+// The one reader of BMP pictures: bytes in memory and limits in, a bitmap or
+// the reason there is none out. Uncompressed pictures of 1, 4, 8, 16, 24 or
+// 32 bits, bottom-up or top-down, with the 40-byte info header or a longer one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/bitmap.h"
+
+enum class BmpProblem {
+    None,
+    NotBmp,          // too short for the two headers, or no "BM"
+    OldHeader,       // an info header shorter than 40 bytes
+    Compressed,      // biCompression other than none
+    Planes,          // biPlanes other than 1
+    BitCount,        // other than 1, 4, 8, 16, 24 or 32
+    NoPixels,        // a width below 1 or a height of 0
+    TooLarge,        // beyond the limits
+    PaletteMissing,  // the file ends inside the palette
+    PixelsMissing,   // the pixel data is shorter than the header says
+    Undecodable,     // none of the above, yet the pixels could not be decoded
+};
+
+struct BmpLimits {
+    std::int64_t maxSide;    // pixels, across and down
+    std::int64_t maxPixels;  // across times down
+};
+
+struct BmpDecoding {
+    BitmapHandle bitmap = NO_BITMAP;
+    BmpProblem problem = BmpProblem::None;
+};
+
+// The whole palette of the bit count is read, whatever biClrUsed says. The
+// file must hold every row the width and height call for; of them, a
+// biSizeImage of 0 or beyond their size reads them all, and a smaller one
+// leaves the rest zero. Every field is checked before anything is allocated,
+// so that a short file claiming a large picture is refused at once.
+BmpDecoding DecodeBmp(std::span<const std::uint8_t> file, const BmpLimits& limits);

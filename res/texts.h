@@ -1,0 +1,61 @@
+// The texts the editor shows its user, each once: code page 932 bytes, with
+// the Japanese beside them. The windows show them and the tests expect them.
+#pragma once
+
+#include <string_view>
+
+// The document an editor starts with and New names.
+inline constexpr std::string_view DEFAULT_DOCUMENT = "map.kvd";
+
+// "ぺりおツール": the caption of every question and warning.
+inline constexpr std::string_view MESSAGE_CAPTION = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b";
+
+// "ぺりおツール Version2.1 [": the main window's title before the document
+// path; no blank before "2.1", unlike the creation title.
+inline constexpr std::string_view TITLE_PREFIX =
+    "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [";
+
+// "終了しますか？"
+inline constexpr std::string_view QUIT_QUESTION =
+    "\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
+
+// "新規作成しますか？"
+inline constexpr std::string_view NEW_QUESTION =
+    "\x90V\x8bK\x8d\xec\x90\xac\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
+
+// "ＨＴＭＬファイルから、吸い上げますか？"
+inline constexpr std::string_view IMPORT_QUESTION =
+    "\x82g\x82s\x82l\x82k\x83t\x83@\x83\x43\x83\x8b\x82\xa9\x82\xe7\x81\x41\x8bz\x82\xa2\x8f\xe3"
+    "\x82\xb0\x82\xdc\x82\xb7\x82\xa9\x81H";
+
+// "game.html を出力しますか？"
+inline constexpr std::string_view EXPORT_QUESTION =
+    "game.html \x82\xf0\x8fo\x97\xcd\x82\xb5\x82\xdc\x82\xb7\x82\xa9\x81H";
+
+// "pt_edit.bmp を読み込めません  ": the tile sheet cannot be used.
+inline constexpr std::string_view SHEET_WARNING =
+    "pt_edit.bmp \x82\xf0\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1  ";
+
+// "このファイル名は使えません  ": a chosen name the editor cannot use.
+inline constexpr std::string_view UNUSABLE_NAME_WARNING =
+    "\x82\xb1\x82\xcc\x83t\x83@"
+    "\x83\x43\x83\x8b\x96\xbc\x82\xcd\x8eg\x82\xa6\x82\xdc\x82\xb9\x82\xf1  ";
+
+// "ファイルがありません  ": a file to read is missing or cannot be read.
+inline constexpr std::string_view FILE_MISSING_WARNING =
+    "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x20\x20";
+
+// "ファイルのフォーマットが違います  ": a file lacks a line the format needs, or
+// is larger than the formats read.
+inline constexpr std::string_view WRONG_FORMAT_WARNING =
+    "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x74\x83\x48\x81\x5b\x83\x7d\x83\x62\x83\x67"
+    "\x82\xaa\x88\xe1\x82\xa2\x82\xdc\x82\xb7\x20\x20";
+
+// "ファイルに書き込めません  ": a file could not be written; the old one is kept.
+inline constexpr std::string_view WRITE_FAILED_WARNING =
+    "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9"
+    "\x82\xf1\x20\x20";
+
+// "すべてのファイル (*.*)": the last file type of the Open and Save As dialogs.
+inline constexpr std::string_view ALL_FILES_FILTER =
+    "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)";
