@@ -4,7 +4,6 @@
 #include "core/command_ids.h"
 #include "core/selection.h"
 #include "platform/drawing.h"
-#include "platform/menu.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
 #include "win/overview_painting.h"
@@ -19,13 +18,18 @@ CellPosition CellUnderPointer(const WindowMessage& message) {
     return {message.x / SWATCH_SIZE, message.y / SWATCH_SIZE};
 }
 
+// Its left edge level with the main window's, its top on the main window's bottom edge.
+OuterCorner UnderTheMainWindow(const PixelRect& main) {
+    return {main.left, main.bottom};
+}
+
+const ToolWindow OVERVIEW{OverviewDialog, IDM_OVERVIEW_WINDOW, &EditorWindows::overview,
+                          OverviewWindowProc, UnderTheMainWindow};
+
 }  // namespace
 
 void OpenOverviewWindow() {
-    EditorWindows& windows = Session().windows;
-    SetMenuCommandEnabled(windows.main, IDM_OVERVIEW_WINDOW, false);
-    const PixelRect main = WindowOuterRect(windows.main);
-    OpenToolWindow(windows.overview, OverviewDialog, main.left, main.bottom, OverviewWindowProc);
+    OpenToolWindow(OVERVIEW);
 }
 
 bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
@@ -52,8 +56,7 @@ bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
             HandleOverviewButtonUp(session.editor);
             return true;
         case MessageKind::Close:
-            SetMenuCommandEnabled(session.windows.main, IDM_OVERVIEW_WINDOW, true);
-            DestroyAppWindow(window);
+            CloseToolWindow(OVERVIEW, window);
             return true;
         default:
             return false;

@@ -3,7 +3,6 @@
 
 #include "core/command_ids.h"
 #include "platform/drawing.h"
-#include "platform/menu.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
 #include "win/map_view_painting.h"
@@ -28,13 +27,18 @@ void PickPart(WindowHandle window, EditorSession& session, int x, int y) {
     PaintPalette(window, session);
 }
 
+// Its left edge on the main window's right edge, the tops level.
+OuterCorner BesideTheMainWindow(const PixelRect& main) {
+    return {main.right, main.top};
+}
+
+const ToolWindow PALETTE{PartsDialog, IDM_PARTS_WINDOW, &EditorWindows::parts, PartsWindowProc,
+                         BesideTheMainWindow};
+
 }  // namespace
 
 void OpenPartsWindow() {
-    EditorWindows& windows = Session().windows;
-    SetMenuCommandEnabled(windows.main, IDM_PARTS_WINDOW, false);
-    const PixelRect main = WindowOuterRect(windows.main);
-    OpenToolWindow(windows.parts, PartsDialog, main.right, main.top, PartsWindowProc);
+    OpenToolWindow(PALETTE);
 }
 
 bool PartsWindowProc(WindowHandle window, const WindowMessage& message) {
@@ -52,8 +56,7 @@ bool PartsWindowProc(WindowHandle window, const WindowMessage& message) {
             PickPart(window, session, message.x, message.y);
             return true;
         case MessageKind::Close:
-            SetMenuCommandEnabled(session.windows.main, IDM_PARTS_WINDOW, true);
-            DestroyAppWindow(window);
+            CloseToolWindow(PALETTE, window);
             return true;
         default:
             return false;

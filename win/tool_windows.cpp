@@ -1,22 +1,30 @@
-// Opening the tool windows, and what they do once the main window has gone.
+// Opening and closing the tool windows, and what they do once the main window has gone.
 #include "win/tool_windows.h"
 
-#include "win/editor_session.h"
+#include "platform/menu.h"
 
-void OpenToolWindow(WindowHandle& window, const DialogTemplate& dialog, int left, int top,
-                    WindowProcedure procedure) {
+void OpenToolWindow(const ToolWindow& tool) {
+    EditorWindows& windows = Session().windows;
+    SetMenuCommandEnabled(windows.main, tool.commandId, false);
+    const OuterCorner place = tool.place(WindowOuterRect(windows.main));
+    WindowHandle& window = windows.*tool.handle;
     window = CreateAppWindow({
         .className = "ToolWindow",
-        .caption = dialog.caption,
-        .clientWidth = dialog.clientWidth,
-        .clientHeight = dialog.clientHeight,
-        .left = left,
-        .top = top,
-        .procedure = procedure,
-        .keptOnScreenOf = Session().windows.main,
+        .caption = tool.dialog.caption,
+        .clientWidth = tool.dialog.clientWidth,
+        .clientHeight = tool.dialog.clientHeight,
+        .left = place.left,
+        .top = place.top,
+        .procedure = tool.procedure,
+        .keptOnScreenOf = windows.main,
     });
     ShowAppWindow(window);
     UpdateAppWindow(window);
+}
+
+void CloseToolWindow(const ToolWindow& tool, WindowHandle window) {
+    SetMenuCommandEnabled(Session().windows.main, tool.commandId, true);
+    DestroyAppWindow(window);
 }
 
 bool IgnoredSinceMainWindowEnded(const WindowMessage& message) {

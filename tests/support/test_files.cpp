@@ -60,20 +60,29 @@ void MakeReadOnly(const fs::path& path) {
                     fs::perm_options::remove);
 }
 
-bool AsOrdinaryUser(const std::function<bool()>& check) {
-    if (geteuid() != 0) {
-        return check();
-    }
+namespace {
+
+// Runs become, then check, in a child process; true when both held.
+bool InChild(const std::function<bool()>& become, const std::function<bool()>& check) {
     const pid_t child = fork();
     if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        const bool ok =
-            setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0 && check();
-        _exit(ok ? 0 : 1);
+        _exit(become() && check() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool AsOrdinaryUser(const std::function<bool()>& check) {
+    if (geteuid() != 0) {
+        return check();
+    }
+    constexpr uid_t NOBODY = 65534;
+    return InChild(
+        [] { return setgroups(0, nullptr) == 0 && setgid(NOBODY) == 0 && setuid(NOBODY) == 0; },
+        check);
 }
 
 std::string BinaryGarbage(std::size_t size) {
@@ -85,16 +94,12 @@ std::string BinaryGarbage(std::size_t size) {
 }
 
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit limit{bytes, bytes};
-        const bool ok =
-            signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0 && check();
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return InChild(
+        [bytes] {
+            const rlimit limit{bytes, bytes};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        check);
 }
 
 std::string FolderListing(const fs::path& folder) {
