@@ -3,33 +3,17 @@
 #include <cstdio>
 #include <string_view>
 
+#include "formats/page_import.h"
+
 FilePath ToolPath(const char* path) {
     return {path, std::string_view(path) == "-" ? PathKind::StandardStream : PathKind::NativeBytes};
 }
 
-#include "formats/page_import.h"
-
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
-    const char* path = outcome.path.c_str();
-    switch (outcome.failedStep) {
-        case OperationOutcome::Step::Done:
-            return EXIT_OK;
-        case OperationOutcome::Step::Read:
-            std::fprintf(stderr, "kvdtool: %s: cannot read the %s: %s\n", path, readKind,
-                         DescribeFileOutcome(outcome.file).c_str());
-            break;
-        case OperationOutcome::Step::Format:
-            std::fprintf(stderr, "kvdtool: %s: %s\n", path, DescribeFormatProblem(outcome.format));
-            break;
-        case OperationOutcome::Step::Write:
-            // The cause says itself where the old content went when it could not stay.
-            std::fprintf(stderr, "kvdtool: %s: cannot write it: %s%s\n", path,
-                         DescribeFileOutcome(outcome.file).c_str(),
-                         outcome.file.keptIn.empty() && !outcome.file.replacedUnsynced
-                             ? "; the old file, if any, is kept"
-                             : "");
-            break;
+    if (outcome.Succeeded()) {
+        return EXIT_OK;
     }
+    std::fprintf(stderr, "kvdtool: %s\n", DescribeOutcome(outcome, readKind).c_str());
     return EXIT_FAILED;
 }
 

@@ -138,7 +138,7 @@ void BM_ReadAndSplitExportedPage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
 void BM_ExportPage(benchmark::State& state) {
-    EditorOperation(state, [] { return ExportPage(FULL_MAP); });
+    EditorOperation(state, [] { return ExportPage(FULL_MAP, ""); });
 }
 BENCHMARK(BM_ExportPage);
 

@@ -32,3 +32,7 @@ void ReplaceMap(Editor& editor, const MapCodes& codes) {
     editor.history.Clear();
     MarkMapSaved(editor);
 }
+
+PartChoice PartOfCode(TileCode code) {
+    return {.row = code / 10, .column = code % 10};
+}

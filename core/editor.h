@@ -63,6 +63,9 @@ void MarkMapUnsaved(Editor& editor);
 // The map becomes codes, as a file has them, with nothing to undo or redo.
 void ReplaceMap(Editor& editor, const MapCodes& codes);
 
+// The palette's place of the part with that code.
+PartChoice PartOfCode(TileCode code);
+
 // The range between cursor and range end, whichever way it was dragged.
 struct CellRange {
     std::int32_t left;

@@ -19,6 +19,8 @@ class EditorView {
     virtual void EditCommandsAvailable(bool available) = 0;
     // The origin the scroll bars are to show, already within their ranges.
     virtual void ScrollBarsMoved(CellPosition origin) = 0;
+    // The current part is another one now, for the palette's frame.
+    virtual void PartChosen(const Editor& editor) = 0;
 
     // For the overview: a map cell took a new code; many cells changed; the
     // view's frame is about to leave the origin, and has arrived at it.

@@ -91,3 +91,13 @@ void HandleOverviewMouseMove(Editor& editor, EditorView& view, CellPosition cell
 void HandleOverviewButtonUp(Editor& editor) {
     editor.buttonHeld = false;
 }
+
+void HandleViewRightButtonDown(Editor& editor, EditorView& view, std::optional<CellPosition> cell) {
+    if (!cell) {
+        return;
+    }
+    const TileCode code =
+        MapCell(editor.map, editor.origin.column + cell->column, editor.origin.row + cell->row);
+    editor.part = PartOfCode(code);
+    view.PartChosen(editor);
+}

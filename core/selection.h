@@ -14,6 +14,11 @@ void HandleViewButtonDown(Editor& editor, EditorView& view, std::optional<CellPo
 void HandleViewMouseMove(Editor& editor, EditorView& view, std::optional<CellPosition> cell);
 void HandleViewButtonUp(Editor& editor, EditorView& view);
 
+// A right press in the main view makes the part in the cell under it (none
+// off the view's cells) the current part; it puts nothing and leaves the mark
+// and the left button's drag as they are.
+void HandleViewRightButtonDown(Editor& editor, EditorView& view, std::optional<CellPosition> cell);
+
 // The overview's mouse, given the map cell under the pointer. A press jumps
 // the view so that the cell shows at view column 8, row 4, as near as the
 // map's edges allow; a move while the button is held jumps again whenever that

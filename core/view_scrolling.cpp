@@ -2,6 +2,7 @@
 #include "core/view_scrolling.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "core/selection.h"
@@ -78,4 +79,17 @@ void JumpViewTo(Editor& editor, EditorView& view, CellPosition origin) {
 void ResetViewOrigin(Editor& editor, EditorView& view) {
     editor.origin = {0, MAX_ORIGIN_ROW};
     view.ScrollBarsMoved(editor.origin);
+}
+
+void HandleViewWheel(Editor& editor, EditorView& view, int notches, bool across) {
+    const ScrollStep step = notches > 0 ? ScrollStep::LineBack : ScrollStep::LineForward;
+    // Past the map's length every further line changes nothing.
+    const int lines = std::min(std::abs(notches), MAP_COLUMNS);
+    for (int i = 0; i < lines; ++i) {
+        if (across) {
+            HandleHorizontalScroll(editor, view, step, 0);
+        } else {
+            HandleVerticalScroll(editor, view, step, 0);
+        }
+    }
 }

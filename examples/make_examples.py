@@ -131,6 +131,17 @@ SKY_MARK = (176, 212, 240)
 # Least colour distance (CIE L*a*b*) between any swatch and the frame swatch.
 FRAME_CLEARANCE = 45.0
 
+# The editor's frame around the chosen part and the marked cells, and the
+# border of a tile that it covers: every pixel there must differ from it by
+# more than SELECTION_CLEARANCE in at least one channel, so the frame shows.
+SELECTION_PINK = (255, 0, 128)
+SELECTION_WIDTH = 4
+SELECTION_CLEARANCE = 64
+
+
+def far_from_selection(colour):
+    return max(abs(a - b) for a, b in zip(colour, SELECTION_PINK)) > SELECTION_CLEARANCE
+
 # The pictured parts of the first sheet row, each with its named colours.
 GRASS = (84, 176, 64)
 GRASS_DARK = (48, 120, 40)
@@ -178,10 +189,12 @@ def colour_distance(a, b):
 def spread_colours(count, keep_away_from):
     """Greedy farthest-point choice from a grid of colours: each new colour is the
     one farthest from everything chosen so far, so neighbouring codes differ most.
-    Nothing near the frame red is offered, so the overview's view frame stands out."""
+    Nothing near the frame red is offered, so the overview's view frame stands out,
+    nor a colour whose tile the editor's selection frame would vanish on."""
     levels = range(0, 256, 17)
     candidates = [(r, g, b) for r in levels for g in levels for b in levels
-                  if colour_distance((r, g, b), FRAME_RED) >= FRAME_CLEARANCE]
+                  if colour_distance((r, g, b), FRAME_RED) >= FRAME_CLEARANCE
+                  and far_from_selection((r, g, b)) and far_from_selection(shade_of((r, g, b)))]
     labs = {c: srgb_to_lab(c) for c in candidates}
     nearest = {c: min(math.dist(labs[c], srgb_to_lab(k)) for k in keep_away_from)
                for c in candidates}
@@ -450,6 +463,20 @@ def check_colours(colours):
     return closest, nearest_frame
 
 
+def check_selection_frame(sheet):
+    """Stops the run when a pixel of a tile's border, where the editor draws its
+    selection frame, comes too close to the frame's colour to see the frame on it."""
+    for code in range(TILE_CODE_COUNT):
+        left = TILE_SIZE * (code % SHEET_COLUMNS)
+        top = TILE_SIZE * (code // SHEET_COLUMNS)
+        for y in range(TILE_SIZE):
+            for x in range(TILE_SIZE):
+                inner = SELECTION_WIDTH <= min(x, y, TILE_SIZE - 1 - x, TILE_SIZE - 1 - y)
+                colour = sheet.palette.colours[sheet.pixels[top + y][left + x]]
+                assert inner or far_from_selection(colour), \
+                    "the selection frame vanishes on part %d at (%d, %d)" % (code, x, y)
+
+
 def bmp_bytes(sheet):
     """An uncompressed bottom-up 8-bit BMP with a 256-entry palette."""
     colours = sheet.palette.colours + [BLACK] * (256 - len(sheet.palette.colours))
@@ -561,6 +588,7 @@ def map_document_bytes(grid):
 def outputs():
     sheet, colours = make_sheet()
     closest, nearest_frame = check_colours(colours)
+    check_selection_frame(sheet)
     print("closest swatches: codes %d and %d, %.1f apart; frame red at least %.1f away"
           % (closest[1], closest[2], closest[0], nearest_frame))
     document = map_document_bytes(make_map())

@@ -1,6 +1,8 @@
 // The editor's file operations, with the one warning of each failure.
 #include "formats/editor_files.h"
 
+#include <string>
+
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 
@@ -10,23 +12,28 @@ FilePath Cp932(std::string_view path) {
     return {path, PathKind::Cp932Text};
 }
 
-// The editor tells its user one of three things.
-EditorFileResult Warning(const OperationOutcome& outcome) {
+// The editor tells its user one of three things, and behind them which file
+// and why.
+EditorFileResult Warning(const OperationOutcome& outcome, std::string_view readKind) {
+    FileWarning warning = FileWarning::None;
     switch (outcome.failedStep) {
         case OperationOutcome::Step::Done:
             return {};
         case OperationOutcome::Step::Read:
-            return {FileWarning::FileMissing};
+            warning = FileWarning::FileMissing;
+            break;
         case OperationOutcome::Step::Format:
-            return {FileWarning::WrongFormat};
+            warning = FileWarning::WrongFormat;
+            break;
         case OperationOutcome::Step::Write:
-            return {FileWarning::WriteFailed};
+            warning = FileWarning::WriteFailed;
+            break;
     }
-    return {FileWarning::FileMissing};
+    return {warning, DescribeOutcome(outcome, readKind)};
 }
 
-EditorMapRead TakeMap(const MapFileRead& read) {
-    EditorMapRead taken{Warning(read.outcome)};
+EditorMapRead TakeMap(const MapFileRead& read, std::string_view readKind) {
+    EditorMapRead taken{Warning(read.outcome, readKind)};
     if (taken.Done()) {
         taken.map = read.parse.map;
     }
@@ -36,17 +43,20 @@ EditorMapRead TakeMap(const MapFileRead& read) {
 }  // namespace
 
 EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map) {
-    return Warning(WriteMapDocument(Cp932(path), map));
+    return Warning(WriteMapDocument(Cp932(path), map), "");
 }
 
 EditorMapRead LoadMapDocument(std::string_view path) {
-    return TakeMap(ReadMapDocument(Cp932(path)));
+    return TakeMap(ReadMapDocument(Cp932(path)), "map document");
 }
 
 EditorMapRead ImportPage(std::string_view path) {
-    return TakeMap(ReadPage(Cp932(path)));
+    return TakeMap(ReadPage(Cp932(path)), "page");
 }
 
-EditorFileResult ExportPage(const MapCodes& map) {
-    return Warning(WritePage(Cp932(TEMPLATE_NAME), Cp932(PAGE_NAME), map));
+EditorFileResult ExportPage(const MapCodes& map, std::string_view folder) {
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
+    const std::string templatePath = prefix + TEMPLATE_NAME;
+    const std::string pagePath = prefix + PAGE_NAME;
+    return Warning(WritePage(Cp932(templatePath), Cp932(pagePath), map), "template");
 }

@@ -1,10 +1,11 @@
 // The editor's four file operations on a map, on code page 932 paths: each
 // runs one operation of map_files.h and gives which of the editor's three
-// warnings its failure calls for (the system's cause is kvdtool's to tell).
+// warnings its failure calls for, with the details kvdtool would tell.
 // Nothing is shown here, and a failure leaves every file as it was.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/map_grid.h"
@@ -21,6 +22,7 @@ enum class FileWarning {
 
 struct EditorFileResult {
     FileWarning warning = FileWarning::None;
+    std::string details;  // the file's name and the cause, as kvdtool tells them
     bool Done() const { return warning == FileWarning::None; }
 };
 
@@ -36,5 +38,6 @@ EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map);
 EditorMapRead LoadMapDocument(std::string_view path);
 EditorMapRead ImportPage(std::string_view path);
 
-// Reads "pelio.kvt" and writes "game.html", both in the current folder.
-EditorFileResult ExportPage(const MapCodes& map);
+// Reads "pelio.kvt" and writes "game.html", both in folder (the current
+// folder when empty).
+EditorFileResult ExportPage(const MapCodes& map, std::string_view folder);

@@ -110,3 +110,22 @@ OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCo
         return OutOfMemory(OperationOutcome::Step::Write, pagePath);
     }
 }
+
+std::string DescribeOutcome(const OperationOutcome& outcome, std::string_view readKind) {
+    switch (outcome.failedStep) {
+        case OperationOutcome::Step::Done:
+            return {};
+        case OperationOutcome::Step::Read:
+            return outcome.path + ": cannot read the " + std::string(readKind) + ": " +
+                   DescribeFileOutcome(outcome.file);
+        case OperationOutcome::Step::Format:
+            return outcome.path + ": " + DescribeFormatProblem(outcome.format);
+        case OperationOutcome::Step::Write:
+            // The cause says itself where the old content went when it could not stay.
+            return outcome.path + ": cannot write it: " + DescribeFileOutcome(outcome.file) +
+                   (outcome.file.keptIn.empty() && !outcome.file.replacedUnsynced
+                        ? "; the old file, if any, is kept"
+                        : "");
+    }
+    return {};
+}

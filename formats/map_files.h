@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formats/map_parse.h"
 #include "platform/file_io.h"
@@ -31,6 +32,12 @@ MapFileRead ReadMapDocument(FilePath path);
 MapFileRead ReadPage(FilePath path);
 
 OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map);
+
+// The failure in plain words, naming the file, what was being done and why,
+// e.g. "map.kvd: cannot write it: Permission denied; the old file, if any, is
+// kept"; readKind ("map document", "template", ...) names a file that was
+// read. Empty for an outcome that succeeded.
+std::string DescribeOutcome(const OperationOutcome& outcome, std::string_view readKind);
 
 // Reads the template, then writes the page; the template may be the page itself.
 OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCodes& map);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <deque>
+#include <string>
 
 #include "platform/cp932.h"
 #include "platform/file_dialog_script.h"
@@ -38,14 +39,6 @@ QString NativeName(std::string_view path) {
 }
 
 // The full path of a chosen file, when code page 932 writes it exactly within the limit.
-FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes) {
-    std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
-    if (!path || path->size() > maxPathBytes) {
-        return {FileDialogEnd::UnusableName, {}};
-    }
-    return {FileDialogEnd::Chosen, std::move(*path)};
-}
-
 QString FileText(std::string_view text) {
     return DecodeCp932(text).value_or(QString());
 }
@@ -84,6 +77,44 @@ QString ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
         return QString();
     }
     return dialog.selectedFiles().first();
+}
+
+// The name with each character that code page 932 cannot write shown as "?",
+// and the first of them by its Unicode number.
+std::string WhyNotCp932(const QString& name) {
+    std::string shown;
+    std::string first;
+    for (const uint codePoint : name.toUcs4()) {
+        const QString character =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+        const std::optional<std::string> encoded = EncodeCp932(character);
+        if (encoded) {
+            shown += *encoded;
+        } else {
+            shown += '?';
+            if (first.empty()) {
+                first = QString::asprintf("U+%04X", codePoint).toStdString();
+            }
+        }
+    }
+    return shown + ": code page 932 cannot write the character " + first +
+           " (shown as \"?\") in this name";
+}
+
+// A choice as the editor takes it, or why it cannot: the details of the warning.
+FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes) {
+    std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
+    if (!path) {
+        return {FileDialogEnd::UnusableName, {}, WhyNotCp932(file.absoluteFilePath())};
+    }
+    if (path->size() > maxPathBytes) {
+        return {FileDialogEnd::UnusableName,
+                {},
+                *path + ": the path is " + std::to_string(path->size()) +
+                    " bytes long in code page 932, over the " + std::to_string(maxPathBytes) +
+                    " bytes a path may have"};
+    }
+    return {FileDialogEnd::Chosen, std::move(*path), {}};
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ enum class FileDialogEnd {
 struct FileDialogResult {
     FileDialogEnd end;
     std::string path;  // the chosen file's full path, when Chosen
+    // For UnusableName, in plain words: the first character that code page
+    // 932 cannot write, or the path's length over the limit.
+    std::string unusableWhy = {};
 };
 
 // The open dialog also takes the name of a file that does not exist; the save

@@ -13,8 +13,8 @@ std::deque<MessageBoxAnswer> QueuedAnswers;
 std::vector<AskedMessageBox> AskedBoxes;
 
 MessageBoxAnswer AnswerFromScript(std::string_view text, std::string_view caption,
-                                  MessageBoxKind kind) {
-    AskedBoxes.push_back({std::string(text), std::string(caption), kind});
+                                  MessageBoxKind kind, std::string_view details) {
+    AskedBoxes.push_back({std::string(text), std::string(caption), kind, std::string(details)});
     RunWhileScriptedModalIsOpen();
     if (kind == MessageBoxKind::Warning) {
         return MessageBoxAnswer::Ok;
@@ -30,10 +30,10 @@ MessageBoxAnswer AnswerFromScript(std::string_view text, std::string_view captio
 }  // namespace
 
 MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-                                MessageBoxKind kind) {
+                                MessageBoxKind kind, std::string_view details) {
     const ModalBlock block(owner);
     if (ScriptRunning) {
-        return AnswerFromScript(text, caption, kind);
+        return AnswerFromScript(text, caption, kind, details);
     }
     ShowChangedSurfaces();
     const WindowRecord* record = FindWindowRecord(owner);
@@ -48,6 +48,9 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
     QMessageBox box(question ? QMessageBox::NoIcon : QMessageBox::Warning, ScreenText(caption),
                     ScreenText(text), buttons, parent);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    if (!details.empty()) {
+        box.setDetailedText(ScreenText(details));
+    }
     if (parent != nullptr) {
         box.setWindowModality(Qt::WindowModal);
     }

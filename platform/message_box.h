@@ -14,7 +14,8 @@ enum class MessageBoxKind {
 
 enum class MessageBoxAnswer { Yes, No, Ok, Cancel };
 
-// Modal to owner (to the whole application for NO_WINDOW). Text and caption
-// are code page 932. Changed surfaces are shown before the box opens.
+// Modal to owner (to the whole application for NO_WINDOW). Text, caption and
+// details are code page 932; details, when there are any, are shown behind
+// the box's details button. Changed surfaces are shown before the box opens.
 MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-                                MessageBoxKind kind);
+                                MessageBoxKind kind, std::string_view details = {});

@@ -12,7 +12,11 @@ struct AskedMessageBox {
     std::string text;
     std::string caption;
     MessageBoxKind kind;
-    bool operator==(const AskedMessageBox&) const = default;
+    std::string details = {};
+    // The box as the user first sees it; its details are compared on their own.
+    bool operator==(const AskedMessageBox& other) const {
+        return text == other.text && caption == other.caption && kind == other.kind;
+    }
 };
 
 void StartMessageBoxScript();

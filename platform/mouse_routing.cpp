@@ -1,22 +1,68 @@
+// Mouse messages: each goes to the window under the pointer, at the client
+// pixel the screen shows there.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
 #include <QtMath>
 
 #include "platform/platform_internal.h"
 
 namespace {
 
-// Qt's widgets get the pointer rounded to whole pixels of the window's own; on
-// a scaled screen it lies between them, and rounding would hand a press on the
-// right or bottom half of a pixel to the next one. The top-level window's
-// event still has the exact position.
-QPointF ExactPointer;
+// Qt hands widgets the pointer rounded to whole pixels of the window's own,
+// and its global position goes through the window's rounded place on the
+// screen; on a scaled screen both can miss the device pixel by one. The
+// top-level window's event still has the exact position in its own device
+// pixels.
+struct DevicePointer {
+    QPointer<QWindow> window;
+    QPoint pixel;
+    QPointF global;
+};
+DevicePointer LastDevicePointer;
 
-QPointF PointerOf(const QMouseEvent& event) {
-    const QPointF rounded = event.globalPosition();
-    const bool same =
-        qAbs(ExactPointer.x() - rounded.x()) <= 0.5 && qAbs(ExactPointer.y() - rounded.y()) <= 0.5;
-    return same ? ExactPointer : rounded;
+// The parts of a notch that a smooth wheel has turned so far, in eighths of a degree.
+QPoint UnspentWheel;
+
+void NoteDevicePointer(QWindow& window, const QMouseEvent& event) {
+    const QPointF device = event.position() * window.devicePixelRatio();
+    LastDevicePointer = {&window, QPoint(qFloor(device.x() + 1e-6), qFloor(device.y() + 1e-6)),
+                         event.globalPosition()};
+}
+
+// The window's exact pointer, when the widget's event is the one it noted.
+const DevicePointer* ExactPointerOf(const QMouseEvent& event) {
+    const QPointF global = event.globalPosition();
+    const QPointF noted = LastDevicePointer.global;
+    const bool same = LastDevicePointer.window != nullptr && qAbs(noted.x() - global.x()) <= 1 &&
+                      qAbs(noted.y() - global.y()) <= 1;
+    return same ? &LastDevicePointer : nullptr;
+}
+
+// The client pixel of under that the pointer is on: the one the device pixel
+// under it shows, when the exact pointer is known in under's own window.
+QPoint ClientPixelUnder(const QWidget& under, const QMouseEvent& event) {
+    const DevicePointer* exact = ExactPointerOf(event);
+    if (exact != nullptr && under.window()->windowHandle() == exact->window) {
+        const DevicePlacement placement = DevicePlacementOf(under);
+        return {ClientPixelAt(exact->pixel.x(), placement.origin.x(), placement.scale),
+                ClientPixelAt(exact->pixel.y(), placement.origin.y(), placement.scale)};
+    }
+    const QPointF local = under.mapFromGlobal(event.globalPosition());
+    return {qFloor(local.x()), qFloor(local.y())};
+}
+
+// The widget that shows the device pixel under the pointer.
+QWidget* WidgetUnderPointer(const QMouseEvent& event) {
+    QPointF global = event.globalPosition();
+    if (const DevicePointer* exact = ExactPointerOf(event)) {
+        const qreal scale = exact->window->devicePixelRatio();
+        global = exact->window->mapToGlobal((QPointF(exact->pixel) + QPointF(0.5, 0.5)) / scale);
+    }
+    return QApplication::widgetAt(QPoint(qFloor(global.x()), qFloor(global.y())));
 }
 
 // Qt sends every mouse event to the widget that got the press until the
@@ -29,10 +75,13 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
     MessageKind kind = MessageKind::MouseMove;
     switch (event.type()) {
         case QEvent::MouseButtonPress:
-            if (event.button() != Qt::LeftButton) {
+            if (event.button() == Qt::LeftButton) {
+                kind = MessageKind::LeftButtonDown;
+            } else if (event.button() == Qt::RightButton) {
+                kind = MessageKind::RightButtonDown;
+            } else {
                 return;
             }
-            kind = MessageKind::LeftButtonDown;
             break;
         case QEvent::MouseButtonRelease:
             if (event.button() != Qt::LeftButton) {
@@ -46,14 +95,53 @@ void RouteToWindowUnderPointer(const QMouseEvent& event) {
             // A double click has already arrived as its second press.
             return;
     }
-    const QPointF global = PointerOf(event);
-    QWidget* under = QApplication::widgetAt(QPoint(qFloor(global.x()), qFloor(global.y())));
+    QWidget* under = WidgetUnderPointer(event);
     const WindowHandle target = WindowOfClient(under);
     if (target == NO_WINDOW || BlockedByModal(target)) {
         return;
     }
-    const QPointF local = under->mapFromGlobal(global);
-    DeliverMessage(target, {.kind = kind, .x = qFloor(local.x()), .y = qFloor(local.y())});
+    const QPoint pixel = ClientPixelUnder(*under, event);
+    DeliverMessage(target, {.kind = kind, .x = pixel.x(), .y = pixel.y()});
+}
+
+// The window whose client area is the widget or holds it as a scroll bar.
+WindowHandle WindowOfClientOrBar(const QWidget* widget) {
+    const WindowHandle window = WindowOfClient(widget);
+    if (window != NO_WINDOW || qobject_cast<const QScrollBar*>(widget) == nullptr) {
+        return window;
+    }
+    return WindowOfClient(widget->parentWidget());
+}
+
+// A wheel turned over a client area or its scroll bars goes to that window in
+// whole notches, not to the bar, which would move several lines a notch. A
+// smooth wheel's parts add up until they make a notch.
+bool RouteWheel(QWidget& receiver, const QWheelEvent& event) {
+    const WindowHandle target = WindowOfClientOrBar(&receiver);
+    if (target == NO_WINDOW) {
+        return false;
+    }
+    if (BlockedByModal(target)) {
+        return true;
+    }
+    const QPoint delta = event.angleDelta();
+    const bool across = delta.x() != 0 || event.modifiers().testFlag(Qt::ShiftModifier);
+    UnspentWheel += delta;
+    const int eighths =
+        across ? (delta.x() != 0 ? UnspentWheel.x() : UnspentWheel.y()) : UnspentWheel.y();
+    const int notches = eighths / QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0) {
+        return true;
+    }
+    UnspentWheel = QPoint();
+    const WindowRecord* record = FindWindowRecord(target);
+    const QPoint local = record->client->mapFromGlobal(event.globalPosition()).toPoint();
+    DeliverMessage(target, {.kind = MessageKind::MouseWheel,
+                            .x = local.x(),
+                            .y = local.y(),
+                            .wheelNotches = notches,
+                            .wheelAcross = across});
+    return true;
 }
 
 class MouseRouter : public QObject {
@@ -62,6 +150,10 @@ class MouseRouter : public QObject {
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && receiver->isWidgetType()) {
+            return RouteWheel(*static_cast<QWidget*>(receiver),
+                              *static_cast<const QWheelEvent*>(event));
+        }
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
@@ -72,7 +164,8 @@ class MouseRouter : public QObject {
                 return false;
         }
         if (receiver->isWindowType()) {
-            ExactPointer = static_cast<const QMouseEvent*>(event)->globalPosition();
+            NoteDevicePointer(*static_cast<QWindow*>(receiver),
+                              *static_cast<const QMouseEvent*>(event));
             return false;
         }
         const auto* widget = qobject_cast<const QWidget*>(receiver);

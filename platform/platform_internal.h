@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
 #include <QScrollBar>
 #include <QString>
+#include <QtMath>
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -33,8 +35,28 @@
 // The image must be in QImage::Format_RGB32 and stay unshared from now on.
 PixelPlane PlaneOf(QImage& image);
 
+// Where a client area lies on its top-level window's device pixels: on a
+// scaled screen its (0, 0) may fall between two of them.
+struct DevicePlacement {
+    qreal scale = 1;  // device pixels to a client pixel
+    QPointF origin;   // the client's (0, 0) in the window's device pixels
+};
+DevicePlacement DevicePlacementOf(const QWidget& client);
+
+// The client pixel that a device pixel of the window shows, along one axis:
+// the one its centre lies in. Painting and the pointer both go by it, so that
+// a press lands on what the pixel under it shows at any scale.
+inline int ClientPixelAt(int device, qreal origin, qreal scale) {
+    return qFloor((device + 0.5 - origin) / scale);
+}
+
+// The first device pixel that shows client pixel, or a later one, along one axis.
+inline int FirstDevicePixelOf(int client, qreal origin, qreal scale) {
+    return qCeil(origin + client * scale - 0.5);
+}
+
 // The client area: shows the window's surface, scaled as a whole (nearest
-// pixel) on a scaled screen so that pixel art stays crisp. Drawing writes the
+// pixel, by ClientPixelAt) on a scaled screen so that pixel art stays crisp. Drawing writes the
 // surface through its plane alone; nothing else may write it or copy it.
 class ClientWidget : public QWidget {
   public:
@@ -73,7 +95,8 @@ struct WindowRecord {
     ClientWidget* client;
     PixelRect changed = NOTHING_CHANGED;  // the part of the surface not yet on the screen
     QPoint outerTopLeft;                  // where the frame's corner was asked to be
-    QMargins knownFrame;                  // the frame's size when the corner was last kept
+    WindowHandle keptOnScreenOf = NO_WINDOW;
+    QMargins knownFrame;  // the frame's size when the corner was last kept
     bool paintPending = false;
     bool awaitingFirstExposure = false;
     bool destroying = false;

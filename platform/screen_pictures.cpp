@@ -1,8 +1,10 @@
 #include "platform/screen_pictures.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QBuffer>
 #include <QDialog>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/platform_internal.h"
@@ -25,10 +27,34 @@ ScreenPicture ShownClientPicture(WindowHandle window) {
     if (record == nullptr) {
         return {};
     }
-    const QImage image = record->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ScreenPicture picture{image.width(), image.height(), {}};
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    // The window's own surface as it went to the screen, not the widget
+    // drawn afresh: on a scaled screen only it shows where the client starts
+    // between device pixels.
+    const ClientWidget& client = *record->client;
+    // The surface exists once the window system has exposed the window.
+    QCoreApplication::processEvents();
+    const QPaintDevice* surface = record->frame->backingStore()->paintDevice();
+    if (surface == nullptr || surface->devType() != QInternal::Image) {
+        return {};
+    }
+    const QImage image = static_cast<const QImage*>(surface)->convertToFormat(QImage::Format_RGB32);
+    const DevicePlacement placement = DevicePlacementOf(client);
+    const qreal scale = placement.scale;
+    const QPointF origin = placement.origin;
+    const int left = FirstDevicePixelOf(0, origin.x(), scale);
+    const int top = FirstDevicePixelOf(0, origin.y(), scale);
+    const int right =
+        std::min(FirstDevicePixelOf(client.width(), origin.x(), scale), image.width());
+    const int bottom =
+        std::min(FirstDevicePixelOf(client.height(), origin.y(), scale), image.height());
+    ScreenPicture picture{.width = right - left,
+                          .height = bottom - top,
+                          .scale = scale,
+                          .firstCentreX = (left + 0.5 - origin.x()) / scale,
+                          .firstCentreY = (top + 0.5 - origin.y()) / scale,
+                          .pixels = {}};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
             picture.pixels.push_back(ColourOfPixel(image.pixel(x, y)));
         }
     }

@@ -10,10 +10,16 @@
 #include "platform/window.h"
 
 // The client area as the screen shows it, in the screen's own pixels (twice
-// the client's on a screen scaled by 2), scroll bars included.
+// the client's on a screen scaled by 2), scroll bars included: the pixels of
+// the window's surface on the screen whose centres lie in the client area.
 struct ScreenPicture {
     int width = 0;
     int height = 0;
+    double scale = 1;  // screen pixels to a client pixel
+    // Where the centre of the picture's top-left pixel lies in the client, in
+    // client pixels.
+    double firstCentreX = 0.5;
+    double firstCentreY = 0.5;
     std::vector<Colour> pixels;  // row by row
     Colour Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };

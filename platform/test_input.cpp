@@ -51,8 +51,12 @@ void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
 
 void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     if (const WindowRecord* record = FindWindowRecord(window)) {
-        const qreal scale = record->client->devicePixelRatioF();
-        SendClientMouseInput(window, input, QPointF(x / scale, y / scale));
+        // The device pixel's top-left corner, as the window system gives it.
+        const DevicePlacement placement = DevicePlacementOf(*record->client);
+        const QPointF first(FirstDevicePixelOf(0, placement.origin.x(), placement.scale),
+                            FirstDevicePixelOf(0, placement.origin.y(), placement.scale));
+        const QPointF device = first + QPointF(x, y);
+        SendClientMouseInput(window, input, (device - placement.origin) / placement.scale);
     }
 }
 

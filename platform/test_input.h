@@ -11,9 +11,10 @@ enum class MouseInput { LeftPress, Move, LeftRelease };
 // the pointer's, so a move with the button held goes where a drag goes.
 void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);
 
-// At pixel (x, y) of the client area as the screen shows it: on a screen
-// scaled by 2 that is client pixel (x / 2, y / 2), and the window system
-// hands the program the position between client pixels.
+// At pixel (x, y) of the client area as the screen shows it, the pixels of
+// ShownClientPicture: on a screen scaled by 2 that is client pixel
+// (x / 2, y / 2), and the window system hands the program the position
+// between client pixels.
 void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y);
 
 // A line or page request, as a click on an arrow or in the trough; Top and

@@ -7,12 +7,15 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "platform/cp932.h"
 #include "platform/platform_internal.h"
+#include "platform/window_placement.h"
 
 void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
 
@@ -30,6 +33,32 @@ void DefaultHandling(WindowHandle window, const WindowMessage& message) {
     }
 }
 
+// The asked corner of the frame, moved where the whole frame, as far as its
+// size is known, lies in the available area of the screen it is kept on.
+QPoint CornerOnScreen(const WindowRecord& record) {
+    const WindowRecord* other = FindWindowRecord(record.keptOnScreenOf);
+    if (other == nullptr) {
+        return record.outerTopLeft;
+    }
+    const QScreen* screen = other->frame->screen();
+    if (screen == nullptr) {
+        return record.outerTopLeft;
+    }
+    const QRect area = screen->availableGeometry();
+    // At a fractional scale the screen's and the frame's sizes in whole
+    // window pixels are rounded either way from the device's: one window pixel
+    // less on the right and at the bottom keeps every device pixel on the screen.
+    const qreal scale = screen->devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    const QSize size = record.frame->windowHandle()->frameGeometry().size();
+    const QPoint asked = record.outerTopLeft;
+    const PixelRect kept =
+        KeptInside({asked.x(), asked.y(), asked.x() + size.width(), asked.y() + size.height()},
+                   {area.left(), area.top(), area.left() + area.width() - rounding,
+                    area.top() + area.height() - rounding});
+    return {kept.left, kept.top};
+}
+
 // Qt puts the client area, not the frame, at the asked corner, and a window
 // manager frames a window only as it maps it and tells the frame's size a
 // little later. Each time the frame's size is newly known the window is asked
@@ -42,9 +71,34 @@ void KeepOuterCorner(WindowRecord& record) {
         return;
     }
     record.knownFrame = frame;
-    if (window->framePosition() != record.outerTopLeft) {
-        window->setPosition(record.outerTopLeft + QPoint(frame.left(), frame.top()));
+    const QPoint corner = CornerOnScreen(record);
+    if (window->framePosition() != corner) {
+        window->setPosition(corner + QPoint(frame.left(), frame.top()));
     }
+}
+
+// On a scaled screen the menu bar is made a little taller where that puts
+// the client area's top on a whole device pixel: a device pixel half on the
+// bar and half on the client would show one of them and could not tell which
+// a press on it meant.
+void StartClientOnDevicePixel(FrameWidget& frame) {
+    QWidget* bar = frame.menuWidget();
+    const qreal scale = frame.devicePixelRatioF();
+    if (bar == nullptr || scale == 1) {
+        return;
+    }
+    const int natural = bar->sizeHint().height();
+    int best = natural;
+    qreal bestLeftOver = 1;
+    for (int height = natural; height < natural + 8; ++height) {
+        const qreal device = height * scale;
+        const qreal leftOver = device - std::floor(device);
+        if (leftOver < bestLeftOver - 1e-9) {
+            best = height;
+            bestLeftOver = leftOver;
+        }
+    }
+    bar->setFixedHeight(best);
 }
 
 void DeliverPendingPaint(WindowHandle window) {
@@ -81,9 +135,47 @@ ClientWidget::ClientWidget(int width, int height) : surface_(width, height, QIma
     setMouseTracking(true);
 }
 
+DevicePlacement DevicePlacementOf(const QWidget& client) {
+    const qreal scale = client.devicePixelRatioF();
+    return {scale, QPointF(client.mapTo(client.window(), QPoint(0, 0))) * scale};
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    const QRect rect = event->rect();
+    const DevicePlacement placement = DevicePlacementOf(*this);
+    if (placement.scale == 1) {
+        painter.drawImage(rect, surface_, rect);
+        return;
+    }
+    // Qt's own scaling rounds where the client starts and leaves out or
+    // doubles device pixels at a fractional scale: the device pixels are
+    // filled here, one by one, and handed over unscaled.
+    const qreal scale = placement.scale;
+    const QPointF origin = placement.origin;
+    const int left = FirstDevicePixelOf(rect.left(), origin.x(), scale);
+    const int top = FirstDevicePixelOf(rect.top(), origin.y(), scale);
+    const int right = FirstDevicePixelOf(rect.right() + 1, origin.x(), scale);
+    const int bottom = FirstDevicePixelOf(rect.bottom() + 1, origin.y(), scale);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    std::vector<int> columns(static_cast<std::size_t>(right - left));
+    for (int x = left; x < right; ++x) {
+        columns[static_cast<std::size_t>(x - left)] =
+            std::clamp(ClientPixelAt(x, origin.x(), scale), 0, surface_.width() - 1);
+    }
+    QImage shown(right - left, bottom - top, QImage::Format_RGB32);
+    for (int y = top; y < bottom; ++y) {
+        const int row = std::clamp(ClientPixelAt(y, origin.y(), scale), 0, surface_.height() - 1);
+        const auto* from = reinterpret_cast<const QRgb*>(surface_.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y - top));
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            to[x] = from[columns[x]];
+        }
+    }
+    shown.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF((left - origin.x()) / scale, (top - origin.y()) / scale), shown);
 }
 
 FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
@@ -197,8 +289,10 @@ WindowHandle CreateAppWindow(const WindowDescription& description) {
     record->frame = frame;
     record->client = client;
     record->outerTopLeft = outerTopLeft;
+    record->keptOnScreenOf = description.keptOnScreenOf;
     if (description.menu != nullptr) {
         BuildMenuBar(window, *record, *description.menu);
+        StartClientOnDevicePixel(*frame);
     }
     Windows.emplace(window, std::move(record));
     DeliverMessage(window, {.kind = MessageKind::Create});
@@ -214,6 +308,15 @@ void ShowAppWindow(WindowHandle window) {
     // the window system has exposed it.
     record->paintPending = true;
     record->awaitingFirstExposure = true;
+    // Its size is known once its layout has run, and a frame the manager adds
+    // later places it again.
+    record->frame->layout()->activate();
+    // On a scaled screen Qt asks the manager for sizes in steps of a scaled
+    // pixel counted from nothing, and a manager that keeps to the steps
+    // rounds the fixed size down to one (135 device rows to 134 at 1.5);
+    // counted from the fixed size itself, the fixed size is a step.
+    record->frame->setBaseSize(record->frame->minimumSize());
+    record->frame->move(CornerOnScreen(*record));
     record->frame->show();
 }
 

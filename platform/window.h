@@ -35,6 +35,9 @@ enum class MessageKind {
     LeftButtonDown,
     MouseMove,
     LeftButtonUp,
+    RightButtonDown,
+    // The wheel turned over the client area or one of its scroll bars.
+    MouseWheel,
 };
 
 struct WindowMessage {
@@ -44,6 +47,10 @@ struct WindowMessage {
     int thumbPosition = 0;                         // the two scrolls
     int x = 0;                                     // mouse: client pixels
     int y = 0;
+    // MouseWheel: whole notches, positive away from the user (up, or left),
+    // and whether they ask for columns (a sideways wheel, or Shift held).
+    int wheelNotches = 0;
+    bool wheelAcross = false;
 };
 
 // Returns whether it handled the message; what it leaves goes to the default
@@ -61,10 +68,15 @@ struct WindowDescription {
     const MenuTemplate* menu = nullptr;
     const IconImage* icon = nullptr;
     bool minimizeBox = false;
+    // The frame is moved the least distance that puts it wholly inside the
+    // available area of this window's screen, once its size is known; as
+    // asked for NO_WINDOW.
+    WindowHandle keptOnScreenOf = NO_WINDOW;
 };
 
 // The window is created hidden with a client area of exactly the given size
-// that the user cannot resize; Create reaches the procedure before this
+// that the user cannot resize, and tells the window manager so (its minimum
+// and maximum sizes are that size); Create reaches the procedure before this
 // returns. NO_WINDOW when the procedure destroyed the window during Create.
 WindowHandle CreateAppWindow(const WindowDescription& description);
 

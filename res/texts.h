@@ -78,3 +78,7 @@ inline constexpr std::string_view RECOVERY_WARNING =
     "\x95\x9c\x8c\xb3\x97p\x82\xcc\x92n\x90}"
     "\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9"
     "\x82\xf1  ";
+
+// "すべてのファイル (*.*)": the last file type of the Open and Save As dialogs.
+inline constexpr std::string_view ALL_FILES_FILTER =
+    "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)";

@@ -9,6 +9,7 @@
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
 #include "formats/page_import.h"
+#include "platform/file_dialog.h"
 #include "platform/file_presence.h"
 #include "res/texts.h"
 #include "win/edit_state.h"
@@ -35,7 +36,7 @@ std::string_view WarningText(FileWarning warning) {
 // True when the operation was done; otherwise its one warning has been shown.
 bool Done(const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(WarningText(result.warning));
+        ShowWarning(WarningText(result.warning), result.details);
     }
     return result.Done();
 }
@@ -170,6 +171,7 @@ void SaveDocumentAs(EditorSession& session) {
 
 void ExportGamePage(EditorSession& session) {
     if (AskQuestion(EXPORT_QUESTION)) {
-        Done(ExportPage(session.editor.map));
+        // Named in full, so that a warning tells which folder it looked in.
+        Done(ExportPage(session.editor.map, CurrentFolder().value_or("")));
     }
 }

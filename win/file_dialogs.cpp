@@ -12,8 +12,11 @@
 namespace {
 
 // The patterns match without regard to case, so "*.KVD" lists "map.kvd" too.
-constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
-constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}};
+// Last, every file, for a map saved under a name without an extension; its
+// pattern is "*", since "*.*" would want a dot in the name.
+constexpr FileTypeFilter ALL_FILES = {ALL_FILES_FILTER, "*"};
+constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, ALL_FILES};
+constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}, ALL_FILES};
 
 std::optional<std::string> PathOf(const FileDialogResult& result) {
     switch (result.end) {
@@ -21,7 +24,7 @@ std::optional<std::string> PathOf(const FileDialogResult& result) {
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(UNUSABLE_NAME_WARNING);
+            ShowWarning(UNUSABLE_NAME_WARNING, result.unusableWhy);
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;

@@ -130,6 +130,12 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
         case MessageKind::LeftButtonUp:
             HandleViewButtonUp(editor, view);
             return true;
+        case MessageKind::RightButtonDown:
+            HandleViewRightButtonDown(editor, view, ViewCellAt(message.x, message.y));
+            return true;
+        case MessageKind::MouseWheel:
+            HandleViewWheel(editor, view, message.wheelNotches, message.wheelAcross);
+            return true;
     }
     return false;
 }

@@ -9,13 +9,13 @@
 #include "win/tile_sheet.h"
 #include "win/tool_windows.h"
 
-namespace {
-
 void PaintPalette(WindowHandle window, const EditorSession& session) {
     WindowCanvas canvas(window);
     PaintSheet(canvas, BitmapPixels(session.sheet), 0, 0);
     PaintPartFrame(canvas, session.editor.part);
 }
+
+namespace {
 
 // A press on a tile makes its part the current one; a press anywhere else
 // picks and draws nothing.

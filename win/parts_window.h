@@ -5,6 +5,7 @@
 #include "core/editor.h"
 #include "platform/canvas.h"
 #include "platform/window.h"
+#include "win/editor_session.h"
 
 // Grays the palette's menu item, then opens the palette with its left edge on
 // the main window's right edge and the tops level. Closing it enables the
@@ -12,6 +13,10 @@
 void OpenPartsWindow();
 
 bool PartsWindowProc(WindowHandle window, const WindowMessage& message);
+
+// The sheet's tiles with the frame around the current part; nothing when the
+// palette is not open.
+void PaintPalette(WindowHandle window, const EditorSession& session);
 
 // The frame around the chosen part's tile; the tile keeps its inner 24 x 24 pixels.
 void PaintPartFrame(Canvas& canvas, PartChoice part);

@@ -15,6 +15,6 @@ MessageBoxAnswer AskQuestionWithCancel(std::string_view text) {
                           MessageBoxKind::QuestionWithCancel);
 }
 
-void ShowWarning(std::string_view text) {
-    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning);
+void ShowWarning(std::string_view text, std::string_view details) {
+    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning, details);
 }

@@ -10,4 +10,5 @@
 bool AskQuestion(std::string_view text);
 // Yes, No or Cancel.
 MessageBoxAnswer AskQuestionWithCancel(std::string_view text);
-void ShowWarning(std::string_view text);
+// details, when given, lie behind the box's details button.
+void ShowWarning(std::string_view text, std::string_view details = {});

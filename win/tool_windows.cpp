@@ -16,6 +16,7 @@ void OpenToolWindow(const ToolWindow& tool) {
         .left = place.left,
         .top = place.top,
         .procedure = tool.procedure,
+        .keptOnScreenOf = windows.main,
     });
     ShowAppWindow(window);
     UpdateAppWindow(window);

@@ -24,9 +24,10 @@ struct ToolWindow {
 };
 
 // Grays the tool's menu item, creates the window from its template with the
-// client size the template gives at its place, stores its handle, then shows
-// it and paints it at once. The handle is stored first so that the window's
-// own paint can already draw through it.
+// client size the template gives at its place, or the least distance from
+// there that keeps the whole frame on the main window's screen, stores its
+// handle, then shows it and paints it at once. The handle is stored first so
+// that the window's own paint can already draw through it.
 void OpenToolWindow(const ToolWindow& tool);
 
 // Enables the tool's menu item again and destroys the window.

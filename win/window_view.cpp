@@ -7,6 +7,7 @@
 #include "win/edit_state.h"
 #include "win/map_view_painting.h"
 #include "win/overview_painting.h"
+#include "win/parts_window.h"
 
 void WindowView::ViewCellsChanged(const Editor& editor) {
     WindowCanvas canvas(session_.windows.main);
@@ -32,6 +33,11 @@ void WindowView::EditCommandsAvailable(bool available) {
 void WindowView::ScrollBarsMoved(CellPosition origin) {
     SetScrollBarThumb(session_.windows.horizontalBar, origin.column);
     SetScrollBarThumb(session_.windows.verticalBar, origin.row);
+}
+
+// A palette that is not open draws nothing.
+void WindowView::PartChosen(const Editor&) {
+    PaintPalette(session_.windows.parts, session_);
 }
 
 // The overview is an observer that does nothing while it is closed: a

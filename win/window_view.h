@@ -15,6 +15,7 @@ class WindowView : public EditorView {
     void RangeFrameShown(const Editor& editor) override;
     void EditCommandsAvailable(bool available) override;
     void ScrollBarsMoved(CellPosition origin) override;
+    void PartChosen(const Editor& editor) override;
     void MapCellChanged(const Editor& editor, CellPosition cell) override;
     void MapChanged(const Editor& editor) override;
     void FrameLeaving(const Editor& editor) override;

@@ -305,3 +305,36 @@ TEST_F(SelectionTest, OverviewPressAndDragJumpTheViewWhileTheButtonIsHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// The right button picks the part a view cell holds, at any state of the left
+// button's mark or drag, and changes nothing else.
+TEST_F(SelectionTest, ARightPressPicksThePartOfTheCellAndLeavesTheRest) {
+    for (const EditMode mode : {EDIT_NONE, EDIT_CELL, EDIT_DRAGGING, EDIT_RANGE}) {
+        Reset();
+        editor.origin = {30, 12};
+        Cell(33, 16) = 47;
+        editor.mode = mode;
+        editor.cursor = {1, 1};
+        editor.buttonHeld = mode == EDIT_DRAGGING;
+        const Editor before = editor;
+
+        HandleViewRightButtonDown(editor, view, CellPosition{3, 4});
+
+        EXPECT_EQ(CurrentPartCode(editor), 47);
+        EXPECT_EQ(view.calls, Requests{"Part 47"});
+        EXPECT_EQ(editor.mode, before.mode);
+        EXPECT_EQ(editor.cursor, before.cursor);
+        EXPECT_EQ(editor.buttonHeld, before.buttonHeld);
+        EXPECT_EQ(editor.origin, before.origin);
+        EXPECT_TRUE(editor.map == before.map) << mode;
+    }
+    // Off the view's cells it picks nothing.
+    Reset();
+    HandleViewRightButtonDown(editor, view, std::nullopt);
+    EXPECT_EQ(CurrentPartCode(editor), 1);
+    EXPECT_TRUE(view.calls.empty());
+}
+
+}  // namespace

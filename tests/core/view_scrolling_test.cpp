@@ -1,5 +1,7 @@
 #include "core/view_scrolling.h"
 
+#include <cstdlib>
+
 #include "tests/core/core_fixture.h"
 
 namespace {
@@ -83,6 +85,47 @@ TEST_F(ViewScrollingTest, RequestAtTheEndStillClearsAndRepaints) {
     EXPECT_EQ(view.calls, expected);
     EXPECT_EQ(editor.origin, (CellPosition{0, 20}));
     EXPECT_EQ(editor.mode, EDIT_NONE);
+}
+
+// Each notch is exactly the bar's line request: the same reports, in order.
+TEST_F(ViewScrollingTest, EachWheelNotchIsALineRequestOfItsBar) {
+    struct Case {
+        int notches;
+        bool across;
+        ScrollStep step;  // the bar's request that one notch is
+        CellPosition end;
+    };
+    const Case cases[] = {
+        {3, false, ScrollStep::LineBack, {40, 7}},
+        {-2, false, ScrollStep::LineForward, {40, 12}},
+        {2, true, ScrollStep::LineBack, {38, 10}},
+        {-1, true, ScrollStep::LineForward, {41, 10}},
+        {-15, false, ScrollStep::LineForward, {40, 20}},
+        {0, false, ScrollStep::LineBack, {40, 10}},
+    };
+    for (const Case& c : cases) {
+        Editor byBar;
+        byBar.origin = {40, 10};
+        RecordingView barView;
+        for (int i = 0; i < std::abs(c.notches); ++i) {
+            if (c.across) {
+                HandleHorizontalScroll(byBar, barView, c.step, 0);
+            } else {
+                HandleVerticalScroll(byBar, barView, c.step, 0);
+            }
+        }
+        Reset();
+        StartAt(40, 10);
+        editor.mode = EDIT_CELL;
+        HandleViewWheel(editor, view, c.notches, c.across);
+        EXPECT_EQ(editor.origin, c.end) << c.notches << " " << c.across;
+        EXPECT_EQ(view.calls, barView.calls) << c.notches << " " << c.across;
+        EXPECT_EQ(editor.mode, c.notches == 0 ? EDIT_CELL : EDIT_NONE);
+    }
+    // A wheel that reports a huge turn at once stops at the map's edge.
+    StartAt(40, 10);
+    HandleViewWheel(editor, view, -1000000, true);
+    EXPECT_EQ(editor.origin, (CellPosition{MAX_ORIGIN_COLUMN, 10}));
 }
 
 TEST_F(ViewScrollingTest, JumpRunsEveryStepEvenOntoTheCurrentOrigin) {

@@ -35,7 +35,7 @@ class FormatsTest : public ::testing::Test {
     bool SaveMapDocument() { return Took(::SaveMapDocument(path, map)); }
     bool LoadMapDocument() { return TookMap(::LoadMapDocument(path)); }
     bool ImportPage() { return TookMap(::ImportPage(path)); }
-    bool ExportPage() { return Took(::ExportPage(map)); }
+    bool ExportPage() { return Took(::ExportPage(map, "")); }
 
     TileCode& Cell(int column, int row) { return MapCell(map, column, row); }
 

@@ -29,6 +29,10 @@ void RecordingView::ScrollBarsMoved(CellPosition origin) {
     calls.push_back("Bars " + Numbers(origin));
 }
 
+void RecordingView::PartChosen(const Editor& editor) {
+    calls.push_back("Part " + std::to_string(CurrentPartCode(editor)));
+}
+
 void RecordingView::MapCellChanged(const Editor&, CellPosition cell) {
     calls.push_back("OverviewCell " + Numbers(cell));
 }

@@ -1,8 +1,8 @@
 // An EditorView that records every report in order, as one text each:
 // "ViewCells", "CellFrame", "RangeFrame", "EditCommands on" or "off",
-// "Bars 5 20" (the origin the bars are to show), "OverviewCell 3 21",
-// "MapChanged", and "FrameLeaving 0 20" / "FrameArrived 1 20" (with the
-// editor's origin at the time of the report, which is where the overview draws).
+// "Bars 5 20" (the origin the bars are to show), "Part 3" (the current part's code), "OverviewCell
+// 3 21", "MapChanged", and "FrameLeaving 0 20" / "FrameArrived 1 20" (with the editor's origin at
+// the time of the report, which is where the overview draws).
 #pragma once
 
 #include <string>
@@ -22,6 +22,7 @@ class RecordingView : public EditorView {
     void RangeFrameShown(const Editor& editor) override;
     void EditCommandsAvailable(bool available) override;
     void ScrollBarsMoved(CellPosition origin) override;
+    void PartChosen(const Editor& editor) override;
     void MapCellChanged(const Editor& editor, CellPosition cell) override;
     void MapChanged(const Editor& editor) override;
     void FrameLeaving(const Editor& editor) override;

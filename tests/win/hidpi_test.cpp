@@ -1,10 +1,16 @@
-// The three windows on a screen scaled by 2: each shows at twice its size with
-// every pixel a crisp 2 x 2 block, and a click on the first or the last screen
-// pixel of a cell or tile lands on it, not on its neighbour.
+// The three windows on a scaled screen, at the scale QT_SCALE_FACTOR gives
+// (the tests run at 1.25, 1.5 and 2): each screen pixel shows the client pixel
+// its centre lies in, nothing blended and no client row or column left out,
+// and a press on any screen pixel at the edge of a cell or tile lands on the
+// cell or tile that the pixel shows, also where the client area starts
+// between two screen pixels (below the main window's menu bar).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/command_ids.h"
 #include "core/map_grid.h"
@@ -17,14 +23,15 @@
 #include "win/main_window.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"
+#include "win/tile_sheet.h"
 #include "win/window_view.h"
 
 namespace {
 
-// Before main, and so before Qt starts and reads it.
-const bool SCREEN_SCALED = setenv("QT_SCALE_FACTOR", "2", 1) == 0;
-
-constexpr int SCALE = 2;
+double ScreenScale() {
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    return scale == nullptr ? 0 : std::atof(scale);
+}
 
 struct ShownWindow {
     const char* name;
@@ -40,43 +47,46 @@ void PrintTo(const ShownWindow& shown, std::ostream* out) {
     *out << shown.name;
 }
 
-// Every client pixel shows as the 2 x 2 block under it, nothing blended.
+// The client pixel under the centre of the picture's screen pixel, along one axis.
+int ClientPixelOf(int screen, double firstCentre, double scale) {
+    return static_cast<int>(std::floor(firstCentre + screen / scale));
+}
+
+// Every client pixel shows as a block of whole screen pixels, nothing blended,
+// and none is left out.
 std::string ScaledDifference(const ShownWindow& shown) {
-    const ScreenPicture picture = ShownClientPicture(Session().windows.*shown.window);
-    if (picture.width != SCALE * shown.width || picture.height != SCALE * shown.height) {
+    const WindowHandle window = Session().windows.*shown.window;
+    const ScreenPicture picture = ShownClientPicture(window);
+    const double scale = ScreenScale();
+    if (std::abs(picture.width - shown.width * scale) >= 1 ||
+        std::abs(picture.height - shown.height * scale) >= 1) {
         return "shown at " + std::to_string(picture.width) + " x " + std::to_string(picture.height);
     }
-    for (int y = 0; y < SCALE * shown.drawnHeight; ++y) {
-        for (int x = 0; x < SCALE * shown.drawnWidth; ++x) {
-            if (picture.Pixel(x, y) !=
-                SurfacePixel(Session().windows.*shown.window, x / SCALE, y / SCALE)) {
+    if (ClientPixelOf(0, picture.firstCentreX, scale) != 0 ||
+        ClientPixelOf(0, picture.firstCentreY, scale) != 0 ||
+        ClientPixelOf(picture.width - 1, picture.firstCentreX, scale) != shown.width - 1 ||
+        ClientPixelOf(picture.height - 1, picture.firstCentreY, scale) != shown.height - 1) {
+        return "a first or last client row or column is not shown";
+    }
+    for (int y = 0; y < picture.height; ++y) {
+        const int row = ClientPixelOf(y, picture.firstCentreY, scale);
+        for (int x = 0; x < picture.width; ++x) {
+            const int column = ClientPixelOf(x, picture.firstCentreX, scale);
+            if (column < shown.drawnWidth && row < shown.drawnHeight &&
+                picture.Pixel(x, y) != SurfacePixel(window, column, row)) {
                 return "screen pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                       ") is not its client pixel";
+                       ") is not client pixel (" + std::to_string(column) + ", " +
+                       std::to_string(row) + ")";
             }
         }
     }
     return "";
 }
 
-void ScreenClick(WindowHandle window, int x, int y) {
-    SendScreenMouseInput(window, MouseInput::LeftPress, x, y);
-    SendScreenMouseInput(window, MouseInput::LeftRelease, x, y);
-}
-
-// The first and the last screen pixel, across and down, of client pixels
-// first to last: a click on either belongs to that span.
-struct ScreenSpan {
-    int first;
-    int last;
-};
-ScreenSpan Span(int first, int last) {
-    return {SCALE * first, SCALE * last + SCALE - 1};
-}
-
 class HiDpiTest : public EditorWindowTest, public ::testing::WithParamInterface<ShownWindow> {};
 
-TEST_P(HiDpiTest, TheWindowShowsAtTwiceItsSizeWithCrispPixels) {
-    ASSERT_TRUE(SCREEN_SCALED);
+TEST_P(HiDpiTest, TheWindowShowsEveryClientPixelAsAWholeBlock) {
+    ASSERT_GT(ScreenScale(), 1);
     const ShownWindow& shown = GetParam();
     if (shown.commandId != 0) {
         ChooseMenuItem(Session().windows.main, shown.commandId);
@@ -100,55 +110,143 @@ INSTANTIATE_TEST_SUITE_P(Windows, HiDpiTest,
                              return std::string(shown.param.name);
                          });
 
-TEST_F(EditorWindowTest, ClicksOnTheScaledMainViewPutIntoTheCellUnderThem) {
-    for (const CellPosition cell : {CellPosition{0, 0}, {16, 8}, {5, 3}}) {
-        const ScreenSpan across = Span(TILE_SIZE * cell.column, TILE_SIZE * cell.column + 31);
-        const ScreenSpan down = Span(TILE_SIZE * cell.row, TILE_SIZE * cell.row + 31);
-        for (const auto& [x, y] : {std::pair{across.first, down.first}, {across.last, down.last}}) {
-            MapCell(Session().editor.map, Session().editor.origin.column + cell.column,
-                    Session().editor.origin.row + cell.row) = 0;
-            ScreenClick(Session().windows.main, x, y);
-            EXPECT_EQ(Session().editor.mode, EDIT_CELL) << x << ", " << y;
-            EXPECT_EQ(Session().editor.cursor.column, cell.column) << x << ", " << y;
-            EXPECT_EQ(Session().editor.cursor.row, cell.row) << x << ", " << y;
-            EXPECT_EQ(MapCell(Session().editor.map, Session().editor.origin.column + cell.column,
-                              Session().editor.origin.row + cell.row),
-                      CurrentPartCode(Session().editor))
-                << x << ", " << y;
+struct ClientPixel {
+    int x;
+    int y;
+};
+
+// The client pixel whose colour the screen pixel shows, found near where it
+// should be: every pixel of the test sheet differs from every other, and
+// neighbouring cells are given different parts, so no other pixel nearby has it.
+std::optional<ClientPixel> ShownClientPixel(WindowHandle window, const ScreenPicture& picture,
+                                            int x, int y) {
+    const int column = ClientPixelOf(x, picture.firstCentreX, picture.scale);
+    const int row = ClientPixelOf(y, picture.firstCentreY, picture.scale);
+    std::optional<ClientPixel> found;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (column + dx >= 0 && row + dy >= 0 &&
+                SurfacePixel(window, column + dx, row + dy) == picture.Pixel(x, y)) {
+                if (found) {
+                    return std::nullopt;
+                }
+                found = ClientPixel{column + dx, row + dy};
+            }
         }
+    }
+    return found;
+}
+
+// Every screen pixel within two client pixels of the client line at
+// (edgeX, edgeY), across and down: the cell and tile edges to try.
+std::vector<std::pair<int, int>> ScreenPixelsAround(const ScreenPicture& picture, int edgeX,
+                                                    int edgeY) {
+    std::vector<int> across;
+    std::vector<int> down;
+    for (int x = 0; x < picture.width; ++x) {
+        const double centre = picture.firstCentreX + x / picture.scale;
+        if (centre > edgeX - 2 && centre < edgeX + 2) {
+            across.push_back(x);
+        }
+    }
+    for (int y = 0; y < picture.height; ++y) {
+        const double centre = picture.firstCentreY + y / picture.scale;
+        if (centre > edgeY - 2 && centre < edgeY + 2) {
+            down.push_back(y);
+        }
+    }
+    std::vector<std::pair<int, int>> pixels;
+    for (const int y : down) {
+        for (const int x : across) {
+            pixels.emplace_back(x, y);
+        }
+    }
+    return pixels;
+}
+
+// For each screen pixel around the edge: the client pixel it shows, found by
+// its colour, and the cell or tile of that pixel must be what a press there
+// picks. pressed(x, y, shown) presses at the screen pixel and checks.
+template <typename Check>
+void PressEveryPixelAround(WindowHandle window, int edgeX, int edgeY, Check pressed) {
+    const ScreenPicture picture = ShownClientPicture(window);
+    const std::vector<std::pair<int, int>> pixels = ScreenPixelsAround(picture, edgeX, edgeY);
+    ASSERT_GE(pixels.size(), 9u);
+    std::vector<ClientPixel> shown;
+    for (const auto& [x, y] : pixels) {
+        const std::optional<ClientPixel> pixel = ShownClientPixel(window, picture, x, y);
+        ASSERT_TRUE(pixel) << "screen pixel " << x << ", " << y << " shows no single client pixel";
+        shown.push_back(*pixel);
+    }
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pressed(pixels[i].first, pixels[i].second, shown[i]);
     }
 }
 
-TEST_F(EditorWindowTest, ClicksOnTheScaledPalettePickTheTileUnderThem) {
+void ScreenClick(WindowHandle window, int x, int y) {
+    SendScreenMouseInput(window, MouseInput::LeftPress, x, y);
+    SendScreenMouseInput(window, MouseInput::LeftRelease, x, y);
+}
+
+// Different parts in neighbouring cells, none the empty cell.
+TileCode PartFor(int column, int row) {
+    return 1 + (column + 7 * row) % 69;
+}
+
+TEST_F(EditorWindowTest, APressOnTheScaledMainViewPicksTheCellItsPixelShows) {
+    WindowView view(Session());
+    Editor& editor = Session().editor;
+    for (int row = 0; row < VIEW_ROWS; ++row) {
+        for (int column = 0; column < VIEW_COLUMNS; ++column) {
+            MapCell(editor.map, editor.origin.column + column, editor.origin.row + row) =
+                PartFor(column, row);
+        }
+    }
+    view.ViewCellsChanged(editor);
+    for (const CellPosition corner : {CellPosition{1, 1}, {9, 5}, {17, 9}}) {
+        PressEveryPixelAround(
+            Session().windows.main, TILE_SIZE * corner.column, TILE_SIZE * corner.row,
+            [&](int x, int y, ClientPixel shown) {
+                ScreenClick(Session().windows.main, x, y);
+                EXPECT_EQ(editor.mode, EDIT_CELL) << x << ", " << y;
+                EXPECT_EQ(editor.cursor.column, shown.x / TILE_SIZE) << x << ", " << y;
+                EXPECT_EQ(editor.cursor.row, shown.y / TILE_SIZE) << x << ", " << y;
+            });
+    }
+}
+
+TEST_F(EditorWindowTest, APressOnTheScaledPalettePicksTheTileItsPixelShows) {
     ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
-    for (const TileCode code : {0, 58, 13}) {
-        const ScreenSpan across = Span(TILE_SIZE * (code % 10), TILE_SIZE * (code % 10) + 31);
-        const ScreenSpan down = Span(TILE_SIZE * (code / 10), TILE_SIZE * (code / 10) + 31);
-        for (const auto& [x, y] : {std::pair{across.first, down.first}, {across.last, down.last}}) {
-            Session().editor.part = {0, 1};
-            ScreenClick(Session().windows.parts, x, y);
-            EXPECT_EQ(CurrentPartCode(Session().editor), code) << x << ", " << y;
-        }
+    // Away from the frame on part 1.
+    for (const CellPosition corner : {CellPosition{5, 3}, {9, 6}}) {
+        PressEveryPixelAround(Session().windows.parts, TILE_SIZE * corner.column,
+                              TILE_SIZE * corner.row, [](int x, int y, ClientPixel shown) {
+                                  ScreenClick(Session().windows.parts, x, y);
+                                  EXPECT_EQ(CurrentPartCode(Session().editor),
+                                            shown.y / TILE_SIZE * 10 + shown.x / TILE_SIZE)
+                                      << x << ", " << y;
+                              });
     }
 }
 
-TEST_F(EditorWindowTest, APressOnTheScaledOverviewMovesTheViewToTheCellUnderIt) {
-    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
-    // Map cell (50, 10) covers client x 150..152, y 30..32: each of its screen
-    // pixels puts it at view column 8, row 4.
-    const ScreenSpan across = Span(150, 152);
-    const ScreenSpan down = Span(30, 32);
-    for (const auto& [x, y] : {std::pair{across.first, down.first}, {across.last, down.last}}) {
-        WindowView view(Session());
-        JumpViewTo(Session().editor, view, {0, 20});
-        ScreenClick(Session().windows.overview, x, y);
-        EXPECT_EQ(Session().editor.origin.column, 42) << x << ", " << y;
-        EXPECT_EQ(Session().editor.origin.row, 6) << x << ", " << y;
+TEST_F(EditorWindowTest, APressOnTheScaledOverviewJumpsToTheCellItsPixelShows) {
+    Editor& editor = Session().editor;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            MapCell(editor.map, column, row) = PartFor(column, row);
+        }
     }
-    // The overview's bottom-right pixel clamps to the map's last view.
-    ScreenClick(Session().windows.overview, Span(539, 539).first, Span(89, 89).first);
-    EXPECT_EQ(Session().editor.origin.column, 162);
-    EXPECT_EQ(Session().editor.origin.row, 20);
+    WindowView view(Session());
+    JumpViewTo(editor, view, {0, 20});
+    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    // Away from the view's frame and from the map's edges, where the jump clamps.
+    PressEveryPixelAround(
+        Session().windows.overview, SWATCH_SIZE * 60, SWATCH_SIZE * 15,
+        [&](int x, int y, ClientPixel shown) {
+            ScreenClick(Session().windows.overview, x, y);
+            EXPECT_EQ(editor.origin.column, shown.x / SWATCH_SIZE - 8) << x << ", " << y;
+            EXPECT_EQ(editor.origin.row, shown.y / SWATCH_SIZE - 4) << x << ", " << y;
+        });
 }
 
 }  // namespace

@@ -577,6 +577,16 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
         "\xe3\x80\x9c"
         "2.kvd",  // the wave dash of input methods
     };
+    // Behind the warning: which character code page 932 cannot write, or
+    // how long the path is.
+    const std::string cannotWrite = ": code page 932 cannot write the character ";
+    std::string details[] = {
+        folder.string() + "/caf?/mine.kvd" + cannotWrite + "U+00E9 (shown as \"?\") in this name",
+        folder.string() + "/??.kvd" + cannotWrite + "U+D55C (shown as \"?\") in this name",
+        folder.string() + "/\x83\x58\x83\x65\x81\x5b\x83\x57?2.kvd" + cannotWrite +
+            "U+301C (shown as \"?\") in this name",
+        "",
+    };
     std::vector<fs::path> paths;
     for (const char* name : names) {
         paths.push_back(folder / name);
@@ -584,11 +594,15 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
     // One byte beyond the 255 a path may have.
     paths.push_back(deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd"));
     ASSERT_EQ(paths.back().string().size(), 256U);
+    details[3] =
+        paths.back().string() +
+        ": the path is 256 bytes long in code page 932, over the 255 bytes a path may have";
     MakeEditorBusy();
     const EditorState before = Snapshot();
 
     for (const int command : {IDM_OPEN, IDM_SAVE_AS}) {
-        for (const fs::path& path : paths) {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const fs::path& path = paths[i];
             // A file to open that the load would take, none to save over.
             if (command == IDM_OPEN) {
                 fs::create_directories(path.parent_path());
@@ -602,9 +616,9 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
             ChooseMenuItem(Session().windows.main, command);
 
             const std::string what = std::to_string(command) + " " + path.string();
-            EXPECT_EQ(TakeAskedMessageBoxes(),
-                      std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING_BOX})
-                << what;
+            const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
+            EXPECT_EQ(boxes, std::vector<AskedMessageBox>{UNUSABLE_NAME_WARNING_BOX}) << what;
+            EXPECT_EQ(boxes.empty() ? "" : boxes[0].details, details[i]) << what;
             EXPECT_EQ(Differences(before, Snapshot()), "") << what;
             EXPECT_EQ(FilesIn(folder), files) << what;
         }
@@ -631,8 +645,11 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
 }
 
 TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFilledIn) {
-    const std::vector<AskedFileFilter> documents{{"*.kvd", "*.KVD"}};
-    const std::vector<AskedFileFilter> documentsAndPages{{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}};
+    // Last in both, "すべてのファイル (*.*)" with a pattern that matches names without a dot.
+    const AskedFileFilter allFiles{std::string(ALL_FILES_FILTER), "*"};
+    const std::vector<AskedFileFilter> documents{{"*.kvd", "*.KVD"}, allFiles};
+    const std::vector<AskedFileFilter> documentsAndPages{
+        {"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, allFiles};
 
     ChooseMenuItem(Session().windows.main, IDM_OPEN);
     ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
@@ -717,8 +734,13 @@ TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
 
     ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
 
-    EXPECT_EQ(TakeAskedMessageBoxes(),
+    const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
+    EXPECT_EQ(boxes,
               (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}));
+    // Behind the warning, the template named in full and why it was not read.
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(boxes[1].details, (folder / "pelio.kvt").string() +
+                                    ": cannot read the template: No such file or directory");
     EXPECT_FALSE(fs::exists(folder / "game.html"));
 }
 

@@ -1,0 +1,83 @@
+// What the editor's file warnings tell behind their details button: the full
+// name of the file and the cause in plain words, as kvdtool tells them, for
+// failures made for real.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "formats/editor_files.h"
+#include "tests/support/test_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WarningDetailsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { folder = MakeTestFolder(); }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        RemoveTestFolder(folder);
+    }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+    MapCodes map{};
+};
+
+TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
+    fs::create_directory(folder / "folder.kvd");
+    WriteBytes(folder / "read-only.kvd", "old\n");
+    MakeReadOnly(folder / "read-only.kvd");
+    fs::create_directory(folder / "locked");
+    MakeReadOnly(folder / "locked");
+    const std::string longName = PathOf(std::string(300, 'a') + ".kvd");
+    struct Case {
+        const char* name;
+        std::function<EditorFileResult()> run;  // in the test's own process unless said
+        FileWarning warning;
+        std::string details;
+    };
+    const Case cases[] = {
+        {"missing", [&] { return LoadMapDocument(PathOf("missing.kvd")); },
+         FileWarning::FileMissing,
+         PathOf("missing.kvd") + ": cannot read the map document: No such file or directory"},
+        {"folder", [&] { return LoadMapDocument(PathOf("folder.kvd")); }, FileWarning::FileMissing,
+         PathOf("folder.kvd") + ": cannot read the map document: Is a folder"},
+        {"missing page", [&] { return ImportPage(PathOf("gone.html")); }, FileWarning::FileMissing,
+         PathOf("gone.html") + ": cannot read the page: No such file or directory"},
+        {"missing template", [&] { return ExportPage(map, folder.string()); },
+         FileWarning::FileMissing,
+         PathOf("pelio.kvt") + ": cannot read the template: No such file or directory"},
+        {"read-only file", [&] { return SaveMapDocument(PathOf("read-only.kvd"), map); },
+         FileWarning::WriteFailed,
+         PathOf("read-only.kvd") +
+             ": cannot write it: Permission denied; the old file, if any, is kept"},
+        {"unusable name", [&] { return SaveMapDocument(longName, map); }, FileWarning::WriteFailed,
+         longName +
+             ": cannot write it: The name cannot be used as a file name here; the old file, if "
+             "any, is kept"},
+    };
+    for (const Case& c : cases) {
+        const EditorFileResult result = c.run();
+        EXPECT_EQ(result.warning, c.warning) << c.name;
+        EXPECT_EQ(result.details, c.details) << c.name;
+    }
+    // In a folder the user may not write, and on a disk that fills up.
+    const std::string locked = PathOf("locked/map.kvd");
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return SaveMapDocument(locked, map).details ==
+               locked + ": cannot write it: Permission denied; the old file, if any, is kept";
+    }));
+    EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
+        return SaveMapDocument(PathOf("full.kvd"), map).details ==
+               PathOf("full.kvd") +
+                   ": cannot write it: File too large; the old file, if any, is kept";
+    }));
+    EXPECT_EQ(SaveMapDocument(PathOf("done.kvd"), map).details, "");
+}
+
+}  // namespace
