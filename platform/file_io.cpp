@@ -1,19 +1,18 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
 #include <new>
 #include <optional>
 
 #include "platform/cp932.h"
 #include "platform/file_replace.h"
 #include "platform/posix_file.h"
+#include "platform/state_folders.h"
 #include "platform/write_target.h"
 
 namespace {
@@ -279,14 +278,5 @@ FileOutcome WriteFileWhole(FilePath path, std::string_view bytes) {
 }
 
 std::string InPlaceBackupFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state != nullptr && state[0] == '/') {
-        return std::string(state) + "/kvdedit";
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const passwd* user = getpwuid(geteuid());
-        home = user != nullptr ? user->pw_dir : "/tmp";
-    }
-    return std::string(home) + "/.local/state/kvdedit";
+    return StateFolder({});
 }

@@ -24,7 +24,7 @@ std::string StateFolder(const std::string& name) {
     if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
         base = QDir::homePath() + "/.local/state";
     }
-    return Bytes(base + "/kvdedit/" + Native(name));
+    return Bytes(base + "/kvdedit" + (name.empty() ? QString() : "/" + Native(name)));
 }
 
 bool MakeFolder(const std::string& path) {

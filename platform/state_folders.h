@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// $XDG_STATE_HOME/kvdedit/name, or ~/.local/state/kvdedit/name.
+// $XDG_STATE_HOME/kvdedit/name, or ~/.local/state/kvdedit/name; the folder
+// itself for an empty name.
 std::string StateFolder(const std::string& name);
 
 // Makes the folder and any missing parents; false when it cannot.

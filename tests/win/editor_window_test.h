@@ -36,6 +36,14 @@ class EditorWindowTest : public ::testing::Test {
         ASSERT_TRUE(CreateMainWindow(session));
     }
 
+    // A left click in the middle of the view's cell, which puts the chosen part there.
+    static void ClickViewCell(int column, int row) {
+        for (const MouseInput input : {MouseInput::LeftPress, MouseInput::LeftRelease}) {
+            SendMouseInput(Session().windows.main, input, column * TILE_SIZE + TILE_SIZE / 2,
+                           row * TILE_SIZE + TILE_SIZE / 2);
+        }
+    }
+
     void TearDown() override {
         ClickCloseBox(Session().windows.parts);
         ClickCloseBox(Session().windows.overview);

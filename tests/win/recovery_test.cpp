@@ -37,13 +37,6 @@ class RecoveryTest : public EditorWindowTest {
         RemoveTestFolder(folder);
     }
 
-    static void Put(int column, int row) {
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, column * 32 + 16,
-                       row * 32 + 16);
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, column * 32 + 16,
-                       row * 32 + 16);
-    }
-
     // The copies in the folder, as their file names without the run's name.
     std::string Suffixes() const {
         std::string names;
@@ -64,7 +57,7 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     StartRecovery(Session(), folder.string());
     EXPECT_EQ(Suffixes(), ".lock ");
 
-    Put(3, 4);
+    ClickViewCell(3, 4);
     WriteRecoveryCopy(Session());
     EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
     const std::string run = Session().recovery.runName;
@@ -77,7 +70,7 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     WriteRecoveryCopy(Session());
     EXPECT_EQ(Suffixes(), ".lock ");
 
-    Put(3, 4);
+    ClickViewCell(3, 4);
     WriteRecoveryCopy(Session());
     EndRecovery(Session());
     EXPECT_EQ(Suffixes(), "");
@@ -132,7 +125,7 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
     StartRecovery(Session(), folder.string());
     EXPECT_TRUE(WithFileSizeLimit(1000, [] {
         for (int put = 0; put < 3; ++put) {
-            Put(put, 1);
+            ClickViewCell(put, 1);
             WriteRecoveryCopy(Session());
         }
         return TakeAskedMessageBoxes() == std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX} &&

@@ -145,13 +145,6 @@ class FolderTest : public EditorWindowTest {
         RemoveTestFolder(folder);
     }
 
-    static void PutInView(int column, int row) {
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, column * 32 + 16,
-                       row * 32 + 16);
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, column * 32 + 16,
-                       row * 32 + 16);
-    }
-
     static std::string Caption() { return WindowCaption(Session().windows.main); }
 };
 
@@ -183,7 +176,7 @@ class SaveQuestionTest : public FolderTest, public ::testing::WithParamInterface
 TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
     const Row& row = GetParam();
     if (row.changed) {
-        PutInView(2, 3);
+        ClickViewCell(2, 3);
     }
     const MapCodes edited = Session().editor.map;
     const std::string captionBefore = Caption();
@@ -252,12 +245,12 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
         {"at start, answered Yes", {MessageBoxAnswer::Yes}, {ReplaceQuestion("map.kvd")}, true},
         {"once saved in this run", {}, {}, true},
     };
-    PutInView(4, 4);
+    ClickViewCell(4, 4);
     for (const Step& step : steps) {
         for (const MessageBoxAnswer answer : step.answers) {
             QueueMessageBoxAnswer(answer);
         }
-        PutInView(5, 5 + static_cast<int>(&step - steps));
+        ClickViewCell(5, 5 + static_cast<int>(&step - steps));
 
         ChooseMenuItem(Session().windows.main, IDM_SAVE);
 
@@ -265,8 +258,7 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
         EXPECT_EQ(ReadBytes(folder / "map.kvd"),
                   MapDocumentText(step.written ? Session().editor.map : EARLIER))
             << step.what;
-        EXPECT_EQ(Caption(), TITLE + (step.written ? "map.kvd]" : "map.kvd] *"))
-            << step.what;
+        EXPECT_EQ(Caption(), TITLE + (step.written ? "map.kvd]" : "map.kvd] *")) << step.what;
     }
 
     // New names the default again, not chosen: the question is back.
@@ -280,7 +272,7 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
     // An opened document is written without a question.
     QueueFileDialogChoice((folder / "level.kvd").string());
     ChooseMenuItem(Session().windows.main, IDM_OPEN);
-    PutInView(1, 1);
+    ClickViewCell(1, 1);
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Session().editor.map));
@@ -290,7 +282,7 @@ TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
     const WindowHandle main = Session().windows.main;
     EXPECT_FALSE(MenuCommandEnabled(main, IDM_UNDO));
     EXPECT_FALSE(MenuCommandEnabled(main, IDM_REDO));
-    PutInView(2, 2);
+    ClickViewCell(2, 2);
     EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
     EXPECT_TRUE(MenuCommandEnabled(main, IDM_UNDO));
 
