@@ -18,14 +18,12 @@
 #include "formats/line_table.h"
 #include "formats/map_cells.h"
 #include "formats/map_check.h"
+#include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "platform/file_presence.h"
 
 namespace {
-
-// The map document import writes without --output, as the editor names a new map.
-constexpr char MAP_NAME[] = "map.kvd";
 
 constexpr char TOOL_HELP[] =
     "Usage: kvdtool COMMAND [OPTIONS] FILE...\n"
@@ -110,15 +108,15 @@ int RunExport(const Arguments& arguments) {
 }
 
 int RunImport(const Arguments& arguments) {
-    if (DefaultOutputTaken(arguments, MAP_NAME)) {
+    if (DefaultOutputTaken(arguments, DEFAULT_DOCUMENT)) {
         return EXIT_FAILED;
     }
     const MapFileRead page = ReadPage(ToolPath(arguments.files[0]));
     if (!page.outcome.Succeeded()) {
         return ReportOutcome(page.outcome, "page");
     }
-    return ReportOutcome(WriteMapDocument(ToolPath(OutputOr(arguments, MAP_NAME)), page.parse.map),
-                         "");
+    return ReportOutcome(
+        WriteMapDocument(ToolPath(OutputOr(arguments, DEFAULT_DOCUMENT)), page.parse.map), "");
 }
 
 int RunResave(const Arguments& arguments) {

@@ -8,6 +8,9 @@
 #include "core/map_grid.h"
 #include "formats/map_parse.h"
 
+// The document the editor starts with and New names, and kvdtool's import
+// writes unless told otherwise.
+inline constexpr char DEFAULT_DOCUMENT[] = "map.kvd";
 inline constexpr char MAPTYPE_MARKER[] = "maptype = pelio";
 inline constexpr char MAPDATA_MARKER[] = "mapdata =";
 inline constexpr int MAP_DOCUMENT_BYTES = 48 + MAP_ROWS * (MAP_COLUMNS + 1);

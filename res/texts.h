@@ -4,9 +4,6 @@
 
 #include <string_view>
 
-// The document an editor starts with and New names.
-inline constexpr std::string_view DEFAULT_DOCUMENT = "map.kvd";
-
 // "ぺりおツール": the caption of every question and warning.
 inline constexpr std::string_view MESSAGE_CAPTION = "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b";
 

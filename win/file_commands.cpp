@@ -8,6 +8,7 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
+#include "formats/map_document.h"
 #include "formats/page_import.h"
 #include "platform/file_dialog.h"
 #include "platform/file_presence.h"

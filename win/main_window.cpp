@@ -7,6 +7,7 @@
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
+#include "formats/map_document.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu_shortcuts.h"

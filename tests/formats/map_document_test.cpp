@@ -5,6 +5,7 @@
 
 #include "formats/line_table.h"
 #include "tests/formats/formats_fixture.h"
+#include "tests/support/map_texts.h"
 
 namespace {
 
@@ -12,21 +13,11 @@ namespace fs = std::filesystem;
 
 class MapDocumentTest : public FormatsTest {
   protected:
-    // The saved document's header and rows, each line without its line feed.
-    static std::string Header() { return "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n"; }
-
-    static std::string PatternRow(int row, int length = MAP_COLUMNS) {
-        std::string line;
-        for (int column = 0; column < length; ++column) {
-            line += CodeAlphabet[PatternCode(column, row)];
-        }
-        return line;
-    }
-
+    // The pattern's rows, each cut to length characters.
     static std::string PatternRows(int rows = MAP_ROWS, int length = MAP_COLUMNS) {
         std::string text;
         for (int row = 0; row < rows; ++row) {
-            text += PatternRow(row, length) + "\n";
+            text += RowCharacters(PatternCode, row, 0, length) + "\n";
         }
         return text;
     }
@@ -49,7 +40,7 @@ class MapDocumentTest : public FormatsTest {
 TEST_F(MapDocumentTest, SavesTheFixedForm) {
     UsePath("empty.kvd");
     EXPECT_TRUE(SaveMapDocument());
-    std::string empty = Header();
+    std::string empty = DOCUMENT_HEADER;
     for (int row = 0; row < MAP_ROWS; ++row) {
         empty += std::string(MAP_COLUMNS, '.') + "\n";
     }
@@ -77,17 +68,17 @@ TEST_F(MapDocumentTest, SaveThenLoadGivesBackEveryCode) {
 TEST_F(MapDocumentTest, LoadsWhatTheEditorAcceptsLeniently) {
     const auto pattern = [](int column, int row) { return PatternCode(column, row); };
     std::string crlf;
-    for (const char byte : Header() + PatternRows()) {
+    for (const char byte : DOCUMENT_HEADER + PatternRows()) {
         crlf += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
     }
     ExpectLoads("CR LF line ends", crlf, pattern);
     ExpectLoads("markers reversed, no systemtype, text after the markers",
                 "mapdata = rows follow\n" + PatternRows() + "maptype = pelio 2\n", pattern);
-    ExpectLoads("rows of 100 characters", Header() + PatternRows(MAP_ROWS, 100),
+    ExpectLoads("rows of 100 characters", DOCUMENT_HEADER + PatternRows(MAP_ROWS, 100),
                 [](int column, int row) { return column < 100 ? PatternCode(column, row) : 0; });
-    ExpectLoads("10 rows", Header() + PatternRows(10),
+    ExpectLoads("10 rows", DOCUMENT_HEADER + PatternRows(10),
                 [](int column, int row) { return row < 10 ? PatternCode(column, row) : 0; });
-    ExpectLoads("bytes outside the alphabet", Header() + "0 \x82\xa0.a\x7f" + "A\n",
+    ExpectLoads("bytes outside the alphabet", DOCUMENT_HEADER + "0 \x82\xa0.a\x7f" + "A\n",
                 [](int column, int row) {
                     const TileCode first[] = {0, 0, 0, 0, 0, 1, 0, 36};
                     return row == 0 && column < 8 ? first[column] : 0;
@@ -104,11 +95,11 @@ TEST_F(MapDocumentTest, DocumentsOfAnySizeLoadWhole) {
     ExpectLoads("mapdata = on line 100,002", text,
                 [](int column, int row) { return row < 8 ? PatternCode(column, row) : 0; });
     ExpectLoads("a comment line of 5,000 bytes",
-                std::string(5000, '-') + "\n" + Header() + PatternRows(), PatternCode);
-    ExpectLoads(
-        "a row of 5,000 characters",
-        Header() + PatternRow(0) + std::string(4820, '+') + "\n" + PatternRows().substr(181),
-        PatternCode);
+                std::string(5000, '-') + "\n" + DOCUMENT_HEADER + PatternRows(), PatternCode);
+    ExpectLoads("a row of 5,000 characters",
+                DOCUMENT_HEADER + RowCharacters(PatternCode, 0) + std::string(4820, '+') + "\n" +
+                    PatternRows().substr(181),
+                PatternCode);
 }
 
 TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
@@ -124,7 +115,7 @@ TEST_F(MapDocumentTest, AFileItCannotUseWarnsOnceAndLeavesTheGrid) {
         {"neither marker", "systemtype = vokkel\n" + PatternRows(), FileWarning::WrongFormat},
         {"maptype in capitals", "MAPTYPE = PELIO\nmapdata =\n" + PatternRows(),
          FileWarning::WrongFormat},
-        {"over 16 MiB", Header() + PatternRows() + std::string(MAX_TEXT_FILE_BYTES, '-'),
+        {"over 16 MiB", DOCUMENT_HEADER + PatternRows() + std::string(MAX_TEXT_FILE_BYTES, '-'),
          FileWarning::WrongFormat},
     };
     for (const Case& c : cases) {

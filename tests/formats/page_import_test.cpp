@@ -9,6 +9,7 @@
 #include "formats/line_table.h"
 #include "formats/page_export.h"
 #include "tests/formats/formats_fixture.h"
+#include "tests/support/map_texts.h"
 
 namespace {
 
@@ -97,11 +98,6 @@ TEST_F(PageImportTest, AnExportedPageImportsToItsMapLessTheCodesAPageCannotCarry
 // Several elements on one line, and a map row that spells a key: each page
 // with the map it gives, written as the bytes each stripe's row reads.
 TEST_F(PageImportTest, SeveralElementsOnALineAndSpelledKeysImportAsTheScanReadsThem) {
-    // As the export writes it: every value starts at position 29.
-    const auto element = [](int stripe, int row, const std::string& value) {
-        return "<PARAM NAME=\"map" + std::to_string(stripe) + "-" + std::to_string(row) +
-               (row < 10 ? "\"  VALUE=\"" : "\" VALUE=\"") + value + "\">";
-    };
     // The 60 bytes from the first value of a line on.
     const auto firstValue = [](const std::string& line) {
         return line.substr(line.find("VALUE=\"") + 7, STRIPE_COLUMNS);
@@ -125,7 +121,7 @@ TEST_F(PageImportTest, SeveralElementsOnALineAndSpelledKeysImportAsTheScanReadsT
         for (int row = 0; row < MAP_ROWS; ++row) {
             const bool spells = stripe == 2 && row == 3;
             spelledPage +=
-                element(stripe, row, spells ? std::string(54, 'c') + "map1-5" : a60) + "\n";
+                ParamElement(stripe, row, spells ? std::string(54, 'c') + "map1-5" : a60) + "\n";
         }
     }
     std::vector<Row> spelledRows;
@@ -135,11 +131,11 @@ TEST_F(PageImportTest, SeveralElementsOnALineAndSpelledKeysImportAsTheScanReadsT
                 {stripe, row, stripe == 2 && row == 3 ? std::string(54, 'c') + "map1-5" : a60});
         }
     }
-    const std::string two = element(0, 0, "abcdefghij") + element(0, 1, "klmnopqrst");
-    const std::string four =
-        element(0, 0, "ab") + element(0, 1, "cd") + element(0, 2, "ef") + element(0, 3, "gh");
-    const std::string full = element(0, 0, a60) + element(0, 1, b60);
-    const std::string long44 = element(1, 7, std::string(44, 'x')) + element(1, 17, "yy");
+    const std::string two = ParamElement(0, 0, "abcdefghij") + ParamElement(0, 1, "klmnopqrst");
+    const std::string four = ParamElement(0, 0, "ab") + ParamElement(0, 1, "cd") +
+                             ParamElement(0, 2, "ef") + ParamElement(0, 3, "gh");
+    const std::string full = ParamElement(0, 0, a60) + ParamElement(0, 1, b60);
+    const std::string long44 = ParamElement(1, 7, std::string(44, 'x')) + ParamElement(1, 17, "yy");
     const std::string afterQuote = "<PARAM NAME=\"map0-0\" VALUE=\"a\"map0-1\">";
     const Case cases[] = {
         {"two short elements on a line: the second reads the first's value with its markup",

@@ -8,6 +8,7 @@
 #include "formats/map_parse.h"
 #include "formats/page_export.h"
 #include "tests/formats/formats_fixture.h"
+#include "tests/support/map_texts.h"
 
 namespace {
 
@@ -56,14 +57,6 @@ class ParseNotesTest : public FormatsTest {
         return Notes(ParsePage(text));
     }
 
-    static std::string Document(const std::vector<std::string>& rows) {
-        std::string text = "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n";
-        for (const std::string& row : rows) {
-            text += row + "\n";
-        }
-        return text;
-    }
-
     static std::vector<std::string> EmptyRows() {
         return std::vector<std::string>(MAP_ROWS, std::string(MAP_COLUMNS, '.'));
     }
@@ -79,26 +72,27 @@ TEST_F(ParseNotesTest, TellsWhatLoadingADocumentWouldChange) {
     std::vector<std::string> tenRows = EmptyRows();
     tenRows.resize(10);
 
-    ExpectFindings("the saved form", CheckDocument(Document(EmptyRows())), {});
-    ExpectFindings("damaged rows", CheckDocument(Document(damaged)),
+    ExpectFindings("the saved form", CheckDocument(DocumentWithRows(EmptyRows())), {});
+    ExpectFindings("damaged rows", CheckDocument(DocumentWithRows(damaged)),
                    {{6, 0, "row 0 has 100 characters: columns 100 to 179 load as code 0"},
                     {7, 181, "row 1 has 185 characters"},
                     {8, 6, "'0' is not a tile code: map column 5, row 2"},
                     {9, 180, "'(' (code 66)"}});
-    ExpectFindings("10 rows", CheckDocument(Document(tenRows)),
+    ExpectFindings("10 rows", CheckDocument(DocumentWithRows(tenRows)),
                    {{0, 0, "rows 10 to 29 are missing"}});
     ExpectFindings("no markers", CheckDocument("systemtype = vokkel\n"),
                    {{0, 0, "\"maptype = pelio\""}});
     ExpectFindings("no mapdata line", CheckDocument("maptype = pelio\n"),
                    {{0, 0, "\"mapdata =\""}});
     ExpectFindings("a comment line of 5,000 bytes",
-                   CheckDocument(std::string(5000, '-') + "\n" + Document(EmptyRows())), {});
+                   CheckDocument(std::string(5000, '-') + "\n" + DocumentWithRows(EmptyRows())),
+                   {});
 }
 
 TEST_F(ParseNotesTest, ReportsCharactersOneByOneUpToALimit) {
     std::vector<std::string> rows = EmptyRows();
     rows[0] = std::string(MAP_COLUMNS, '0');
-    const std::vector<ParseNote> findings = CheckDocument(Document(rows));
+    const std::vector<ParseNote> findings = CheckDocument(DocumentWithRows(rows));
     ASSERT_EQ(findings.size(), 21u);
     EXPECT_EQ(findings[19].column, 20);
     EXPECT_EQ(findings[20].text, "160 more characters outside the alphabet load as code 0");

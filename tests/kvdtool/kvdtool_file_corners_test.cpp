@@ -14,6 +14,7 @@
 
 #include "formats/line_table.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
+#include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -60,15 +61,6 @@ class KvdtoolFileCornersTest : public KvdtoolTest {
         fs::permissions(ro / name, fs::perms::all);
         MakeReadOnly(ro);
         return ro / name;
-    }
-
-    // What a save of a document without rows writes.
-    std::string EmptyDocument() const {
-        std::string empty = document.substr(0, document.find("mapdata =\n") + 10);
-        for (int row = 0; row < 30; ++row) {
-            empty += std::string(180, '.') + "\n";
-        }
-        return empty;
     }
 
     // The in-place backups left in the state folder.
@@ -139,11 +131,12 @@ TEST_F(KvdtoolFileCornersTest, InputsThatAreNoRegularFilesAreRefusedWithoutWaiti
 
 TEST_F(KvdtoolFileCornersTest, NamesAreTheSystemsBytesAndNeverResources) {
     const std::string longest(255, 'n');
+    const std::string emptyMap = DocumentOf([](int, int) { return TileCode{0}; });
     for (const std::string& name : {std::string(":x.kvd"), std::string("\x83\x7d.kvd"), longest}) {
         WriteBytes(folder / name, "maptype = pelio\nmapdata =\n");
         const ToolRun run = Kvdtool({"resave", name});
         EXPECT_EQ(run.status, 0) << name << ": " << run.err;
-        EXPECT_EQ(ReadBytes(folder / name), EmptyDocument()) << name;
+        EXPECT_EQ(ReadBytes(folder / name), emptyMap) << name;
     }
     WriteBytes(folder / ":ro.kvd", "old");
     MakeReadOnly(folder / ":ro.kvd");

@@ -19,6 +19,7 @@
 #include "platform/menu.h"
 #include "platform/message_box_script.h"
 #include "platform/test_input.h"
+#include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/editor_window_test.h"
@@ -58,38 +59,6 @@ TileCode EmptyCode(int, int) {
 
 TileCode GridCode(int column, int row) {
     return MapCell(Session().editor.map, column, row);
-}
-
-std::string RowText(TileCode (*code)(int, int), int row, int first, int count) {
-    std::string text;
-    for (int column = first; column < first + count; ++column) {
-        text += CodeAlphabet[code(column, row)];
-    }
-    return text;
-}
-
-std::string DocumentText(TileCode (*code)(int, int)) {
-    std::string text = "systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n";
-    for (int row = 0; row < MAP_ROWS; ++row) {
-        text += RowText(code, row, 0, MAP_COLUMNS) + "\n";
-    }
-    return text;
-}
-
-// The PARAM line of a stripe and row as the export writes it.
-std::string ParamLine(TileCode (*code)(int, int), int stripe, int row) {
-    return "<PARAM NAME=\"map" + std::to_string(stripe) + "-" + std::to_string(row) + "\"" +
-           (row < 10 ? "  " : " ") + "VALUE=\"" + RowText(code, row, 60 * stripe, 60) + "\">";
-}
-
-std::string PageText(const std::string& tagLine = "<HTML>") {
-    std::string text = tagLine + "\n";
-    for (int stripe = 0; stripe < 3; ++stripe) {
-        for (int row = 0; row < MAP_ROWS; ++row) {
-            text += ParamLine(FileCode, stripe, row) + "\n";
-        }
-    }
-    return text + "</HTML>\n";
 }
 
 bool GridHolds(TileCode (*code)(int, int)) {
@@ -409,7 +378,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
     fs::create_directory(maps);
     ASSERT_TRUE(HandleMenuCommand(Session(), IDM_OVERVIEW_WINDOW));
     for (const Case& c : cases) {
-        WriteBytes(maps / c.name, c.page ? PageText() : DocumentText(FileCode));
+        WriteBytes(maps / c.name, c.page ? PageOf(FileCode) : DocumentOf(FileCode));
         MakeEditorBusy();
         BlankOverview();
         if (c.page) {
@@ -448,20 +417,20 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
     const std::string full = folder.string() + "/";
     const Case cases[] = {
         {full + "\xe5\x9c\xb0\xe5\x9b\xb3.kvd",  // "地図.kvd"
-         DocumentText(FileCode),
+         DocumentOf(FileCode),
          std::nullopt,
          {},
          full + "\x92\x6e\x90\x7d.kvd"},
-        {"level.kvd", DocumentText(FileCode), std::nullopt, {}, full + "level.kvd"},
+        {"level.kvd", DocumentOf(FileCode), std::nullopt, {}, full + "level.kvd"},
         {full + "game.html",
-         PageText(),
+         PageOf(FileCode),
          MessageBoxAnswer::Yes,
          {IMPORT_QUESTION_BOX},
          "before.kvd"},
-        {full + "stage.html", PageText(), MessageBoxAnswer::No, {IMPORT_QUESTION_BOX}, ""},
+        {full + "stage.html", PageOf(FileCode), MessageBoxAnswer::No, {IMPORT_QUESTION_BOX}, ""},
         {full + "missing.kvd", std::nullopt, std::nullopt, {Warning(FILE_MISSING_WARNING)}, ""},
         {full + "caf\xc3\xa9.kvd",  // "café.kvd"
-         DocumentText(FileCode),
+         DocumentOf(FileCode),
          std::nullopt,
          {UNUSABLE_NAME_WARNING_BOX},
          ""},
@@ -511,22 +480,22 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
         {"no document", "notes.kvd", "just notes\n", std::nullopt, {Warning(WRONG_FORMAT_WARNING)}},
         {"a page whose name ends in capitals",
          "PAGE.HTML",
-         PageText(),
+         PageOf(FileCode),
          std::nullopt,
          {Warning(WRONG_FORMAT_WARNING)}},
         {"a page answered No",
          "game.html",
-         PageText(),
+         PageOf(FileCode),
          MessageBoxAnswer::No,
          {IMPORT_QUESTION_BOX}},
         {"a name ending in l answered No",
          "stage.xml",
-         PageText(),
+         PageOf(FileCode),
          MessageBoxAnswer::No,
          {IMPORT_QUESTION_BOX}},
         {"a page without its tag",
          "bad.html",
-         PageText("<html>"),
+         PageOf(FileCode, "<html>"),
          MessageBoxAnswer::Yes,
          {IMPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}},
         {"a missing page",
@@ -562,7 +531,7 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
     }
     // Save still writes the document in the caption.
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
-    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
+    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentOf(GridCode));
 }
 
 // Taken for a cancel, such a name would let the user believe the map saved.
@@ -606,7 +575,7 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
             // A file to open that the load would take, none to save over.
             if (command == IDM_OPEN) {
                 fs::create_directories(path.parent_path());
-                WriteBytes(path, DocumentText(FileCode));
+                WriteBytes(path, DocumentOf(FileCode));
             } else {
                 fs::remove(path);
             }
@@ -633,7 +602,7 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
     fs::create_directory(deep);
     const fs::path fits = deep / (std::string(255 - deep.string().size() - 1 - 4, 'f') + ".kvd");
     ASSERT_EQ(fits.string().size(), 255U);
-    WriteBytes(fits, DocumentText(FileCode));
+    WriteBytes(fits, DocumentOf(FileCode));
 
     QueueFileDialogChoice(fits.string());
     ChooseMenuItem(Session().windows.main, IDM_OPEN);
@@ -674,7 +643,7 @@ TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
 
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
 
-    EXPECT_EQ(ReadBytes(folder / "map.kvd"), DocumentText(GridCode));
+    EXPECT_EQ(ReadBytes(folder / "map.kvd"), DocumentOf(GridCode));
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(TakeAskedFileDialogs().empty());
     EXPECT_EQ(Differences(before, Snapshot()), "");
@@ -701,7 +670,7 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileAfterAY
         ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.chosen;
-        EXPECT_EQ(ReadBytes(c.chosen), DocumentText(GridCode)) << c.chosen;
+        EXPECT_EQ(ReadBytes(c.chosen), DocumentOf(GridCode)) << c.chosen;
         EXPECT_EQ(Session().documentPath, c.chosen.string());
         EXPECT_EQ(WindowCaption(Session().windows.main),
                   std::string(TITLE_PREFIX) + c.chosen.string() + "]");
@@ -726,7 +695,7 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
-    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentText(GridCode));
+    EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentOf(GridCode));
 }
 
 TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
@@ -750,7 +719,7 @@ TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
 TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere) {
     const fs::path stage = folder / "stage";
     fs::create_directory(stage);
-    WriteBytes(stage / "level.kvd", DocumentText(FileCode));
+    WriteBytes(stage / "level.kvd", DocumentOf(FileCode));
     WriteBytes(stage / "pelio.kvt", "<HTML>\ninsert_map_data\n</HTML>\n");
     WriteBytes(folder / "pelio.kvt", "<HTML>\nnot this one\ninsert_map_data\n");
     QueueFileDialogChoice((stage / "level.kvd").string());
@@ -764,7 +733,9 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     const std::string page = ReadBytes(stage / "game.html");
     EXPECT_EQ(page.size(), std::string("<HTML>\n</HTML>\n\n").size() + 8939);
     EXPECT_EQ(page.substr(0, 11), "<HTML>\n<!--");
-    EXPECT_NE(page.find(ParamLine(FileCode, 2, 29) + "\n</HTML>\n\n"), std::string::npos);
+    EXPECT_NE(
+        page.find(ParamElement(2, 29, RowCharacters(FileCode, 29, 120, 60)) + "\n</HTML>\n\n"),
+        std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "game.html"));
 
     // After New the default document, and after an import too, is saved there.
@@ -776,7 +747,7 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     ASSERT_TRUE(GridHolds(FileCode));
     ChooseMenuItem(Session().windows.main, IDM_SAVE);
 
-    EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentText(FileCode));
+    EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentOf(FileCode));
     EXPECT_FALSE(fs::exists(folder / "map.kvd"));
     EXPECT_EQ(ReadBytes(stage / "game.html"), page);
 }
@@ -803,11 +774,11 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         {"folder.kvd", std::nullopt, false, FILE_MISSING_WARNING},
         {"empty.kvd", "", false, WRONG_FORMAT_WARNING},
         {"garbage.kvd", garbage, false, WRONG_FORMAT_WARNING},
-        {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentText(FileCode), false,
+        {"zero.kvd", "maptype = pelio\n" + std::string(1, '\0') + DocumentOf(FileCode), false,
          WRONG_FORMAT_WARNING},
-        {"huge.kvd", DocumentText(FileCode) + huge, false, WRONG_FORMAT_WARNING},
+        {"huge.kvd", DocumentOf(FileCode) + huge, false, WRONG_FORMAT_WARNING},
         {"garbage.html", garbage, true, WRONG_FORMAT_WARNING},
-        {"huge.html", PageText() + huge, true, WRONG_FORMAT_WARNING},
+        {"huge.html", PageOf(FileCode) + huge, true, WRONG_FORMAT_WARNING},
     };
     for (const Refused& c : refused) {
         if (c.content) {
@@ -836,9 +807,9 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         TileCode (*code)(int, int);
     };
     const Read read[] = {
-        {"long.kvd", script + "\n" + DocumentText(FileCode), FileCode},
-        {"lines.kvd", manyLines + DocumentText(FileCode), FileCode},
-        {"big.html", "<HTML>\n" + std::string(1000000, '-') + "\n" + PageText(), FileCode},
+        {"long.kvd", script + "\n" + DocumentOf(FileCode), FileCode},
+        {"lines.kvd", manyLines + DocumentOf(FileCode), FileCode},
+        {"big.html", "<HTML>\n" + std::string(1000000, '-') + "\n" + PageOf(FileCode), FileCode},
         {"value.html", "<HTML>\n<PARAM NAME=\"map0-0\" VALUE=\"" + std::string(5000, 'a') + "\">\n",
          [](int column, int row) { return row == 0 && column < 60 ? 1 : 0; }},
     };
