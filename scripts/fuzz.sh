@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/ and runs each named
-# target (all when none is named) over its committed corpus and then for the
-# given time: bash scripts/fuzz.sh [--time SECONDS] [TARGET...]
+# target (all when none is named) over its committed corpus, the test fixtures
+# and the samples, and then for the given time:
+#   bash scripts/fuzz.sh [--time SECONDS] [TARGET...]
 # Targets: map_document page_import page_export check tile_sheet.
 # New inputs go to build-fuzz/corpus/<target>/, which later runs go on from;
 # a finding stops the run and leaves its input in build-fuzz/findings/<target>/.
@@ -36,8 +37,11 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
 for target in "${targets[@]}"; do
     echo "== $target: $seconds s"
     mkdir -p "$build_dir/corpus/$target" "$build_dir/findings/$target"
-    # Absolute paths: the tile sheet target works in a folder of its own.
+    # Absolute paths: the tile sheet target works in a folder of its own. The
+    # fixtures and samples are seeds for every reader, so they are not copied
+    # into each corpus; libFuzzer writes new inputs into the first folder only.
     "$PWD/$build_dir/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=30 \
         -print_final_stats=1 -artifact_prefix="$PWD/$build_dir/findings/$target/" \
-        "$PWD/$build_dir/corpus/$target" "$PWD/fuzz/corpus/$target"
+        "$PWD/$build_dir/corpus/$target" "$PWD/fuzz/corpus/$target" \
+        "$PWD/tests/fixtures" "$PWD/examples"
 done

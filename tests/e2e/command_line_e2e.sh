@@ -11,6 +11,7 @@ kvdedit=$1
 kvdtool=$2
 examples=$3
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/editor_actions.sh"
 
 # Without a window: no display to open one on, and Qt would fail if it tried.
 (
@@ -34,57 +35,28 @@ mkdir "$work/maps" "$work/elsewhere"
 cp "$examples/pt_edit.bmp" "$examples/pelio.kvt" "$examples/sample.kvd" "$work/maps"/
 cd "$work/elsewhere"
 
-main_window() {
-    window_named "Version2.1 \\[$1\\]"
-}
-keys() {
-    xdotool windowfocus --sync "$1"
-    shift
-    xdotool key --delay 100 "$@"
-}
-answer_box() {
-    wait_for "the box" window_named '^ぺりおツール$'
-    xdotool windowfocus --sync "$(window_named '^ぺりおツール$')"
-    xdotool key Return
-}
-end_editor() {
-    keys "$1" alt+f x
-    answer_box
-    wait_for "the editor to end" sh -c "! kill -0 $editor_pid"
-    editor_pid=
-}
-
 # Started elsewhere on ../maps/sample.kvd: the document is named in full in the
 # caption, and Export writes the page from the sample's template beside it.
-"$kvdedit" ../maps/sample.kvd 2>"$work/kvdedit.log" &
-editor_pid=$!
-wait_for "the sample's window" main_window "$work/maps/sample.kvd"
-main=$(main_window "$work/maps/sample.kvd")
+start_editor ../maps/sample.kvd
+wait_main "Version2.1 \\[$work/maps/sample.kvd\\]"
 [ "$(readlink "/proc/$editor_pid/cwd")" = "$work/maps" ] || fail "kvdedit is not in the file's folder"
-keys "$main" alt+f h
-answer_box
+keys alt+f h
+answer Return
 wait_for "game.html" test -s "$work/maps/game.html"
-end_editor "$main"
+quit_editor
 "$kvdtool" export "$work/maps/sample.kvd" --template "$work/maps/pelio.kvt" --output "$work/expected.html"
 cmp "$work/maps/game.html" "$work/expected.html" || fail "the page is not the sample's"
 [ ! -e "$work/elsewhere/game.html" ] || fail "a page was written where kvdedit was started"
 
 # A file that does not exist: its warning, then the empty map, saved as
 # map.kvd in that folder.
-"$kvdedit" "$work/maps/none.kvd" 2>"$work/kvdedit.log" &
-editor_pid=$!
-answer_box
-wait_for "the empty map" main_window map.kvd
-main=$(main_window map.kvd)
-keys "$main" alt+f s
+start_editor "$work/maps/none.kvd"
+answer Return
+wait_main
+keys alt+f s
 wait_for "map.kvd" test -s "$work/maps/map.kvd"
-end_editor "$main"
-{
-    printf 'systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n'
-    for _ in $(seq 30); do
-        printf '%180s\n' '' | tr ' ' '.'
-    done
-} >"$work/empty.kvd"
+quit_editor
+document_with >"$work/empty.kvd"
 cmp "$work/maps/map.kvd" "$work/empty.kvd" || fail "the map after the warning is not empty"
 
 echo "1 passed, 0 failed"

@@ -11,6 +11,7 @@ set -euo pipefail
 kvdedit=$1
 examples=$2
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/editor_actions.sh"
 
 start_x_server bare
 mkdir "$work/maps"
@@ -18,46 +19,11 @@ cp "$examples/pt_edit.bmp" "$work/maps/"
 cd "$work/maps"
 recovery="$XDG_STATE_HOME/kvdedit/recovery"
 
-main_window_of() {
-    xdotool search --onlyvisible --pid "$1" --name "$2" | head -n 1
-}
-question_shown() {
-    window_named '^ぺりおツール$' | grep -q .
-}
 copies() {
     ls "$recovery"/*.kvd 2>/dev/null | wc -l
 }
 copy_count_is() {
     [ "$(copies)" -eq "$1" ]
-}
-# Starts an editor and waits for its main window, named as given.
-start_editor() {
-    "$kvdedit" 2>>"$work/kvdedit.log" &
-    editor_pid=$!
-}
-wait_main() {
-    wait_for "the main window named $2" main_window_of "$1" "$2"
-    main=$(main_window_of "$1" "$2")
-}
-keys() {
-    xdotool windowfocus --sync "$main"
-    xdotool key --delay 100 "$@"
-}
-answer() {
-    wait_for "the question" question_shown
-    xdotool windowfocus --sync "$(window_named '^ぺりおツール$')"
-    xdotool key "$1"
-}
-click_view_cell() {
-    local x y w h
-    read -r x y w h < <(window_area "$main")
-    xdotool mousemove --sync $((x + $1 * 32 + 16)) $((y + h - 336 + $2 * 32 + 16)) click 1
-}
-quit_editor() {
-    keys alt+f x
-    answer Return
-    wait_for "the editor to end" sh -c "! kill -0 $1"
-    wait "$1" || fail "kvdedit ended with exit code $?"
 }
 # No question shows within two seconds of the main window.
 no_question_offered() {
@@ -65,28 +31,27 @@ no_question_offered() {
     ! question_shown || fail "$1"
 }
 
-unchanged='Version2.1 \[map.kvd\]$'
+unchanged=$NEW_MAP_TITLE
 changed='Version2.1 \[map.kvd\] \*$'
 
 # An edit, taken back and done again by the shortcuts; the copy follows it.
 start_editor
 first=$editor_pid
-wait_main "$first" "$unchanged"
+wait_main "$unchanged" "$first"
 click_view_cell 2 3
-wait_main "$first" "$changed"
+wait_main "$changed" "$first"
 keys ctrl+z
-wait_main "$first" "$unchanged"
+wait_main "$unchanged" "$first"
 keys ctrl+shift+z
-wait_main "$first" "$changed"
+wait_main "$changed" "$first"
 keys ctrl+z ctrl+y
-wait_main "$first" "$changed"
+wait_main "$changed" "$first"
 wait_for "the recovery copy" copy_count_is 1
-first_main=$main
 
 # A second editor while the first runs: the first one's copy is not offered.
 start_editor
 second=$editor_pid
-wait_main "$second" "$unchanged"
+wait_main "$unchanged" "$second"
 no_question_offered "a running editor's copy was offered"
 quit_editor "$second"
 [ "$(copies)" -eq 1 ] || fail "the running editor's copy went"
@@ -97,10 +62,10 @@ wait "$first" 2>/dev/null || true
 start_editor
 third=$editor_pid
 answer Return
-wait_main "$third" "$changed"
+wait_main "$changed" "$third"
 keys alt+f s
 wait_for "map.kvd" test -s map.kvd
-wait_main "$third" "$unchanged"
+wait_main "$unchanged" "$third"
 sed -n 29p map.kvd | grep -q '^\.\.a\.' || fail "map.kvd does not hold the recovered put"
 [ "$(copies)" -eq 0 ] || fail "a copy is left after the save"
 quit_editor "$third"
@@ -108,7 +73,7 @@ quit_editor "$third"
 # Killed again, answered No: the copy goes and is not offered again.
 start_editor
 fourth=$editor_pid
-wait_main "$fourth" "$unchanged"
+wait_main "$unchanged" "$fourth"
 click_view_cell 5 5
 wait_for "the recovery copy" copy_count_is 1
 kill -9 "$fourth"
@@ -116,12 +81,12 @@ wait "$fourth" 2>/dev/null || true
 start_editor
 fifth=$editor_pid
 answer Escape
-wait_main "$fifth" "$unchanged"
+wait_main "$unchanged" "$fifth"
 [ "$(copies)" -eq 0 ] || fail "the declined copy is still there"
 quit_editor "$fifth"
 start_editor
 sixth=$editor_pid
-wait_main "$sixth" "$unchanged"
+wait_main "$unchanged" "$sixth"
 no_question_offered "a declined copy was offered again"
 quit_editor "$sixth"
 editor_pid=

@@ -17,15 +17,12 @@ kvdedit=$1
 examples=$2
 shots=${3:-}
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/editor_actions.sh"
 
 start_x_server openbox
 cp -r "$examples" "$work/maps"
 cd "$work/maps"
 read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-
-near() {
-    [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]
-}
 
 on_screen() {
     [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$3" -le "$screen_width" ] && [ "$4" -le "$screen_height" ]
@@ -42,15 +39,7 @@ placed_right() {
 }
 
 windows_placed_right() {
-    local main_left main_top main_right main_bottom
-    local parts_left parts_top parts_right parts_bottom
-    local overview_left overview_top overview_right overview_bottom
-    read -r main_left main_top main_right main_bottom < <(outer_rect "$main")
-    read -r parts_left parts_top parts_right parts_bottom < <(outer_rect "$palette")
-    read -r overview_left overview_top overview_right overview_bottom < <(outer_rect "$overview")
-    seen="main $main_left,$main_top-$main_right,$main_bottom"
-    seen+=" palette $parts_left,$parts_top-$parts_right,$parts_bottom"
-    seen+=" overview $overview_left,$overview_top-$overview_right,$overview_bottom"
+    read_frames
     placed_right "$parts_left" "$parts_top" "$parts_right" "$parts_bottom" "$main_right" "$main_top" &&
         placed_right "$overview_left" "$overview_top" "$overview_right" "$overview_bottom" \
             "$main_left" "$main_bottom"
@@ -98,19 +87,11 @@ move_main() {
 cases=0
 for scale in 1 1.5 2; do
     for where in first right bottom corner; do
-        QT_SCALE_FACTOR=$scale "$kvdedit" 2>"$work/kvdedit.log" &
-        editor_pid=$!
-        wait_for "the main window" window_named 'Version2.1 \[map.kvd\]'
-        main=$(window_named 'Version2.1 \[map.kvd\]')
+        QT_SCALE_FACTOR=$scale start_editor
+        wait_main
         move_main "$where"
-        xdotool windowfocus --sync "$main"
-        xdotool key --delay 100 alt+v p
-        wait_for "the parts palette" window_named 'パーツ選択'
-        palette=$(window_named 'パーツ選択')
-        xdotool windowfocus --sync "$main"
-        xdotool key --delay 100 alt+v z
-        wait_for "the overview" window_named '全体表示'
-        overview=$(window_named '全体表示')
+        open_palette
+        open_overview
         end=$((SECONDS + 10))
         until windows_placed_right; do
             [ $SECONDS -lt $end ] || fail "scale $scale, main window at $where: $seen"
@@ -125,10 +106,7 @@ for scale in 1 1.5 2; do
             xwd -root -display "$DISPLAY" | convert xwd:- "$shots/scale-$scale-$where.png"
         fi
         echo "scale $scale, $where: $seen"
-        kill "$editor_pid"
-        wait "$editor_pid" 2>/dev/null || true
-        editor_pid=
-        wait_for "the windows to go" sh -c "! xdotool search --onlyvisible --name 'Version2.1' >/dev/null"
+        kill_editor
         cases=$((cases + 1))
     done
 done

@@ -13,54 +13,33 @@ kvdedit=$1
 examples=$2
 desktop=${3:-openbox}
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/editor_actions.sh"
 
 start_x_server "$desktop"
 cp -r "$examples" "$work/maps"
 cd "$work/maps"
 rm -f map.kvd
-"$kvdedit" 2>"$work/kvdedit.log" &
-editor_pid=$!
-
-wait_for "the main window" window_named 'Version2.1 \[map.kvd\]'
-main=$(window_named 'Version2.1 \[map.kvd\]')
+start_editor
+wait_main
 read -r main_x main_y _ main_height < <(window_area "$main")
 client_y=$((main_y + main_height - 336))
 
-keys() {
-    xdotool windowfocus --sync "$main"
-    xdotool key --delay 100 "$@"
-}
-answer_yes() {
-    wait_for "the question" window_named '^ぺりおツール$'
-    xdotool windowfocus --sync "$(window_named '^ぺりおツール$')"
-    xdotool key Return
-}
-at_view_cell() {
-    xdotool mousemove --sync $((main_x + $1 * 32 + 16)) $((client_y + $2 * 32 + 16))
-}
 wheel() {
     xdotool click --repeat "$2" --delay 50 "$1"
 }
 
-keys alt+v p
-wait_for "the parts palette" window_named 'パーツ選択'
-palette=$(window_named 'パーツ選択')
+open_palette
 sleep 0.5
 read -r palette_x palette_y _ < <(window_area "$palette")
-pick_part() {
-    xdotool mousemove --sync $((palette_x + ($1 % 10) * 32 + 16)) $((palette_y + ($1 / 10) * 32 + 16)) click 1
-}
 
 # Code 37 at view cell (2, 3), map (2, 23); then 12 is chosen, and a right
 # click on that cell chooses 37 again, which the next put shows.
 pick_part 37
-at_view_cell 2 3
-xdotool click 1
+click_view_cell 2 3
 pick_part 12
 at_view_cell 2 3
 xdotool click 3
-at_view_cell 4 5
-xdotool click 1
+click_view_cell 4 5
 
 # Over the palette the wheel does nothing; over the view three notches up move
 # it to row 17, two to the right to column 2, Shift with one down to column 3.
@@ -79,31 +58,14 @@ wheel 5 1
 xdotool mousemove --sync $((main_x + 100)) $((client_y + 328))
 wheel 6 1
 wheel 7 1
-at_view_cell 0 0
-xdotool click 1
+click_view_cell 0 0
 
 keys alt+f s
 wait_for "map.kvd" test -s map.kvd
-keys alt+f x
-answer_yes
-wait_for "the editor to end" sh -c "! kill -0 $editor_pid"
-wait "$editor_pid" && status=0 || status=$?
-editor_pid=
-[ "$status" -eq 0 ] || fail "kvdedit ended with exit code $status"
+quit_editor
 
 # Code 37 ("B") at map cells (2, 23), (4, 25) and (3, 18), nothing else.
-{
-    printf 'systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n'
-    for row in $(seq 0 29); do
-        line=$(printf '%180s' '' | tr ' ' '.')
-        case $row in
-            18) line="${line:0:3}B${line:4}" ;;
-            23) line="${line:0:2}B${line:3}" ;;
-            25) line="${line:0:4}B${line:5}" ;;
-        esac
-        printf '%s\n' "$line"
-    done
-} >"$work/expected.kvd"
+document_with 3 18 B 2 23 B 4 25 B >"$work/expected.kvd"
 diff map.kvd "$work/expected.kvd" >&2 || fail "map.kvd differs from the expected document"
 
 echo "1 passed, 0 failed"

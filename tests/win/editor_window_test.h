@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/application.h"
+#include "platform/file_dialog_script.h"
 #include "platform/message_box_script.h"
 #include "platform/test_input.h"
 #include "tests/support/test_files.h"
@@ -51,5 +53,32 @@ class EditorWindowTest : public ::testing::Test {
             DestroyAppWindow(Session().windows.main);
             RunMessageLoop();  // takes the quit that the window's end posted
         }
+    }
+};
+
+// The editor started in a folder of its own, holding the sheet and whatever
+// PrepareFolder writes, which is the current directory while a test runs; the
+// tests' own current directory comes back afterwards.
+class EditorInOwnFolderTest : public EditorWindowTest {
+  protected:
+    std::filesystem::path startFolder;
+    std::filesystem::path folder;
+
+    virtual void PrepareFolder() {}
+
+    void SetUp() override {
+        startFolder = std::filesystem::current_path();
+        folder = std::filesystem::canonical(MakeTestFolder());
+        WriteBytes(folder / "pt_edit.bmp", BuildBmp(SHEET));
+        PrepareFolder();
+        std::filesystem::current_path(folder);
+        TakeAskedFileDialogs();
+        EditorWindowTest::SetUp();
+    }
+
+    void TearDown() override {
+        EditorWindowTest::TearDown();
+        std::filesystem::current_path(startFolder);
+        RemoveTestFolder(folder);
     }
 };

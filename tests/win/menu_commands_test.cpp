@@ -155,25 +155,8 @@ bool SendCommand(int id) {
                              {.kind = MessageKind::Command, .commandId = id});
 }
 
-// The editor runs in a folder of its own, which is the current directory
-// while a test runs; the tests' own current directory comes back afterwards.
-class MenuCommandsTest : public EditorWindowTest {
+class MenuCommandsTest : public EditorInOwnFolderTest {
   protected:
-    void SetUp() override {
-        startFolder = fs::current_path();
-        folder = fs::canonical(MakeTestFolder());
-        WriteBytes((folder / "pt_edit.bmp").string(), BuildBmp(SHEET));
-        fs::current_path(folder);
-        TakeAskedFileDialogs();
-        EditorWindowTest::SetUp();
-    }
-
-    void TearDown() override {
-        EditorWindowTest::TearDown();
-        fs::current_path(startFolder);
-        RemoveTestFolder(folder);
-    }
-
     // The editor's own map, seen from elsewhere than the start, with a range
     // marked and a document of its own in the caption.
     static void MakeEditorBusy() {
@@ -257,9 +240,6 @@ class MenuCommandsTest : public EditorWindowTest {
             EXPECT_EQ(WrongOverviewCells(start), 0) << what;
         }
     }
-
-    fs::path startFolder;
-    fs::path folder;
 };
 
 TEST_F(MenuCommandsTest, AnIdThatIsNoCommandGetsTheDefaultHandlingAndChangesNothing) {

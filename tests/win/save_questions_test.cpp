@@ -122,27 +122,12 @@ std::vector<Row> Rows() {
     return rows;
 }
 
-class FolderTest : public EditorWindowTest {
+class FolderTest : public EditorInOwnFolderTest {
   protected:
-    fs::path startFolder;
-    fs::path folder;
-
-    void SetUp() override {
-        startFolder = fs::current_path();
-        folder = fs::canonical(MakeTestFolder());
-        WriteBytes(folder / "pt_edit.bmp", BuildBmp(SHEET));
+    void PrepareFolder() override {
         WriteBytes(folder / "map.kvd", MapDocumentText(EARLIER));
         WriteBytes(folder / "level.kvd", MapDocumentText(LEVEL));
         WriteBytes(folder / "page.html", PageText("<HTML>\n", PAGE));
-        fs::current_path(folder);
-        TakeAskedFileDialogs();
-        EditorWindowTest::SetUp();
-    }
-
-    void TearDown() override {
-        EditorWindowTest::TearDown();
-        fs::current_path(startFolder);
-        RemoveTestFolder(folder);
     }
 
     static std::string Caption() { return WindowCaption(Session().windows.main); }

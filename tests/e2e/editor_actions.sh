@@ -1,0 +1,139 @@
+# What the end-to-end tests do to the built editor as a person would: start it
+# and wait for its main window, keys to that window, answers to its questions,
+# the pointer on view cells and palette parts, the tool windows through the
+# View menu, and where the three windows' frames stand. Sourced after
+# x_session.sh; "$kvdedit" is the editor, "$main" its main window.
+
+# The title of the main window of a new, unchanged map.
+NEW_MAP_TITLE='Version2.1 \[map.kvd\]$'
+
+# Whether two pixel positions are within one pixel of each other.
+near() {
+    [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]
+}
+
+# Starts the editor with the arguments given; its messages go to kvdedit.log.
+start_editor() {
+    "$kvdedit" "$@" 2>>"$work/kvdedit.log" &
+    editor_pid=$!
+}
+
+main_window_of() {
+    xdotool search --onlyvisible --pid "$1" --name "$2" | head -n 1
+}
+
+# Waits until the editor's main window shows with a title matching the
+# pattern (a new map's by default), and makes it "$main". The editor is
+# "$editor_pid" unless a process id is given.
+wait_main() {
+    local pattern=${1:-$NEW_MAP_TITLE} pid=${2:-$editor_pid}
+    wait_for "the main window named $pattern" main_window_of "$pid" "$pattern"
+    main=$(main_window_of "$pid" "$pattern")
+}
+
+keys() {
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 100 "$@"
+}
+
+# A question or warning is captioned with the program's name alone.
+question_shown() {
+    window_named '^ぺりおツール$' | grep -q .
+}
+
+# Waits for the question and answers it with the key: Return takes the
+# default button, Yes.
+answer() {
+    wait_for "the question" question_shown
+    xdotool windowfocus --sync "$(window_named '^ぺりおツール$')"
+    xdotool key "$1"
+}
+
+# Quits through File > Exit, answering Yes, and checks that the editor (the
+# one given, or "$editor_pid") ends with status 0.
+quit_editor() {
+    local pid=${1:-$editor_pid} status
+    keys alt+f x
+    answer Return
+    wait_for "the editor to end" sh -c "! kill -0 $pid"
+    wait "$pid" && status=0 || status=$?
+    [ "$pid" = "$editor_pid" ] && editor_pid=
+    [ "$status" -eq 0 ] || fail "kvdedit ended with exit code $status"
+}
+
+# Ends the editor with a signal and waits until no main window shows.
+kill_editor() {
+    kill "$editor_pid"
+    wait "$editor_pid" 2>/dev/null || true
+    editor_pid=
+    wait_for "the windows to go" sh -c "! xdotool search --onlyvisible --name 'Version2.1' >/dev/null"
+}
+
+# Moves the pointer into view cell (column, row), offset pixels from its
+# top-left corner (its centre by default). The 336-pixel-high client area
+# sits below the menu bar.
+at_view_cell() {
+    local x y width height offset=${3:-16}
+    read -r x y width height < <(window_area "$main")
+    xdotool mousemove --sync $((x + $1 * 32 + offset)) $((y + height - 336 + $2 * 32 + offset))
+}
+
+click_view_cell() {
+    at_view_cell "$1" "$2"
+    xdotool click 1
+}
+
+# The button held from one cell to another, through a point on the way.
+drag_view_cells() {
+    at_view_cell "$1" "$2"
+    xdotool mousedown 1
+    at_view_cell "$3" "$4" 10
+    at_view_cell "$3" "$4"
+    xdotool mouseup 1
+}
+
+open_palette() {
+    keys alt+v p
+    wait_for "the parts palette" window_named 'パーツ選択'
+    palette=$(window_named 'パーツ選択')
+}
+
+open_overview() {
+    keys alt+v z
+    wait_for "the overview" window_named '全体表示'
+    overview=$(window_named '全体表示')
+}
+
+# Clicks the part of that code in the palette's 10 columns.
+pick_part() {
+    local x y
+    read -r x y _ < <(window_area "$palette")
+    xdotool mousemove --sync $((x + ($1 % 10) * 32 + 16)) $((y + ($1 / 10) * 32 + 16)) click 1
+}
+
+# Reads the outer frames of the three windows into main_left .. overview_bottom,
+# and what was seen into "$seen".
+read_frames() {
+    read -r main_left main_top main_right main_bottom < <(outer_rect "$main")
+    read -r parts_left parts_top parts_right parts_bottom < <(outer_rect "$palette")
+    read -r overview_left overview_top overview_right overview_bottom < <(outer_rect "$overview")
+    seen="main $main_left,$main_top-$main_right,$main_bottom"
+    seen+=" palette $parts_left,$parts_top-$parts_right,$parts_bottom"
+    seen+=" overview $overview_left,$overview_top-$overview_right,$overview_bottom"
+}
+
+# The saved document of an empty map with text put at (column, row), for each
+# triple given in turn: document_with COLUMN ROW TEXT ...
+document_with() {
+    local rows=() row line
+    for row in $(seq 0 29); do
+        rows[row]=$(printf '%180s' '' | tr ' ' '.')
+    done
+    while [ $# -ge 3 ]; do
+        line=${rows[$2]}
+        rows[$2]="${line:0:$1}$3${line:$(($1 + ${#3}))}"
+        shift 3
+    done
+    printf 'systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n'
+    printf '%s\n' "${rows[@]}"
+}
