@@ -63,7 +63,7 @@ std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* shee
     const PictureSize size = MapPictureSize(kind);
     PixelImage picture(size.width, size.height);
     Canvas canvas(picture.Plane());
-    PaintMapPicture(canvas, BitmapPixels(sheet), map, kind);
+    PaintWholeMap(canvas, BitmapPixels(sheet), map, kind);
     DeleteBitmap(sheet);
     return picture;
 }

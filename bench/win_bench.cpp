@@ -103,8 +103,8 @@ BENCHMARK(BM_BareSwatchCopies);
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
         WindowCanvas canvas(Bench.windows.overview);
-        PaintMapPicture(canvas, BitmapPixels(Bench.sheet), Bench.editor.map,
-                        MapPictureKind::Swatches);
+        PaintWholeMap(canvas, BitmapPixels(Bench.sheet), Bench.editor.map,
+                      MapPictureKind::Swatches);
     }
 }
 BENCHMARK(BM_PaintOverview);

@@ -1,6 +1,6 @@
 // The tile sheet on any bytes: bytes a sheet can be made from are painted
-// into the view and the overview as the sheet holds them; any others give the
-// reason there is no sheet, and nothing is made.
+// into the view and the overview as the sheet holds them, and onto a canvas of
+// any size; any others give the reason there is no sheet, and nothing is made.
 #include <cstdint>
 
 #include "core/editor.h"
@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PixelSource sheet = BitmapPixels(reading.sheet);
     PixelImage view(VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
     Canvas viewCanvas(view.Plane());
-    PaintMapViewWithFrame(viewCanvas, sheet, editor);
+    PaintShownView(viewCanvas, sheet, editor);
     PixelImage overview(MAP_COLUMNS * SWATCH_SIZE, MAP_ROWS * SWATCH_SIZE);
     Canvas overviewCanvas(overview.Plane());
-    PaintOverviewWithFrame(overviewCanvas, sheet, editor);
+    PaintShownOverview(overviewCanvas, sheet, editor);
 
     const TileCode code = MapCell(editor.map, editor.origin.column, editor.origin.row);
     Require(ShowsSheet(viewCanvas, reading.sheet, 0, 0, TILE_SIZE,
@@ -55,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ShowsSheet(overviewCanvas, reading.sheet, 0, 0, SWATCH_SIZE,
                        SWATCH_SIZE * MapCell(editor.map, 0, 0), SWATCH_STRIP_TOP),
             "the overview's top-left cell shows its swatch");
+
+    // Onto a canvas of a size the input picks, which cuts rows of pieces anywhere.
+    PixelImage cut(static_cast<int>(size % 700), static_cast<int>(size / 7 % 400));
+    Canvas cutCanvas(cut.Plane());
+    PaintShownView(cutCanvas, sheet, editor);
+    PaintShownOverview(cutCanvas, sheet, editor);
+    const PixelRect changed = cutCanvas.Changed();
+    Require(changed.right <= cut.width && changed.bottom <= cut.height,
+            "nothing beyond the canvas is marked changed");
     DeleteBitmap(reading.sheet);
     return 0;
 }

@@ -2,12 +2,16 @@
 #include "platform/canvas.h"
 
 void Canvas::Copy(const PixelSource& source, int x, int y, const PixelRect& clip) {
-    using Wide = std::int64_t;
+    CopyClipped(source, x, y, {clip.left, clip.top, clip.right, clip.bottom});
+}
+
+void Canvas::CopyClipped(const PixelSource& source, std::int64_t x, std::int64_t y,
+                         const Span& clip) {
     const Span span{
-        std::max(std::max(Wide{clip.left}, Wide{x}), Wide{0}),
-        std::max(std::max(Wide{clip.top}, Wide{y}), Wide{0}),
-        std::min(std::min(Wide{clip.right}, Wide{x} + source.width), width_),
-        std::min(std::min(Wide{clip.bottom}, Wide{y} + source.height), height_),
+        std::max(std::max(clip.left, x), std::int64_t{0}),
+        std::max(std::max(clip.top, y), std::int64_t{0}),
+        std::min(std::min(clip.right, x + source.width), width_),
+        std::min(std::min(clip.bottom, y + source.height), height_),
     };
     if (span.right <= span.left || span.bottom <= span.top) {
         return;

@@ -40,6 +40,12 @@ constexpr Colour ColourOfPixel(std::uint32_t pixel) {
                      static_cast<std::uint8_t>(pixel));
 }
 
+// Where a piece lies in its source: its top-left pixel.
+struct PiecePlace {
+    int x;
+    int y;
+};
+
 class Canvas {
   public:
     // Nothing to draw on: every drawing does nothing.
@@ -60,6 +66,15 @@ class Canvas {
     // lies whole inside both planes, as a view's pieces do.
     void CopyPiece(const PixelSource& source, int sourceX, int sourceY, int width, int height,
                    int left, int top);
+
+    // count pieces of width x height side by side, piece k with its top-left
+    // pixel at (left + k * width, top) and taken from source at placeOf(k),
+    // each copied as CopyPiece copies it. The row is checked against the
+    // canvas, and the changed rectangle grown, once for all its pieces, so
+    // that a piece lying inside the source costs two compares and its copy.
+    template <typename PlaceOf>
+    void CopyPieceRow(const PixelSource& source, int width, int height, int left, int top,
+                      int count, PlaceOf placeOf);
 
     void Fill(const PixelRect& rect, Colour colour);
 
@@ -90,6 +105,9 @@ class Canvas {
         std::int64_t right;
         std::int64_t bottom;
     };
+
+    // Copy in 64 bits, so that no sum of a place and a size overflows.
+    void CopyClipped(const PixelSource& source, std::int64_t x, std::int64_t y, const Span& clip);
 
     void MarkChanged(const Span& span) {
         changed_.left = std::min(changed_.left, span.left);
@@ -154,21 +172,49 @@ template <std::size_t PIXELS>
 [[gnu::always_inline]] inline void Canvas::CopyPiece(const PixelSource& source, int sourceX,
                                                      int sourceY, int width, int height, int left,
                                                      int top) {
+    CopyPieceRow(source, width, height, left, top, 1, [&](std::int64_t) {
+        return PiecePlace{sourceX, sourceY};
+    });
+}
+
+template <typename PlaceOf>
+[[gnu::always_inline]] inline void Canvas::CopyPieceRow(const PixelSource& source, int width,
+                                                        int height, int left, int top, int count,
+                                                        PlaceOf placeOf) {
     using Wide = std::int64_t;
-    const Span span{left, top, Wide{left} + width, Wide{top} + height};
-    const Wide sourceRight = Wide{sourceX} + width;
-    const Wide sourceBottom = Wide{sourceY} + height;
-    if ((left | top | sourceX | sourceY) < 0 || width <= 0 || height <= 0 || span.right > width_ ||
-        span.bottom > height_ || sourceRight > source.width || sourceBottom > source.height) {
-        Copy(source, left - sourceX, top - sourceY,
-             {left, top, static_cast<int>(std::min(span.right, Wide{INT_MAX})),
-              static_cast<int>(std::min(span.bottom, Wide{INT_MAX}))});
-        return;
+    const Wide bottom = Wide{top} + height;
+    const bool rowInside = (left | top) >= 0 && width > 0 && height > 0 && count > 0 &&
+                           Wide{left} + Wide{width} * count <= width_ && bottom <= height_;
+    // A piece lies inside the source when its place, taken unsigned, is below
+    // these; a row outside the canvas sends every piece the clipped way.
+    const auto placesX = static_cast<std::uint32_t>(
+        rowInside ? std::max(Wide{source.width} - width + 1, Wide{0}) : 0);
+    const auto placesY = static_cast<std::uint32_t>(
+        rowInside ? std::max(Wide{source.height} - height + 1, Wide{0}) : 0);
+    std::uint32_t* const rowPixels = rowInside ? pixels_ + Wide{top} * stride_ + left : pixels_;
+    // The pieces copied whole since the last one that was not, marked changed
+    // together.
+    Wide run = 0;
+    for (Wide k = 0; k < count; ++k) {
+        const PiecePlace place = placeOf(k);
+        if (static_cast<std::uint32_t>(place.x) < placesX &&
+            static_cast<std::uint32_t>(place.y) < placesY) {
+            CopyPixelRows(rowPixels + k * width, stride_,
+                          source.pixels + Wide{place.y} * source.stride + place.x, source.stride,
+                          width, height);
+            continue;
+        }
+        const Wide pieceLeft = left + k * width;
+        if (run < k) {
+            MarkChanged({left + run * width, top, pieceLeft, bottom});
+        }
+        CopyClipped(source, pieceLeft - place.x, Wide{top} - place.y,
+                    {pieceLeft, top, pieceLeft + width, bottom});
+        run = k + 1;
     }
-    CopyPixelRows(pixels_ + span.top * stride_ + span.left, stride_,
-                  source.pixels + Wide{sourceY} * source.stride + sourceX, source.stride, width,
-                  height);
-    MarkChanged(span);
+    if (run < count) {
+        MarkChanged({left + run * width, top, left + Wide{count} * width, bottom});
+    }
 }
 
 // A picture of its own in memory, for drawing without a window.

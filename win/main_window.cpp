@@ -104,7 +104,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
             return true;
         case MessageKind::Paint: {
             WindowCanvas canvas(window);
-            PaintMapViewWithFrame(canvas, BitmapPixels(session.sheet), editor);
+            PaintShownView(canvas, BitmapPixels(session.sheet), editor);
             return true;
         }
         case MessageKind::Close:

@@ -1,6 +1,8 @@
 // The whole map as tiles or swatches.
 #include "win/map_picture.h"
 
+#include <cstdint>
+
 #include "win/sheet_pieces.h"
 #include "win/tile_sheet.h"
 
@@ -16,16 +18,17 @@ PictureSize MapPictureSize(MapPictureKind kind) {
     return {MAP_COLUMNS * CellSize(kind), MAP_ROWS * CellSize(kind)};
 }
 
-void PaintMapPicture(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
-                     MapPictureKind kind) {
+void PaintWholeMap(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
+                   MapPictureKind kind) {
     const int size = CellSize(kind);
     for (int n = 0; n < MAP_ROWS; ++n) {
-        for (int m = 0; m < MAP_COLUMNS; ++m) {
-            if (kind == MapPictureKind::Tiles) {
-                PaintTile(canvas, sheet, size * m, size * n, MapCell(map, m, n));
-            } else {
-                PaintSwatch(canvas, sheet, size * m, size * n, MapCell(map, m, n));
-            }
+        const auto codeOf = [&map, n](std::int64_t m) {
+            return MapCell(map, static_cast<int>(m), n);
+        };
+        if (kind == MapPictureKind::Tiles) {
+            PaintTileRow(canvas, sheet, 0, size * n, MAP_COLUMNS, codeOf);
+        } else {
+            PaintSwatchRow(canvas, sheet, 0, size * n, MAP_COLUMNS, codeOf);
         }
     }
 }

@@ -17,5 +17,5 @@ struct PictureSize {
 PictureSize MapPictureSize(MapPictureKind kind);
 
 // Every cell of map, row by row, with the map's top-left cell at (0, 0).
-void PaintMapPicture(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
-                     MapPictureKind kind);
+void PaintWholeMap(Canvas& canvas, const PixelSource& sheet, const MapCodes& map,
+                   MapPictureKind kind);

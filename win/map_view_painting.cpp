@@ -1,6 +1,8 @@
 // The main view's cells and selection frames.
 #include "win/map_view_painting.h"
 
+#include <cstdint>
+
 #include "win/sheet_pieces.h"
 
 namespace {
@@ -22,11 +24,10 @@ std::optional<CellPosition> ViewCellAt(int x, int y) {
 
 void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     for (int i = 0; i < VIEW_ROWS; ++i) {
-        for (int j = 0; j < VIEW_COLUMNS; ++j) {
-            const TileCode code =
-                MapCell(editor.map, editor.origin.column + j, editor.origin.row + i);
-            PaintTile(canvas, sheet, TILE_SIZE * j, TILE_SIZE * i, code);
-        }
+        PaintTileRow(canvas, sheet, 0, TILE_SIZE * i, VIEW_COLUMNS, [&](std::int64_t j) {
+            return MapCell(editor.map, editor.origin.column + static_cast<int>(j),
+                           editor.origin.row + i);
+        });
     }
 }
 
@@ -51,7 +52,7 @@ void PaintRangeFrame(Canvas& canvas, const Editor& editor) {
                         TILE_SIZE * range.right, TILE_SIZE * range.bottom);
 }
 
-void PaintMapViewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+void PaintShownView(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     PaintMapView(canvas, sheet, editor);
     if (editor.mode == EDIT_CELL) {
         PaintCellFrame(canvas, editor);

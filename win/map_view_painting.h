@@ -20,8 +20,9 @@ void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor
 void PaintCellFrame(Canvas& canvas, const Editor& editor);
 void PaintRangeFrame(Canvas& canvas, const Editor& editor);
 
-// The view, then the frame that the edit mode calls for.
-void PaintMapViewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
+// The view as the main window shows it: the cells, then the frame that the
+// edit mode calls for.
+void PaintShownView(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // A frame 4 pixels wide on the inner edge of the block of 32-pixel cells
 // whose top-left cell starts at (left, top) and bottom-right cell at

@@ -25,8 +25,8 @@ void ForEachRingCell(CellPosition origin, PaintCell paint) {
 
 }  // namespace
 
-void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
-    PaintMapPicture(canvas, sheet, editor.map, MapPictureKind::Swatches);
+void PaintShownOverview(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
+    PaintWholeMap(canvas, sheet, editor.map, MapPictureKind::Swatches);
     PaintOverviewFrame(canvas, sheet, editor.origin);
 }
 

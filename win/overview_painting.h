@@ -6,8 +6,9 @@
 #include "core/editor.h"
 #include "platform/canvas.h"
 
-// Every cell from the map, then the frame at the origin.
-void PaintOverviewWithFrame(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
+// The overview as its window shows it: every cell from the map, then the
+// frame at the origin.
+void PaintShownOverview(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // One cell from the map.
 void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,

@@ -43,7 +43,7 @@ bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
             return true;
         case MessageKind::Paint: {
             WindowCanvas canvas(window);
-            PaintOverviewWithFrame(canvas, BitmapPixels(session.sheet), session.editor);
+            PaintShownOverview(canvas, BitmapPixels(session.sheet), session.editor);
             return true;
         }
         case MessageKind::LeftButtonDown:

@@ -49,7 +49,7 @@ void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
 
 void WindowView::MapChanged(const Editor& editor) {
     WindowCanvas canvas(session_.windows.overview);
-    PaintOverviewWithFrame(canvas, BitmapPixels(session_.sheet), editor);
+    PaintShownOverview(canvas, BitmapPixels(session_.sheet), editor);
 }
 
 void WindowView::FrameLeaving(const Editor& editor) {
