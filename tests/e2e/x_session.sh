@@ -47,7 +47,11 @@ wm_running() {
 # meet; with "openbox", the window manager runs on it before any window opens.
 start_x_server() {
     local desktop=${1:-bare}
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: by default the server resets whenever its last client leaves,
+    # and a program connecting during the reset is refused; with editors and
+    # xdotool coming and going, that happens.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for "the X server" test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
