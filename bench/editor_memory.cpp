@@ -10,7 +10,7 @@
 #include "bench/peak_resident.h"
 #include "core/command_ids.h"
 #include "platform/application.h"
-#include "platform/message_box_script.h"
+#include "platform/testing/message_box_script.h"
 #include "platform/window.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"

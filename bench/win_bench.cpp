@@ -18,7 +18,7 @@
 #include "core/map_grid.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
-#include "platform/message_box_script.h"
+#include "platform/testing/message_box_script.h"
 #include "platform/window.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"

@@ -1,38 +1,20 @@
+// File dialogs: Qt's own, or answered in the user's place when an answerer is set;
+// a choice from either becomes a path the editor can use, or why not.
 #include "platform/file_dialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <deque>
 #include <string>
 
 #include "platform/cp932.h"
-#include "platform/file_dialog_script.h"
+#include "platform/modal_answers.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
-bool ScriptRunning = false;
-// A choice as the system names the file; an empty name stands for a cancel.
-std::deque<QString> QueuedResults;
-std::vector<AskedFileDialog> AskedDialogs;
-
-QString ResultFromScript(WindowHandle owner, const FileDialogRequest& request) {
-    AskedFileDialog asked{
-        owner, request.kind, std::string(request.startFolder), std::string(request.fileName), {}};
-    for (const FileTypeFilter& filter : request.filters) {
-        asked.filters.push_back({std::string(filter.description), std::string(filter.pattern)});
-    }
-    AskedDialogs.push_back(std::move(asked));
-    RunWhileScriptedModalIsOpen();
-    if (QueuedResults.empty()) {
-        return QString();
-    }
-    QString result = QueuedResults.front();
-    QueuedResults.pop_front();
-    return result;
-}
+FileDialogAnswerer Answerer = nullptr;
 
 QString NativeName(std::string_view path) {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
@@ -119,11 +101,19 @@ FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes)
 
 }  // namespace
 
+void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
+    Answerer = answerer;
+}
+
 FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
     QString chosen;
     {
         const ModalBlock block(owner);
-        chosen = ScriptRunning ? ResultFromScript(owner, request) : ResultFromUser(owner, request);
+        if (Answerer == nullptr) {
+            chosen = ResultFromUser(owner, request);
+        } else if (const std::optional<std::string> answer = Answerer(owner, request)) {
+            chosen = NativeName(*answer);
+        }
     }
     if (chosen.isEmpty()) {
         return {FileDialogEnd::Cancelled, {}};
@@ -142,22 +132,4 @@ FileDialogResult TakeNamedFile(std::string_view nativePath, std::size_t maxPathB
 
 std::optional<std::string> CurrentFolder() {
     return EncodeCp932(QDir::currentPath());
-}
-
-void StartFileDialogScript() {
-    ScriptRunning = true;
-}
-
-void QueueFileDialogChoice(std::string_view path) {
-    QueuedResults.emplace_back(NativeName(path));
-}
-
-void QueueFileDialogCancel() {
-    QueuedResults.emplace_back();
-}
-
-std::vector<AskedFileDialog> TakeAskedFileDialogs() {
-    std::vector<AskedFileDialog> asked;
-    asked.swap(AskedDialogs);
-    return asked;
 }

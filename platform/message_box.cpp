@@ -1,39 +1,26 @@
+// Message boxes: Qt's own, or answered in the user's place when an answerer is set.
 #include "platform/message_box.h"
 
 #include <QMessageBox>
-#include <deque>
 
-#include "platform/message_box_script.h"
+#include "platform/modal_answers.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
-bool ScriptRunning = false;
-std::deque<MessageBoxAnswer> QueuedAnswers;
-std::vector<AskedMessageBox> AskedBoxes;
-
-MessageBoxAnswer AnswerFromScript(std::string_view text, std::string_view caption,
-                                  MessageBoxKind kind, std::string_view details) {
-    AskedBoxes.push_back({std::string(text), std::string(caption), kind, std::string(details)});
-    RunWhileScriptedModalIsOpen();
-    if (kind == MessageBoxKind::Warning) {
-        return MessageBoxAnswer::Ok;
-    }
-    if (QueuedAnswers.empty()) {
-        return MessageBoxAnswer::No;
-    }
-    const MessageBoxAnswer answer = QueuedAnswers.front();
-    QueuedAnswers.pop_front();
-    return answer;
-}
+MessageBoxAnswerer Answerer = nullptr;
 
 }  // namespace
+
+void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
+    Answerer = answerer;
+}
 
 MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
                                 MessageBoxKind kind, std::string_view details) {
     const ModalBlock block(owner);
-    if (ScriptRunning) {
-        return AnswerFromScript(text, caption, kind, details);
+    if (Answerer != nullptr) {
+        return Answerer(owner, text, caption, kind, details);
     }
     ShowChangedSurfaces();
     const WindowRecord* record = FindWindowRecord(owner);
@@ -68,18 +55,4 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
             }
             return question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     }
-}
-
-void StartMessageBoxScript() {
-    ScriptRunning = true;
-}
-
-void QueueMessageBoxAnswer(MessageBoxAnswer answer) {
-    QueuedAnswers.push_back(answer);
-}
-
-std::vector<AskedMessageBox> TakeAskedMessageBoxes() {
-    std::vector<AskedMessageBox> asked;
-    asked.swap(AskedBoxes);
-    return asked;
 }

@@ -1,17 +1,13 @@
-// Which windows an open question, warning or file dialog blocks, and the
-// tests' action while a scripted one is open.
+// Which windows an open question, warning or file dialog blocks.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
-#include "platform/modal_script.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
 // The owners of the boxes and dialogs open now, innermost last.
 std::vector<WindowHandle> ModalOwners;
-std::function<void()> WhileOpenAction;
 
 }  // namespace
 
@@ -27,15 +23,4 @@ bool BlockedByModal(WindowHandle window) {
     return std::any_of(ModalOwners.begin(), ModalOwners.end(), [window](WindowHandle owner) {
         return owner == NO_WINDOW || owner == window;
     });
-}
-
-void RunWhileScriptedModalIsOpen() {
-    std::function<void()> action = std::exchange(WhileOpenAction, nullptr);
-    if (action) {
-        action();
-    }
-}
-
-void WhileNextModalIsOpen(std::function<void()> action) {
-    WhileOpenAction = std::move(action);
 }

@@ -1,4 +1,5 @@
-// What the files of the platform layer share. Internal to platform/.
+// What the files of the platform layer share. Internal to platform/ and its
+// testing/ folder.
 #pragma once
 
 #include <QAction>
@@ -109,8 +110,10 @@ WindowRecord* FindWindowRecord(WindowHandle window);
 // The window whose client area the widget is, or NO_WINDOW.
 WindowHandle WindowOfClient(const QWidget* widget);
 
-// Sees every message before its window's procedure does; tests set it.
-extern void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message);
+// Sees every message just before its window's procedure does, from the
+// Create inside CreateAppWindow on; nullptr, as in the programs, for none.
+using MessageWatcher = void (*)(WindowHandle window, const WindowMessage& message);
+void SetMessageWatcher(MessageWatcher watcher);
 
 // The procedure, then the default handling if the procedure left the
 // message, then the changed surfaces to the screen. Returns whether the
@@ -163,10 +166,6 @@ class ModalBlock {
 };
 
 bool BlockedByModal(WindowHandle window);
-
-// In place of the user's doing while a scripted box or dialog is open: the
-// test's action handed over by WhileNextModalIsOpen, if any, once.
-void RunWhileScriptedModalIsOpen();
 
 // Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null picture.
 BitmapHandle StoreBitmap(QImage image);

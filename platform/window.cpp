@@ -17,9 +17,9 @@
 #include "platform/platform_internal.h"
 #include "platform/window_placement.h"
 
-void (*WindowMessageWatcher)(WindowHandle window, const WindowMessage& message) = nullptr;
-
 namespace {
+
+MessageWatcher Watcher = nullptr;
 
 std::map<WindowHandle, std::unique_ptr<WindowRecord>> Windows;
 WindowHandle LastWindow = NO_WINDOW;
@@ -223,13 +223,17 @@ WindowHandle WindowOfClient(const QWidget* widget) {
     return NO_WINDOW;
 }
 
+void SetMessageWatcher(MessageWatcher watcher) {
+    Watcher = watcher;
+}
+
 bool DeliverMessage(WindowHandle window, const WindowMessage& message) {
     const WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr) {
         return false;
     }
-    if (WindowMessageWatcher != nullptr) {
-        WindowMessageWatcher(window, message);
+    if (Watcher != nullptr) {
+        Watcher(window, message);
     }
     // The record may be gone when the procedure returns.
     const WindowProcedure procedure = record->procedure;

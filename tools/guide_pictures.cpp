@@ -8,10 +8,10 @@
 
 #include "core/command_ids.h"
 #include "platform/application.h"
-#include "platform/file_dialog_script.h"
 #include "platform/file_io.h"
-#include "platform/screen_pictures.h"
-#include "platform/test_input.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/screen_pictures.h"
+#include "platform/testing/test_input.h"
 #include "win/main_window.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"

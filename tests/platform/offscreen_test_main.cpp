@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/file_dialog_script.h"
-#include "platform/message_box_script.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/message_box_script.h"
 
 // Qt's font database leaves fontconfig's caches allocated at exit; that is
 // the system library's, not ours, and hides nothing of our own.

@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/scroll_bar.h"
-#include "platform/test_input.h"
+#include "platform/testing/test_input.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/application.h"
-#include "platform/file_dialog_script.h"
-#include "platform/message_box_script.h"
-#include "platform/test_input.h"
+#include "platform/testing/file_dialog_script.h"
+#include "platform/testing/message_box_script.h"
+#include "platform/testing/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "win/main_window.h"

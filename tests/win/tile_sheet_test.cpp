@@ -10,7 +10,7 @@
 
 #include "core/map_grid.h"
 #include "platform/drawing.h"
-#include "platform/message_box_script.h"
+#include "platform/testing/message_box_script.h"
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"

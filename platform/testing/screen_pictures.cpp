@@ -1,4 +1,5 @@
-#include "platform/screen_pictures.h"
+// Pictures of the windows and of the next message box, as the screen shows them.
+#include "platform/testing/screen_pictures.h"
 
 #include <QApplication>
 #include <QBackingStore>

@@ -1,24 +1,38 @@
-#include "platform/test_input.h"
+// Input for tests and tools, delivered as the user's would be: mouse events to
+// the top-level window, scroll bar actions, menu choices and the close box.
+#include "platform/testing/test_input.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWindow>
+#include <optional>
 
 #include "platform/platform_internal.h"
 
 namespace {
 
-// What QTest's mouse functions do, but for every point: they take a window's
-// own (0, 0) for its centre, and a client area without a menu bar starts at
-// its frame's (0, 0).
+// Where the pointer is on the screen, unknown until the first event, and the
+// buttons held.
+std::optional<QPointF> PointerGlobal;
+Qt::MouseButtons HeldButtons;
+
+// An event at point of the top-level window, handed to it as the window
+// system hands the pointer's. As Qt does with those, a press or release away
+// from where the pointer is comes after a move there, with the buttons as
+// they were.
 void SendMouseEvent(QWindow* window, QPointF point, QEvent::Type type, Qt::MouseButton button) {
-    QTest::lastMouseTimestamp += 1;
-    QTestPrivate::qtestMouseButtons.setFlag(button, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, point, window->mapToGlobal(point), QTestPrivate::qtestMouseButtons,
-                        button, type, Qt::NoModifier, QTest::lastMouseTimestamp);
-    if (type == QEvent::MouseButtonRelease) {
-        // Far apart from the next press, which is not a double click then.
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const QPointF global = window->mapToGlobal(point);
+    if (type != QEvent::MouseMove && PointerGlobal != global) {
+        SendMouseEvent(window, point, QEvent::MouseMove, Qt::NoButton);
     }
+    PointerGlobal = global;
+    if (type == QEvent::MouseButtonPress) {
+        HeldButtons |= button;
+    } else if (type == QEvent::MouseButtonRelease) {
+        HeldButtons &= ~button;
+    }
+    QMouseEvent event(type, point, point, global, button, HeldButtons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
     QCoreApplication::processEvents();
 }
 
@@ -112,5 +126,5 @@ void ClickCloseBox(WindowHandle window) {
 }
 
 void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message)) {
-    WindowMessageWatcher = watcher;
+    SetMessageWatcher(watcher);
 }

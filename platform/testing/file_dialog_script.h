@@ -1,7 +1,7 @@
-// The seam through which tests answer file dialogs: once the script runs,
-// every dialog is recorded instead of shown, and takes its result from the
-// queue, in order (a cancel when it is empty). A queued choice goes through
-// everything a choice in the real dialog goes through.
+// File dialogs answered by a script: once it runs, every dialog is recorded
+// instead of shown, and takes its result from the queue, in order (a cancel
+// when it is empty). A queued choice goes through everything a choice in the
+// real dialog goes through.
 #pragma once
 
 #include <string>

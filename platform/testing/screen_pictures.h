@@ -1,5 +1,5 @@
 // Pictures of the windows as the screen shows them, for tests and for the
-// user guide's pictures. Linked into tests and tools only.
+// user guide's pictures. For tests, tools and benchmarks only.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
-// The seam through which tests answer message boxes: once the script runs,
-// every box is recorded instead of shown, and questions take their answers
-// from the queue, in order (No when it is empty).
+// Message boxes answered by a script: once it runs, every box is recorded
+// instead of shown, warnings are answered OK, and questions take their
+// answers from the queue, in order (No when it is empty).
 #pragma once
 
 #include <string>

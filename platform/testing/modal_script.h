@@ -1,6 +1,6 @@
-// The seam through which tests act while a scripted question, warning or
-// file dialog is open: the scripts answer at once, so what the user would do
-// in the meantime is handed over beforehand.
+// How tests act while a scripted question, warning or file dialog is open:
+// the scripts answer at once, so what the user would do in the meantime is
+// handed over beforehand.
 #pragma once
 
 #include <functional>

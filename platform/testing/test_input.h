@@ -1,5 +1,5 @@
 // Input for tests: real Qt events and widget actions, taking the path the
-// user's mouse and clicks take. Linked into tests only.
+// user's mouse and clicks take. For tests, tools and benchmarks only.
 #pragma once
 
 #include "platform/scroll_bar.h"
