@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/modal_answers.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/scripted_answers.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::optional<std::string> AnswerFromScript(WindowHandle owner, const FileDialog
 }  // namespace
 
 void StartFileDialogScript() {
+    Script.Clear();
+    WhileNextModalIsOpen(nullptr);
     SetFileDialogAnswerer(AnswerFromScript);
 }
 

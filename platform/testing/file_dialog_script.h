@@ -25,6 +25,8 @@ struct AskedFileDialog {
     bool operator==(const AskedFileDialog&) const = default;
 };
 
+// Starts the script afresh: nothing queued, nothing asked, no action waiting
+// for the next dialog.
 void StartFileDialogScript();
 
 // A file as the user would pick it, named as the system names it (UTF-8 on

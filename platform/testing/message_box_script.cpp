@@ -2,6 +2,7 @@
 #include "platform/testing/message_box_script.h"
 
 #include "platform/modal_answers.h"
+#include "platform/testing/modal_script.h"
 #include "platform/testing/scripted_answers.h"
 
 namespace {
@@ -17,6 +18,8 @@ MessageBoxAnswer AnswerFromScript(WindowHandle, std::string_view text, std::stri
 }  // namespace
 
 void StartMessageBoxScript() {
+    Script.Clear();
+    WhileNextModalIsOpen(nullptr);
     SetMessageBoxAnswerer(AnswerFromScript);
 }
 

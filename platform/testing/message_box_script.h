@@ -19,6 +19,8 @@ struct AskedMessageBox {
     }
 };
 
+// Starts the script afresh: nothing queued, nothing asked, no action waiting
+// for the next box.
 void StartMessageBoxScript();
 void QueueMessageBoxAnswer(MessageBoxAnswer answer);
 

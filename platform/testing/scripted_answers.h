@@ -35,6 +35,12 @@ class ScriptedAnswers {
 
     std::vector<Asked> TakeAsked() { return std::exchange(asked_, {}); }
 
+    // Nothing queued, nothing asked.
+    void Clear() {
+        queued_.clear();
+        asked_.clear();
+    }
+
   private:
     Answer whenNoneQueued_;
     std::deque<Answer> queued_;

@@ -59,6 +59,11 @@ void SendClientMouseInput(WindowHandle window, MouseInput input, QPointF point) 
 
 }  // namespace
 
+void ResetMouseInput() {
+    PointerGlobal.reset();
+    HeldButtons = Qt::NoButton;
+}
+
 void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     SendClientMouseInput(window, input, QPointF(x, y));
 }

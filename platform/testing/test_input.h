@@ -7,6 +7,9 @@
 
 enum class MouseInput { LeftPress, Move, LeftRelease };
 
+// The pointer as when the program started: its place unknown, no button held.
+void ResetMouseInput();
+
 // At client pixel (x, y) of a shown window. Qt hands the events on as it does
 // the pointer's, so a move with the button held goes where a drag goes.
 void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);

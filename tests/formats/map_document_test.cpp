@@ -197,6 +197,7 @@ TEST_F(MapDocumentTest, InAReadOnlyFolderAWritableDocumentSavesInPlaceAndANewOne
                               }) &&
             ReadBytes(folder / "shared/map.kvd") == "old map";
         UsePath("shared/new.kvd");
+        warnings.clear();
         const bool newWarns = !SaveMapDocument() && warnings == Warnings{FileWarning::WriteFailed};
         UsePath("shared/map.kvd");
         return cutKeepsOld && newWarns && SaveMapDocument();

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_box_script.h"
+#include "platform/testing/test_input.h"
 
 // Qt's font database leaves fontconfig's caches allocated at exit; that is
 // the system library's, not ours, and hides nothing of our own.
@@ -50,12 +51,21 @@ void StartPlatformOnLargeScreen() {
     unlink(path.c_str());
 }
 
+// Each test starts with nothing left by the one before in the same process:
+// no queued answer or unseen question, no button held.
+class FreshScriptsAndPointer : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        StartMessageBoxScript();
+        StartFileDialogScript();
+        ResetMouseInput();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     StartPlatformOnLargeScreen();
-    StartMessageBoxScript();
-    StartFileDialogScript();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshScriptsAndPointer);
     return RUN_ALL_TESTS();
 }

@@ -116,8 +116,26 @@ std::string BinaryGarbage(std::size_t size) {
     return bytes;
 }
 
+// Not in a child process: a child of a program whose Qt has started its
+// painting threads waits for them forever on its first paint, as a fork
+// copies no threads.
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
-    return InChild([bytes] { return LimitFileSize(bytes); }, check);
+    rlimit before{};
+    if (getrlimit(RLIMIT_FSIZE, &before) != 0 || bytes > before.rlim_max) {
+        return false;
+    }
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    if (sigaction(SIGXFSZ, &ignore, &previous) != 0) {
+        return false;
+    }
+    rlimit limited = before;
+    limited.rlim_cur = bytes;
+    const bool held = setrlimit(RLIMIT_FSIZE, &limited) == 0 && check();
+    setrlimit(RLIMIT_FSIZE, &before);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    return held;
 }
 
 std::string FolderListing(const fs::path& folder) {

@@ -53,9 +53,10 @@ bool AsUser(const UserIds& user, const std::function<bool()>& check);
 // Gives check's result.
 bool AsOrdinaryUser(const std::function<bool()>& check);
 
-// Runs check in a child process whose files may grow to at most bytes, with
-// SIGXFSZ ignored, so that a write past the limit fails as on a full disk.
-// Gives check's result.
+// Runs check in this process with its files allowed to grow to at most bytes
+// and SIGXFSZ ignored, so that a write past the limit fails as on a full disk;
+// both are restored afterwards. Gives check's result, false when the limit
+// could not be set.
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check);
 
 // The names in a folder, sorted, to see that nothing else was left behind.
