@@ -15,7 +15,29 @@ MessageBoxAnswer AnswerFromScript(WindowHandle, std::string_view text, std::stri
     return kind == MessageBoxKind::Warning ? MessageBoxAnswer::Ok : Script.Next();
 }
 
+void PrintEscaped(std::string_view bytes, std::ostream& out) {
+    constexpr char HEX[] = "0123456789ABCDEF";
+    out << '"';
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+            out << "\\x" << HEX[byte >> 4] << HEX[byte & 0xF];
+        } else {
+            out << c;
+        }
+    }
+    out << '"';
+}
+
 }  // namespace
+
+void PrintTo(const AskedMessageBox& box, std::ostream* out) {
+    *out << "{";
+    PrintEscaped(box.text, *out);
+    *out << ", ";
+    PrintEscaped(box.caption, *out);
+    *out << ", kind " << static_cast<int>(box.kind) << "}";
+}
 
 void StartMessageBoxScript() {
     Script.Clear();

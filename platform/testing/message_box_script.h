@@ -3,6 +3,7 @@
 // answers from the queue, in order (No when it is empty).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct AskedMessageBox {
         return text == other.text && caption == other.caption && kind == other.kind;
     }
 };
+
+// For a test's failure message: text and caption with every byte outside
+// printable ASCII as \xNN, and the kind.
+void PrintTo(const AskedMessageBox& box, std::ostream* out);
 
 // Starts the script afresh: nothing queued, nothing asked, no action waiting
 // for the next box.
