@@ -105,8 +105,7 @@ void FillSelection(Editor& editor, EditorView& view) {
             StoreInView(editor, view, {column, row}, code, step);
         }
     }
-    view.ViewCellsChanged(editor);
-    view.RangeFrameShown(editor);
+    ShowRange(editor, view);
     EndEdit(editor, view, std::move(step));
 }
 
@@ -159,8 +158,7 @@ void PasteClipboard(Editor& editor, EditorView& view) {
     if (editor.mode == EDIT_CELL) {
         ShowMarkedCell(editor, view);
     } else {
-        view.ViewCellsChanged(editor);
-        view.RangeFrameShown(editor);
+        ShowRange(editor, view);
     }
     view.MapChanged(editor);
     EndEdit(editor, view, std::move(step));

@@ -18,12 +18,12 @@ CellPosition OverviewTarget(CellPosition cell) {
             std::clamp(cell.row - POINTED_VIEW_ROW, 0, MAX_ORIGIN_ROW)};
 }
 
+}  // namespace
+
 void ShowRange(const Editor& editor, EditorView& view) {
     view.ViewCellsChanged(editor);
     view.RangeFrameShown(editor);
 }
-
-}  // namespace
 
 void ShowMarkedCell(const Editor& editor, EditorView& view) {
     view.ViewCellsChanged(editor);

@@ -16,7 +16,6 @@
 #include "win/edit_state.h"
 #include "win/file_dialogs.h"
 #include "win/questions.h"
-#include "win/recovery.h"
 #include "win/window_view.h"
 
 namespace {
@@ -43,12 +42,12 @@ bool Done(const EditorFileResult& result) {
 }
 
 // The map just made or read, shown from the bottom-left corner with nothing
-// marked, with its caption and a history to begin.
+// marked, with its caption and a history to begin; the edit state keeps or
+// drops the recovery copy.
 void ShowReplacedMap(EditorSession& session, WindowView& view) {
     ClearSelection(session.editor, view);
     view.ViewCellsChanged(session.editor);
     view.MapChanged(session.editor);
-    DropRecoveryCopy(session);
     ShowEditState(session);
 }
 
@@ -70,7 +69,6 @@ bool SaveTo(EditorSession& session, std::string_view path) {
     session.documentPath = path;
     session.documentChosen = true;
     MarkMapSaved(session.editor);
-    DropRecoveryCopy(session);
     ShowEditState(session);
     return true;
 }

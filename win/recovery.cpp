@@ -2,17 +2,15 @@
 // document, NAME.name whether the document was opened or saved in its run
 // and its path, NAME.lock the running editor's lock.
 #include "win/recovery.h"
-#include "res/texts.h"
 
 #include <optional>
 #include <set>
 #include <string_view>
 
-#include "core/edit_commands.h"
 #include "formats/editor_files.h"
 #include "formats/map_files.h"
 #include "platform/file_io.h"
-#include "win/edit_state.h"
+#include "res/texts.h"
 #include "win/editor_session.h"
 #include "win/file_commands.h"
 #include "win/questions.h"
@@ -37,6 +35,16 @@ FilePath Native(const std::string& path) {
 void RemoveCopyOf(const RecoveryCopy& recovery, const std::string& runName) {
     RemoveFile(PathOf(recovery, runName, NAME_SUFFIX));
     RemoveFile(PathOf(recovery, runName, MAP_SUFFIX));
+}
+
+// This run's copy goes, and a write still to come with it.
+void DropRecoveryCopy(EditorSession& session) {
+    RecoveryCopy& recovery = session.recovery;
+    if (recovery.folder.empty()) {
+        return;
+    }
+    recovery.write->Cancel();
+    RemoveCopyOf(recovery, recovery.runName);
 }
 
 struct LeftCopy {
@@ -72,13 +80,12 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
 // Offers the copy of runName, whose editor has ended; true when it was taken.
 bool OfferLeftCopy(EditorSession& session, const std::string& runName) {
     const std::optional<LeftCopy> copy = ReadLeftCopy(session.recovery, runName);
-    if (!copy || !AskQuestion(RECOVER_QUESTION)) {
-        RemoveCopyOf(session.recovery, runName);
-        return false;
+    const bool taken = copy && AskQuestion(RECOVER_QUESTION);
+    if (taken) {
+        ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen);
     }
-    ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen);
     RemoveCopyOf(session.recovery, runName);
-    return true;
+    return taken;
 }
 
 }  // namespace
@@ -128,15 +135,6 @@ void KeepRecoveryCopy(EditorSession& session) {
     } else {
         DropRecoveryCopy(session);
     }
-}
-
-void DropRecoveryCopy(EditorSession& session) {
-    RecoveryCopy& recovery = session.recovery;
-    if (recovery.folder.empty()) {
-        return;
-    }
-    recovery.write->Cancel();
-    RemoveCopyOf(recovery, recovery.runName);
 }
 
 void EndRecovery(EditorSession& session) {

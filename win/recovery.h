@@ -34,9 +34,6 @@ void StartRecovery(EditorSession& session, const std::string& folder);
 // document, and removed once it no longer does.
 void KeepRecoveryCopy(EditorSession& session);
 
-// The map was saved, made new, opened or imported.
-void DropRecoveryCopy(EditorSession& session);
-
 // The editor ends normally: the copy and the lock go.
 void EndRecovery(EditorSession& session);
 
