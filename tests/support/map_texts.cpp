@@ -1,13 +1,7 @@
 // Documents and pages built from cell codes for tests.
 #include "tests/support/map_texts.h"
 
-namespace {
-
-// The export's 3 stripes of 60 columns.
-constexpr int STRIPES = 3;
-constexpr int STRIPE_WIDTH = MAP_COLUMNS / STRIPES;
-
-}  // namespace
+#include "formats/page_export.h"
 
 std::string RowCharacters(const CellCode& code, int row, int first, int count) {
     std::string text;
@@ -40,11 +34,12 @@ std::string ParamElement(int stripe, int row, std::string_view value) {
 
 std::string PageOf(const CellCode& code, std::string_view tagLine) {
     std::string text = std::string(tagLine) + "\n";
-    for (int stripe = 0; stripe < STRIPES; ++stripe) {
+    for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            text += ParamElement(stripe, row,
-                                 RowCharacters(code, row, STRIPE_WIDTH * stripe, STRIPE_WIDTH)) +
-                    "\n";
+            text +=
+                ParamElement(stripe, row,
+                             RowCharacters(code, row, STRIPE_COLUMNS * stripe, STRIPE_COLUMNS)) +
+                "\n";
         }
     }
     return text + "</HTML>\n";
