@@ -12,7 +12,6 @@
 #include "platform/cp932.h"
 #include "platform/file_replace.h"
 #include "platform/posix_file.h"
-#include "platform/state_folders.h"
 #include "platform/write_target.h"
 
 namespace {
@@ -47,36 +46,6 @@ FileOutcome Failure(FileCause cause) {
 FileContent FailedRead(FileOutcome outcome) {
     FileContent content;
     content.outcome = std::move(outcome);
-    return content;
-}
-
-// Reads up to limit bytes, and one more to tell whether there are more.
-FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit) {
-    FileContent content;
-    const std::size_t wanted = limit + 1;
-    content.bytes.resize(std::min(wanted, expected + 1));
-    std::size_t total = 0;
-    for (;;) {
-        if (total == content.bytes.size()) {
-            if (total == wanted) {
-                break;
-            }
-            content.bytes.resize(std::min(wanted, total * 2 + 4096));
-        }
-        const ssize_t got = read(fd, content.bytes.data() + total, content.bytes.size() - total);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return FailedRead(ErrorOutcome(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        total += static_cast<std::size_t>(got);
-    }
-    content.exceedsLimit = total > limit;
-    content.bytes.resize(std::min(total, limit));
     return content;
 }
 
@@ -275,8 +244,4 @@ FileOutcome WriteFileWhole(FilePath path, std::string_view bytes) {
     } catch (const std::bad_alloc&) {
         return Failure(FileCause::NotEnoughMemory);
     }
-}
-
-std::string InPlaceBackupFolder() {
-    return StateFolder({});
 }

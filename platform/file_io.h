@@ -76,8 +76,8 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 //   Where that cannot be done (a folder where no file can be made, an owner
 //   that cannot be given, a file with several hard links) the file is written
 //   in place: its old content first goes to a backup file in
-//   InPlaceBackupFolder(), a lock keeps other writers out, and a failed write,
-//   sync or close puts the old content back. The backup is removed once the new
+//   the private state folder (platform/state_folders.h), a lock keeps other writers out, and a
+//   failed write, sync or close puts the old content back. The backup is removed once the new
 //   content is synced; a kill midway leaves it there.
 // - A FIFO, a device or a terminal is written into, never replaced; so are the
 //   standard output and the process's open files named as /dev/fd/N.
@@ -86,6 +86,3 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 // Symbolic links are followed as the system's protected-link rule allows. On
 // any failure the old file is left as it was and no temporary file remains.
 FileOutcome WriteFileWhole(FilePath path, std::string_view bytes);
-
-// $XDG_STATE_HOME/kvdedit, or ~/.local/state/kvdedit when it is not set.
-std::string InPlaceBackupFolder();

@@ -6,10 +6,11 @@
 
 #include <cerrno>
 #include <chrono>
-#include <ctime>
+#include <memory>
 #include <random>
 #include <thread>
 
+#include "platform/in_place_backup.h"
 #include "platform/posix_file.h"
 
 namespace {
@@ -85,8 +86,8 @@ int TakeAttributes(int file, const struct stat& existing) {
     return fchmod(file, existing.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-int SyncFolder(const std::string& folder) {
-    Descriptor readable(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+int SyncFolder(int folder) {
+    Descriptor readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!readable.IsOpen()) {
         // A folder that may be searched but not read cannot be synced by us.
         return 0;
@@ -111,69 +112,12 @@ bool LockForWriting(int fd) {
     return true;
 }
 
-std::string BackupName(const std::string& path) {
-    // The original name, cut to leave room for the rest in any folder.
-    const std::string original = LastPartOf(path).substr(0, 160);
-    return InPlaceBackupFolder() + "/" + original + "." + std::to_string(getpid()) + "." +
-           std::to_string(std::time(nullptr)) + ".backup";
-}
-
-int MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            return errno;
-        }
-        if (slash == std::string::npos) {
-            return 0;
-        }
-    }
-}
-
-// The old content of the file, kept in a backup file written as safely as any.
-FileOutcome KeepBackup(int file, const std::string& backup) {
-    const int folderError = MakeFolders(FolderOf(backup));
-    FileOutcome kept =
-        folderError == 0
-            ? ReplaceFile(
-                  backup, [file](int to) { return CopyFileContent(file, to); }, nullptr, 0600)
-                  .outcome
-            : ErrorOutcome(folderError);
-    if (!kept.Succeeded()) {
-        const std::string cause = DescribeFileOutcome(kept);
-        kept.cause = FileCause::Other;
-        kept.systemText =
-            "cannot keep a copy of the old content in " + FolderOf(backup) + ": " + cause;
-    }
-    return kept;
-}
-
-int PutBack(int file, const std::string& backup) {
-    Descriptor saved(open(backup.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!saved.IsOpen()) {
-        return errno;
-    }
-    struct stat status {};
-    if (fstat(saved.Get(), &status) != 0) {
-        return errno;
-    }
-    if (const int error = CopyFileContent(saved.Get(), file); error != 0) {
-        return error;
-    }
-    if (ftruncate(file, status.st_size) != 0 || fsync(file) != 0) {
-        return errno;
-    }
-    return 0;
-}
-
 // The outcome of a failed in-place write after the old content was put back,
 // or kept in the backup when it could not be.
-FileOutcome Restored(int error, int restoreError, const std::string& backup) {
+FileOutcome Restored(int error, int restoreError, InPlaceBackup& backup) {
     FileOutcome outcome = ErrorOutcome(error);
-    if (restoreError == 0) {
-        unlink(backup.c_str());
-    } else {
-        outcome.keptIn = backup;
+    if (restoreError != 0) {
+        outcome.keptIn = backup.KeepFile();
     }
     return outcome;
 }
@@ -192,22 +136,26 @@ int WriteOver(int file, std::string_view bytes) {
 
 ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& content,
                           const struct stat* existing, mode_t newMode) {
-    const std::string folderName = FolderOf(path);
-    Descriptor folder(open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen()) {
         return Failed(errno);
     }
+    return ReplaceFileIn(folder.Get(), LastPartOf(path), content, existing, newMode);
+}
+
+ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWriter& content,
+                            const struct stat* existing, mode_t newMode) {
     std::string temporaryName;
     int error = 0;
     Descriptor file =
-        MakeNewFile(folder.Get(), existing != nullptr ? 0600 : newMode, temporaryName, error);
+        MakeNewFile(folder, existing != nullptr ? 0600 : newMode, temporaryName, error);
     if (!file.IsOpen()) {
         return {ErrorOutcome(error), existing != nullptr && (error == EACCES || error == EPERM)};
     }
     const auto discard = [&](int failure, bool inPlace) -> ReplaceResult {
         file.Close();
         if (!temporaryName.empty()) {
-            unlinkat(folder.Get(), temporaryName.c_str(), 0);
+            unlinkat(folder, temporaryName.c_str(), 0);
         }
         return {ErrorOutcome(failure), inPlace};
     };
@@ -223,20 +171,18 @@ ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& content,
         return discard(errno, false);
     }
     if (temporaryName.empty()) {
-        if (const int failure = NameNewFile(file.Get(), folder.Get(), temporaryName);
-            failure != 0) {
+        if (const int failure = NameNewFile(file.Get(), folder, temporaryName); failure != 0) {
             return discard(failure, false);
         }
     }
     if (const int failure = file.Close(); failure != 0) {
         return discard(failure, false);
     }
-    if (renameat(folder.Get(), temporaryName.c_str(), folder.Get(), LastPartOf(path).c_str()) !=
-        0) {
+    if (renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0) {
         return discard(errno, false);
     }
     ReplaceResult done;
-    if (const int failure = SyncFolder(folderName); failure != 0) {
+    if (const int failure = SyncFolder(folder); failure != 0) {
         done.outcome = ErrorOutcome(failure);
         done.outcome.replacedUnsynced = true;
     }
@@ -258,18 +204,18 @@ FileOutcome WriteInPlace(const std::string& path, std::string_view bytes) {
     if (!LockForWriting(file.Get())) {
         return {FileCause::Busy, {}, {}, false};
     }
-    const std::string backup = BackupName(path);
-    if (FileOutcome kept = KeepBackup(file.Get(), backup); !kept.Succeeded()) {
+    FileOutcome kept;
+    const std::unique_ptr<InPlaceBackup> backup = InPlaceBackup::Keep(file.Get(), path, kept);
+    if (!backup) {
         return kept;
     }
     if (const int error = WriteOver(file.Get(), bytes); error != 0) {
-        return Restored(error, PutBack(file.Get(), backup), backup);
+        return Restored(error, backup->PutBack(file.Get()), *backup);
     }
     if (const int error = file.Close(); error != 0) {
         Descriptor again(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const int restoreError = again.IsOpen() ? PutBack(again.Get(), backup) : errno;
-        return Restored(error, restoreError == 0 ? again.Close() : restoreError, backup);
+        const int restoreError = again.IsOpen() ? backup->PutBack(again.Get()) : errno;
+        return Restored(error, restoreError == 0 ? again.Close() : restoreError, *backup);
     }
-    unlink(backup.c_str());
     return {};
 }

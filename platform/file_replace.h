@@ -26,6 +26,9 @@ struct ReplaceResult {
 // over path. Nothing but path changes, and path only on success.
 ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& content,
                           const struct stat* existing, mode_t newMode);
+// The same for name in the folder held open as folder.
+ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWriter& content,
+                            const struct stat* existing, mode_t newMode);
 
 // Writes bytes over the regular file at path, holding its lock, after its old
 // content is kept in a backup file; a failed write, sync or close puts the old

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -101,6 +102,37 @@ int CopyFileContent(int from, int to) {
         }
         offset += got;
     }
+}
+
+FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit) {
+    FileContent content;
+    const std::size_t wanted = limit + 1;
+    content.bytes.resize(std::min(wanted, expected + 1));
+    std::size_t total = 0;
+    for (;;) {
+        if (total == content.bytes.size()) {
+            if (total == wanted) {
+                break;
+            }
+            content.bytes.resize(std::min(wanted, total * 2 + 4096));
+        }
+        const ssize_t got = read(fd, content.bytes.data() + total, content.bytes.size() - total);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            content.outcome = ErrorOutcome(errno);
+            content.bytes.clear();
+            return content;
+        }
+        if (got == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    content.exceedsLimit = total > limit;
+    content.bytes.resize(std::min(total, limit));
+    return content;
 }
 
 std::string FolderOf(const std::string& path) {

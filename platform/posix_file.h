@@ -45,6 +45,10 @@ int WriteAll(int fd, std::string_view bytes, std::optional<off_t> offset = std::
 // the error number.
 int CopyFileContent(int from, int to);
 
+// Reads up to limit bytes of an open file, and one more to tell whether
+// there are more; expected is the size it is thought to have.
+FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit);
+
 // The folder part and the last part of a path; "." for a bare name.
 std::string FolderOf(const std::string& path);
 std::string LastPartOf(const std::string& path);

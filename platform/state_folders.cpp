@@ -1,70 +1,225 @@
-// State files on QDir, their locks on QLockFile.
+// The private state folder on the system's calls: each folder opened by its
+// parent's descriptor, each file relative to the checked folder with
+// O_NOFOLLOW, locks with flock, which the kernel drops with the process.
 #include "platform/state_folders.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QLockFile>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
-QString Native(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
+
+std::vector<std::string> PartsOf(std::string_view path) {
+    std::vector<std::string> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty() && part != ".") {
+            parts.emplace_back(part);
+        }
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return parts;
 }
 
-std::string Bytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+// Why a folder of the state may not be trusted, or empty when it may.
+std::string Distrust(const struct stat& status) {
+    if (!S_ISDIR(status.st_mode)) {
+        return "is not a folder";
+    }
+    if (status.st_uid != geteuid()) {
+        return "belongs to another user";
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return "may be written by other users";
+    }
+    return {};
+}
+
+PrivateFolderOpening Refused(std::string path, const std::string& why) {
+    PrivateFolderOpening opening;
+    opening.problem = "the state folder " + path + " cannot be used: " + why;
+    opening.path = std::move(path);
+    return opening;
+}
+
+bool IsOwnRegularFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
 }  // namespace
 
-std::string StateFolder(const std::string& name) {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        base = QDir::homePath() + "/.local/state";
+std::string StateHome() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return state;
     }
-    return Bytes(base + "/kvdedit" + (name.empty() ? QString() : "/" + Native(name)));
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::string(home) + "/.local/state";
+    }
+    return {};
 }
 
-bool MakeFolder(const std::string& path) {
-    return QDir().mkpath(Native(path));
+PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view sub) {
+    if (home.empty()) {
+        PrivateFolderOpening opening;
+        opening.problem =
+            "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute folder";
+        return opening;
+    }
+    std::vector<std::string> parts = PartsOf(home);
+    const std::size_t firstPrivate = parts.size();
+    parts.emplace_back("kvdedit");
+    for (std::string& part : PartsOf(sub)) {
+        parts.push_back(std::move(part));
+    }
+    std::string path;
+    Descriptor folder(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        path += "/" + part;
+        // The user's own way to the state home may pass through links; from
+        // the program's folder on, nothing may.
+        const bool mustBePrivate = i >= firstPrivate;
+        const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC | (mustBePrivate ? O_NOFOLLOW : 0);
+        Descriptor next(openat(folder.Get(), part.c_str(), flags));
+        bool made = false;
+        if (!next.IsOpen() && errno == ENOENT) {
+            if (mkdirat(folder.Get(), part.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) {
+                return Refused(path, std::string("it cannot be made: ") + std::strerror(errno));
+            }
+            made = true;
+            next = Descriptor(openat(folder.Get(), part.c_str(), flags | O_NOFOLLOW));
+        }
+        if (!next.IsOpen()) {
+            return Refused(path, errno == ELOOP || errno == ENOTDIR
+                                     ? "it is a symbolic link or not a folder"
+                                     : std::strerror(errno));
+        }
+        struct stat status {};
+        if (fstat(next.Get(), &status) != 0) {
+            return Refused(path, std::strerror(errno));
+        }
+        // A umask that takes the owner's own bits must not lock the user out.
+        if (made && status.st_uid == geteuid() && (status.st_mode & 07777) != PRIVATE_FOLDER_MODE &&
+            fchmodat(folder.Get(), part.c_str(), PRIVATE_FOLDER_MODE, 0) == 0) {
+            fstat(next.Get(), &status);
+        }
+        if (mustBePrivate || made) {
+            if (const std::string why = Distrust(status); !why.empty()) {
+                return Refused(path, "it " + why);
+            }
+        }
+        folder = std::move(next);
+    }
+    PrivateFolderOpening opening;
+    opening.path = path;
+    opening.folder = std::make_unique<PrivateFolder>(std::move(folder), path);
+    return opening;
 }
 
-std::vector<std::string> FileNamesIn(const std::string& folder) {
+std::vector<std::string> PrivateFolder::OwnFileNames() const {
     std::vector<std::string> names;
-    const QStringList found =
-        QDir(Native(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& name : found) {
-        names.push_back(Bytes(name));
+    const int readable = openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) {
+        return names;
     }
+    DIR* listing = fdopendir(readable);
+    if (listing == nullptr) {
+        close(readable);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        struct stat status {};
+        if (fstatat(folder_.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IsOwnRegularFile(status)) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
-void RemoveFile(const std::string& path) {
-    QFile::remove(Native(path));
+FileContent PrivateFolder::ReadOwnFile(const std::string& name, std::size_t limit) const {
+    Descriptor file(openat(folder_.Get(), name.c_str(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileContent content;
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
+        content.outcome = ErrorOutcome(errno);
+        return content;
+    }
+    if (!IsOwnRegularFile(status)) {
+        content.outcome.cause = FileCause::NotRegularFile;
+        return content;
+    }
+    return ReadOpenFile(file.Get(), static_cast<std::size_t>(status.st_size), limit);
+}
+
+FileOutcome PrivateFolder::WriteOwnFile(const std::string& name, std::string_view bytes) const {
+    return WriteOwnFile(name, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+FileOutcome PrivateFolder::WriteOwnFile(const std::string& name,
+                                        const ContentWriter& content) const {
+    IgnoreFileSizeSignal();
+    // The umask may have left the owner without a bit, or others with some.
+    const auto privateContent = [&content](int fd) {
+        return fchmod(fd, PRIVATE_FILE_MODE) == 0 ? content(fd) : errno;
+    };
+    return ReplaceFileIn(folder_.Get(), name, privateContent, nullptr, PRIVATE_FILE_MODE).outcome;
+}
+
+void PrivateFolder::RemoveOwnFile(const std::string& name) const {
+    struct stat status {};
+    if (fstatat(folder_.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        IsOwnRegularFile(status)) {
+        unlinkat(folder_.Get(), name.c_str(), 0);
+    }
+}
+
+std::unique_ptr<FolderLock> PrivateFolder::TryLock(const std::string& name) const {
+    Descriptor file(openat(folder_.Get(), name.c_str(),
+                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                           PRIVATE_FILE_MODE));
+    struct stat held {};
+    if (!file.IsOpen() || fstat(file.Get(), &held) != 0 || !IsOwnRegularFile(held) ||
+        fchmod(file.Get(), PRIVATE_FILE_MODE) != 0 || flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        return nullptr;
+    }
+    // Another process may have removed the name with its lock while this one
+    // waited to open it; a lock on a file no longer named locks nothing.
+    struct stat named {};
+    if (fstatat(folder_.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+        return nullptr;
+    }
+    return std::make_unique<FolderLock>(Descriptor(fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0)), name,
+                                        std::move(file));
+}
+
+FolderLock::~FolderLock() {
+    // Removed while still held, so that nobody takes a lock on a name that is going.
+    if (!name_.empty()) {
+        unlinkat(folder_.Get(), name_.c_str(), 0);
+    }
 }
 
 std::string UniqueRunName() {
-    return std::to_string(QCoreApplication::applicationPid()) + "." +
-           std::to_string(QDateTime::currentMSecsSinceEpoch());
-}
-
-struct FolderLock::File {
-    explicit File(const std::string& path) : lock(Native(path)) {}
-    QLockFile lock;
-};
-
-FolderLock::FolderLock(std::unique_ptr<File> file) : file_(std::move(file)) {}
-
-FolderLock::~FolderLock() = default;
-
-std::unique_ptr<FolderLock> FolderLock::TryTake(const std::string& path) {
-    auto file = std::make_unique<File>(path);
-    // Held for the whole run: only a lock whose process has ended is stale.
-    file->lock.setStaleLockTime(0);
-    if (!file->lock.tryLock(0)) {
-        return nullptr;
-    }
-    return std::unique_ptr<FolderLock>(new FolderLock(std::move(file)));
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    return std::to_string(getpid()) + "." + std::to_string(now.count());
 }

@@ -1,40 +1,93 @@
-// Files of the program's state under $XDG_STATE_HOME (~/.local/state when
-// it is not set), and locks that tell whether the process that made a folder
-// still runs. Paths are the system's own bytes.
+// The program's private state folder, $XDG_STATE_HOME/kvdedit (or
+// ~/.local/state/kvdedit), which holds the recovery copies and the backups of
+// files written in place. They hold the user's maps, so nobody else may see
+// into it or change it: its folders are made 0700 and its files 0600 whatever
+// the umask; a folder of it that another user owns or may write, or that is a
+// link, is refused; and everything inside is reached through the checked
+// folder's descriptor without following a link. Paths are the system's bytes.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// $XDG_STATE_HOME/kvdedit/name, or ~/.local/state/kvdedit/name; the folder
-// itself for an empty name.
-std::string StateFolder(const std::string& name);
+#include "platform/file_io.h"
+#include "platform/file_replace.h"
+#include "platform/posix_file.h"
 
-// Makes the folder and any missing parents; false when it cannot.
-bool MakeFolder(const std::string& path);
-// The names of the files inside the folder; none when it cannot be read.
-std::vector<std::string> FileNamesIn(const std::string& folder);
-void RemoveFile(const std::string& path);
+// $XDG_STATE_HOME when it names an absolute folder, else $HOME/.local/state
+// when HOME does; empty when neither does, and then there is no state folder.
+std::string StateHome();
 
-// A name no other run of the program on this machine has: the process id and
-// the time it was asked for.
-std::string UniqueRunName();
+class FolderLock;
 
-// A lock file that a running process holds; one left by a process that has
-// ended can be taken over.
+// A checked private folder, held open.
+class PrivateFolder {
+  public:
+    PrivateFolder(Descriptor folder, std::string path)
+        : folder_(std::move(folder)), path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+
+    // The regular files in it that this user owns, sorted; links and other
+    // users' files are never listed.
+    std::vector<std::string> OwnFileNames() const;
+    // A regular file of this user, up to limit bytes; anything else is refused.
+    FileContent ReadOwnFile(const std::string& name, std::size_t limit) const;
+    // Makes bytes, or what content writes, the whole content of name, a file
+    // only this user may read.
+    FileOutcome WriteOwnFile(const std::string& name, std::string_view bytes) const;
+    FileOutcome WriteOwnFile(const std::string& name, const ContentWriter& content) const;
+    // Removes name when it is a file of this user.
+    void RemoveOwnFile(const std::string& name) const;
+
+    // The lock of name, taken without waiting: null while another open file
+    // holds it (a running process, or this one), or when it cannot be made.
+    // The kernel drops it with the process, so a lock whose process has ended
+    // can always be taken.
+    std::unique_ptr<FolderLock> TryLock(const std::string& name) const;
+
+    int Get() const { return folder_.Get(); }
+
+  private:
+    Descriptor folder_;
+    std::string path_;
+};
+
+// A lock held on a file of a private folder; the file goes with the lock.
 class FolderLock {
   public:
+    FolderLock(Descriptor folder, std::string name, Descriptor file)
+        : folder_(std::move(folder)), name_(std::move(name)), file_(std::move(file)) {}
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // The lock at path, taken without waiting; null while another running
-    // process holds it or when it cannot be made.
-    static std::unique_ptr<FolderLock> TryTake(const std::string& path);
+    // The file stays when the lock goes.
+    void KeepFile() { name_.clear(); }
 
   private:
-    struct File;
-    explicit FolderLock(std::unique_ptr<File> file);
-    std::unique_ptr<File> file_;
+    Descriptor folder_;
+    std::string name_;
+    Descriptor file_;
 };
+
+struct PrivateFolderOpening {
+    // Null when the folder cannot be used.
+    std::unique_ptr<PrivateFolder> folder;
+    // The folder meant, for messages; empty when there is no state home.
+    std::string path;
+    // Why it cannot be used, in plain words naming the folder.
+    std::string problem;
+};
+
+// home/kvdedit, or home/kvdedit/sub: what is missing is made 0700, then each
+// folder from kvdedit down, and each the program made on the way, must be a
+// folder of this user that nobody else may write, and no link.
+PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view sub = {});
+
+// A name no other run of the program on this machine has: the process id and
+// the time it was asked for.
+std::string UniqueRunName();

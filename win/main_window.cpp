@@ -60,7 +60,8 @@ int RunEditor(EditorSession& session, std::string_view namedFile) {
     if (!CreateMainWindow(session)) {
         return 0;
     }
-    StartRecovery(session, StateFolder("recovery"));
+    StartRecovery(session, StateHome());
+    TellLeftBackups();
     if (!namedFile.empty()) {
         OpenNamedFile(session, namedFile);
     }

@@ -6,10 +6,12 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "formats/editor_files.h"
-#include "formats/map_files.h"
+#include "formats/map_document.h"
 #include "platform/file_io.h"
+#include "platform/in_place_backup.h"
 #include "res/texts.h"
 #include "win/editor_session.h"
 #include "win/file_commands.h"
@@ -23,24 +25,19 @@ constexpr std::string_view LOCK_SUFFIX = ".lock";
 constexpr char CHOSEN_MARK[] = "opened\n";
 constexpr char DEFAULT_MARK[] = "new\n";
 
-std::string PathOf(const RecoveryCopy& recovery, const std::string& runName,
-                   std::string_view suffix) {
-    return recovery.folder + "/" + runName + std::string(suffix);
-}
-
-FilePath Native(const std::string& path) {
-    return {path, PathKind::NativeBytes};
+std::string NameOf(const std::string& runName, std::string_view suffix) {
+    return runName + std::string(suffix);
 }
 
 void RemoveCopyOf(const RecoveryCopy& recovery, const std::string& runName) {
-    RemoveFile(PathOf(recovery, runName, NAME_SUFFIX));
-    RemoveFile(PathOf(recovery, runName, MAP_SUFFIX));
+    recovery.folder->RemoveOwnFile(NameOf(runName, NAME_SUFFIX));
+    recovery.folder->RemoveOwnFile(NameOf(runName, MAP_SUFFIX));
 }
 
 // This run's copy goes, and a write still to come with it.
 void DropRecoveryCopy(EditorSession& session) {
     RecoveryCopy& recovery = session.recovery;
-    if (recovery.folder.empty()) {
+    if (!recovery.folder) {
         return;
     }
     recovery.write->Cancel();
@@ -55,14 +52,18 @@ struct LeftCopy {
 
 // The copy of runName, or nothing when either of its files cannot be used.
 std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
-    const std::string namePath = PathOf(recovery, runName, NAME_SUFFIX);
-    const FileContent name =
-        ReadFileBytes(Native(namePath), MAX_EDITOR_PATH_BYTES + sizeof(CHOSEN_MARK));
-    const MapFileRead map = ReadMapDocument(Native(PathOf(recovery, runName, MAP_SUFFIX)));
-    if (!name.outcome.Succeeded() || !map.outcome.Succeeded()) {
+    const FileContent name = recovery.folder->ReadOwnFile(
+        NameOf(runName, NAME_SUFFIX), MAX_EDITOR_PATH_BYTES + sizeof(CHOSEN_MARK));
+    const FileContent document = recovery.folder->ReadOwnFile(
+        NameOf(runName, MAP_SUFFIX), static_cast<std::size_t>(MAP_DOCUMENT_BYTES));
+    if (!name.outcome.Succeeded() || !document.outcome.Succeeded() || document.exceedsLimit) {
         return std::nullopt;
     }
-    LeftCopy copy{map.parse.map, {}, false};
+    const MapParse map = ParseMapDocument(document.bytes);
+    if (map.problem != FormatProblem::None) {
+        return std::nullopt;
+    }
+    LeftCopy copy{map.map, {}, false};
     const std::string_view text = name.bytes;
     for (const std::string_view mark :
          {std::string_view(CHOSEN_MARK), std::string_view(DEFAULT_MARK)}) {
@@ -88,24 +89,34 @@ bool OfferLeftCopy(EditorSession& session, const std::string& runName) {
     return taken;
 }
 
+// Warned of once a run: recovery that cannot work says so.
+void WarnRecoveryOff(RecoveryCopy& recovery, std::string_view details) {
+    if (!recovery.warned) {
+        recovery.warned = true;
+        ShowWarning(RECOVERY_WARNING, details);
+    }
+}
+
 }  // namespace
 
-void StartRecovery(EditorSession& session, const std::string& folder) {
+void StartRecovery(EditorSession& session, const std::string& stateHome) {
     RecoveryCopy& recovery = session.recovery;
-    if (!MakeFolder(folder)) {
+    PrivateFolderOpening opening = OpenStateFolder(stateHome, "recovery");
+    if (!opening.folder) {
+        WarnRecoveryOff(recovery, opening.problem);
         return;
     }
     recovery.runName = UniqueRunName();
-    recovery.folder = folder;
-    recovery.lock = FolderLock::TryTake(PathOf(recovery, recovery.runName, LOCK_SUFFIX));
+    recovery.lock = opening.folder->TryLock(NameOf(recovery.runName, LOCK_SUFFIX));
     if (!recovery.lock) {
-        recovery.folder.clear();
+        WarnRecoveryOff(recovery, "the lock of this run cannot be made in " + opening.path);
         return;
     }
+    recovery.folder = std::move(opening.folder);
     recovery.write = std::make_unique<DelayedCall>([&session] { WriteRecoveryCopy(session); },
                                                    RECOVERY_DELAY_MS);
     std::set<std::string> runs;
-    for (const std::string& file : FileNamesIn(folder)) {
+    for (const std::string& file : recovery.folder->OwnFileNames()) {
         for (const std::string_view suffix : {MAP_SUFFIX, NAME_SUFFIX, LOCK_SUFFIX}) {
             if (file.ends_with(suffix)) {
                 runs.insert(file.substr(0, file.size() - suffix.size()));
@@ -119,15 +130,27 @@ void StartRecovery(EditorSession& session, const std::string& folder) {
         // Held while the copy is offered, so that no other editor starting
         // now offers it too; released, and its file removed, at the end.
         const std::unique_ptr<FolderLock> left =
-            FolderLock::TryTake(PathOf(recovery, runName, LOCK_SUFFIX));
+            recovery.folder->TryLock(NameOf(runName, LOCK_SUFFIX));
         if (left && OfferLeftCopy(session, runName)) {
             return;
         }
     }
 }
 
+void TellLeftBackups() {
+    const std::vector<std::string> left = LeftInPlaceBackups();
+    if (left.empty()) {
+        return;
+    }
+    std::string details = "The old content of a file whose save was cut short is kept in:";
+    for (const std::string& path : left) {
+        details += "\n" + path;
+    }
+    ShowWarning(LEFT_BACKUP_WARNING, details);
+}
+
 void KeepRecoveryCopy(EditorSession& session) {
-    if (session.recovery.folder.empty()) {
+    if (!session.recovery.folder) {
         return;
     }
     if (HasUnsavedChanges(session.editor)) {
@@ -141,22 +164,24 @@ void EndRecovery(EditorSession& session) {
     DropRecoveryCopy(session);
     session.recovery.write.reset();
     session.recovery.lock.reset();
-    session.recovery.folder.clear();
+    session.recovery.folder.reset();
 }
 
 void WriteRecoveryCopy(EditorSession& session) {
     RecoveryCopy& recovery = session.recovery;
-    if (recovery.folder.empty() || !HasUnsavedChanges(session.editor)) {
+    if (!recovery.folder || !HasUnsavedChanges(session.editor)) {
         return;
     }
     const std::string name =
         (session.documentChosen ? CHOSEN_MARK : DEFAULT_MARK) + session.documentPath;
-    const bool written =
-        WriteFileWhole(Native(PathOf(recovery, recovery.runName, NAME_SUFFIX)), name).Succeeded() &&
-        WriteMapDocument(Native(PathOf(recovery, recovery.runName, MAP_SUFFIX)), session.editor.map)
-            .Succeeded();
-    if (!written && !recovery.warned) {
-        recovery.warned = true;
-        ShowWarning(RECOVERY_WARNING);
+    FileOutcome written =
+        recovery.folder->WriteOwnFile(NameOf(recovery.runName, NAME_SUFFIX), name);
+    if (written.Succeeded()) {
+        written = recovery.folder->WriteOwnFile(NameOf(recovery.runName, MAP_SUFFIX),
+                                                MapDocumentText(session.editor.map));
+    }
+    if (!written.Succeeded()) {
+        WarnRecoveryOff(recovery, "the copy cannot be written in " + recovery.folder->Path() +
+                                      ": " + DescribeFileOutcome(written));
     }
 }

@@ -14,9 +14,9 @@
 struct EditorSession;
 
 struct RecoveryCopy {
-    // Empty while copies are not kept (tests, and a state folder that cannot
-    // be made or locked).
-    std::string folder;
+    // Null while copies are not kept (tests, and a state folder that cannot
+    // be used or locked).
+    std::unique_ptr<PrivateFolder> folder;
     std::string runName;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<DelayedCall> write;
@@ -26,9 +26,15 @@ struct RecoveryCopy {
 // The milliseconds between a change and the copy that holds it.
 inline constexpr int RECOVERY_DELAY_MS = 1000;
 
-// Takes this run's lock in folder, then offers each copy there whose editor
-// has ended until one is taken: Yes makes it the map, No removes it.
-void StartRecovery(EditorSession& session, const std::string& folder);
+// Takes this run's lock in the recovery folder of the state home
+// (platform/state_folders.h), then offers each copy there whose editor has
+// ended until one is taken: Yes makes it the map, No removes it. A folder or
+// lock that cannot be had is warned of, once, as a copy that cannot be written.
+void StartRecovery(EditorSession& session, const std::string& stateHome);
+
+// Tells of the backups of files written in place that saves killed midway
+// left, and where they are.
+void TellLeftBackups();
 
 // After an edit: a copy is written soon while the map differs from its
 // document, and removed once it no longer does.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/state_folders.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(FileIoTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     EXPECT_TRUE(AsOrdinaryUser([&] {
         return WriteFileWhole(Native(path), "short").Succeeded() && ReadBytes(path) == "short" &&
                WriteFileWhole(Native(path), old).Succeeded() && ReadBytes(path) == old &&
-               FolderListing(InPlaceBackupFolder()).empty();
+               FolderListing(StateHome() + "/kvdedit").empty();
     }));
     EXPECT_TRUE(AsOrdinaryUser([&] {
         return WithFileSizeLimit(1000,
@@ -211,11 +212,38 @@ TEST_F(FileIoTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
                                      return WriteFileWhole(Native(path), NEW_CONTENT).cause ==
                                             FileCause::FileTooLarge;
                                  }) &&
-               FolderListing(InPlaceBackupFolder()).empty();
+               FolderListing(StateHome() + "/kvdedit").empty();
     }));
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(FolderListing(folder), "shared.kvd\n");
+}
+
+TEST_F(FileIoTest, AnInPlaceWriteWithoutATrustedStateFolderFailsAndKeepsTheFile) {
+    const std::string path = PathOf("shared.kvd");
+    WriteBytes(path, "old");
+    fs::permissions(path, fs::perms::all);
+    MakeReadOnly(folder);
+    // The ordinary user's state home holds a kvdedit folder that another user
+    // owns, or is not there at all.
+    const auto refused = [&](const char* stateHome, const char* why) {
+        if (stateHome == nullptr) {
+            unsetenv("XDG_STATE_HOME");
+            unsetenv("HOME");
+        } else {
+            setenv("XDG_STATE_HOME", stateHome, 1);
+        }
+        const FileOutcome outcome = WriteFileWhole(Native(path), "new");
+        return outcome.cause == FileCause::Other &&
+               DescribeFileOutcome(outcome).find(why) != std::string::npos;
+    };
+    const std::string planted = PathOf("state");
+    fs::create_directories(planted + "/kvdedit");
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return refused(planted.c_str(), "belongs to another user") &&
+               refused(nullptr, "there is no state folder");
+    }));
+    EXPECT_EQ(ReadBytes(path), "old");
 }
 
 struct FileKind {

@@ -1,11 +1,20 @@
-// The recovery copy in a state folder of the test's own: written while the
+// The recovery copy in a state home of the test's own: written while the
 // map has unsaved changes and removed once it has none, a copy left by an
-// ended editor offered at start, one whose editor still runs left alone, and
-// a copy that cannot be written warned of once.
+// ended editor offered at start, one whose editor still runs or that another
+// user planted left alone, recovery that cannot work warned of once, and the
+// backups that killed saves left told of.
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
@@ -21,40 +30,60 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string TITLE = std::string(TITLE_PREFIX);
+const AskedMessageBox LEFT_BACKUP_WARNING_BOX = Warning(LEFT_BACKUP_WARNING);
 
 class RecoveryTest : public EditorWindowTest {
   protected:
+    // The state home; the copies lie in its kvdedit/recovery.
+    fs::path home;
     fs::path folder;
 
     void SetUp() override {
-        folder = fs::canonical(MakeTestFolder());
+        home = fs::canonical(MakeTestFolder());
+        folder = home / "kvdedit/recovery";
         EditorWindowTest::SetUp();
     }
 
     void TearDown() override {
         EndRecovery(Session());
         EditorWindowTest::TearDown();
-        RemoveTestFolder(folder);
+        RemoveTestFolder(home);
     }
 
-    // The copies in the folder, as their file names without the run's name.
+    void Start() { StartRecovery(Session(), home.string()); }
+
+    // The files in the folder, as their names without the run's name.
     std::string Suffixes() const {
+        std::vector<std::string> suffixes;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            suffixes.push_back(name.substr(name.find('.', name.find('.') + 1)));
+        }
+        std::sort(suffixes.begin(), suffixes.end());
         std::string names;
-        for (const std::string& name : FileNamesIn(folder.string())) {
-            names += name.substr(name.find('.', name.find('.') + 1)) + " ";
+        for (const std::string& suffix : suffixes) {
+            names += suffix + " ";
         }
         return names;
     }
 
     // A copy as an editor that has ended left it.
     void LeaveCopy(const std::string& runName, const MapCodes& map, const std::string& name) {
+        fs::create_directories(folder);
+        fs::permissions(home / "kvdedit", fs::perms::owner_all);
+        fs::permissions(folder, fs::perms::owner_all);
         WriteBytes(folder / (runName + ".kvd"), MapDocumentText(map));
         WriteBytes(folder / (runName + ".name"), name);
     }
 };
 
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
-    StartRecovery(Session(), folder.string());
+    Start();
     EXPECT_EQ(Suffixes(), ".lock ");
 
     ClickViewCell(3, 4);
@@ -77,6 +106,26 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 
+TEST_F(RecoveryTest, OnlyItsUserMayReadTheFolderAndTheCopiesWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+        RemoveTestFolder(home);
+        fs::create_directory(home);
+        const mode_t before = umask(mask);
+        Start();
+        ClickViewCell(3, 4);
+        WriteRecoveryCopy(Session());
+        const std::string run = Session().recovery.runName;
+        umask(before);
+        EXPECT_EQ(ModeOf(home / "kvdedit"), 0700u) << mask;
+        EXPECT_EQ(ModeOf(folder), 0700u) << mask;
+        for (const char* suffix : {".kvd", ".name", ".lock"}) {
+            EXPECT_EQ(ModeOf(folder / (run + suffix)), 0600u) << mask << suffix;
+        }
+        EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+        EndRecovery(Session());
+    }
+}
+
 TEST_F(RecoveryTest, ALeftCopyIsOfferedYesBringsItBackMarkedAndNoRemovesIt) {
     MapCodes left{};
     left[CellIndex(100, 7)] = 42;
@@ -85,7 +134,7 @@ TEST_F(RecoveryTest, ALeftCopyIsOfferedYesBringsItBackMarkedAndNoRemovesIt) {
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    StartRecovery(Session(), folder.string());
+    Start();
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{RECOVER_QUESTION_BOX, RECOVER_QUESTION_BOX}));
@@ -99,11 +148,13 @@ TEST_F(RecoveryTest, ALeftCopyIsOfferedYesBringsItBackMarkedAndNoRemovesIt) {
 }
 
 TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
-    const std::unique_ptr<FolderLock> running = FolderLock::TryTake((folder / "7.7.lock").string());
-    ASSERT_NE(running, nullptr);
     LeaveCopy("7.7", MapCodes{1}, "new\nmap.kvd");
+    const PrivateFolderOpening opening = OpenStateFolder(home.string(), "recovery");
+    ASSERT_NE(opening.folder, nullptr) << opening.problem;
+    const std::unique_ptr<FolderLock> running = opening.folder->TryLock("7.7.lock");
+    ASSERT_NE(running, nullptr);
 
-    StartRecovery(Session(), folder.string());
+    Start();
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(fs::exists(folder / "7.7.kvd"));
@@ -111,18 +162,106 @@ TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
 }
 
 TEST_F(RecoveryTest, AnUnusableCopyIsRemovedWithoutAQuestion) {
+    LeaveCopy("3.3", MapCodes{}, "new\nmap.kvd");
     WriteBytes(folder / "3.3.kvd", BinaryGarbage(300));
-    WriteBytes(folder / "3.3.name", "new\nmap.kvd");
     LeaveCopy("4.4", MapCodes{}, "");
 
-    StartRecovery(Session(), folder.string());
+    Start();
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_EQ(Suffixes(), ".lock ");
 }
 
+TEST_F(RecoveryTest, ACopyAnotherUserPlantedOrALinkIsNeitherOfferedNorFollowed) {
+    const fs::path victim = home / "secret.kvd";
+    WriteBytes(victim, "the user's own map");
+    LeaveCopy("5.5", MapCodes{1}, "opened\n" + victim.string());
+    ASSERT_EQ(chown((folder / "5.5.kvd").c_str(), NOBODY.uid, NOBODY.gid), 0);
+    ASSERT_EQ(chown((folder / "5.5.name").c_str(), NOBODY.uid, NOBODY.gid), 0);
+    LeaveCopy("6.6", MapCodes{1}, "new\nmap.kvd");
+    fs::remove(folder / "6.6.kvd");
+    fs::create_symlink(victim, folder / "6.6.kvd");
+
+    Start();
+
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_EQ(Session().editor.map, MapCodes{});
+    // Another user's files are not this editor's to remove.
+    EXPECT_TRUE(fs::exists(folder / "5.5.kvd"));
+    EXPECT_TRUE(fs::is_symlink(folder / "6.6.kvd"));
+
+    // This run's own copy, swapped for a link, is replaced, never written through.
+    ClickViewCell(3, 4);
+    const std::string run = Session().recovery.runName;
+    fs::create_symlink(victim, folder / (run + ".kvd"));
+    WriteRecoveryCopy(Session());
+    EXPECT_EQ(ReadBytes(victim), "the user's own map");
+    EXPECT_FALSE(fs::is_symlink(folder / (run + ".kvd")));
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+}
+
+// A state home where recovery cannot work: warned of once, nothing written
+// anywhere, and editing goes on.
+TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
+    const fs::path elsewhere = home / "elsewhere";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, home / "kvdedit"); },
+         "is a symbolic link or not a folder"},
+        {"a file", [&] { WriteBytes(home / "kvdedit", "x"); },
+         "is a symbolic link or not a folder"},
+        {"another user's folder",
+         [&] {
+             mkdir((home / "kvdedit").c_str(), 0700);
+             chown((home / "kvdedit").c_str(), NOBODY.uid, NOBODY.gid);
+         },
+         "belongs to another user"},
+        {"a folder others may write",
+         [&] {
+             fs::create_directories(folder);
+             fs::permissions(folder, fs::perms::all);
+         },
+         "may be written by other users"},
+    };
+    for (const Case& c : cases) {
+        RemoveTestFolder(home);
+        fs::create_directories(elsewhere);
+        c.plant();
+
+        Start();
+        for (int put = 0; put < 3; ++put) {
+            ClickViewCell(put, 1);
+            WriteRecoveryCopy(Session());
+        }
+
+        const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
+        EXPECT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX}) << c.what;
+        if (!asked.empty()) {
+            EXPECT_NE(asked[0].details.find(c.problem), std::string::npos) << asked[0].details;
+            EXPECT_NE(asked[0].details.find(home.string() + "/kvdedit"), std::string::npos)
+                << asked[0].details;
+        }
+        EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
+        EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
+        EndRecovery(Session());
+        Session().recovery.warned = false;
+    }
+}
+
+TEST_F(RecoveryTest, WithoutAStateHomeRecoverySaysSoPlainly) {
+    StartRecovery(Session(), "");
+    const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
+    ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
+    EXPECT_EQ(asked[0].details,
+              "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute folder");
+}
+
 TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
-    StartRecovery(Session(), folder.string());
+    Start();
     EXPECT_TRUE(WithFileSizeLimit(1000, [] {
         for (int put = 0; put < 3; ++put) {
             ClickViewCell(put, 1);
@@ -131,6 +270,35 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
         return TakeAskedMessageBoxes() == std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX} &&
                MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
     }));
+}
+
+TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
+    const char* before = std::getenv("XDG_STATE_HOME");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("XDG_STATE_HOME", home.c_str(), 1);
+    const PrivateFolderOpening opening = OpenStateFolder(home.string());
+    ASSERT_NE(opening.folder, nullptr) << opening.problem;
+    ASSERT_TRUE(opening.folder->WriteOwnFile("level.kvd.1.2.backup", "old").Succeeded());
+    ASSERT_TRUE(opening.folder->WriteOwnFile("other.kvd.3.4.backup", "old").Succeeded());
+    // A save that still runs holds its backup's lock.
+    const std::unique_ptr<FolderLock> running = opening.folder->TryLock("other.kvd.3.4.backup");
+    ASSERT_NE(running, nullptr);
+
+    TellLeftBackups();
+
+    const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
+    ASSERT_EQ(asked, std::vector<AskedMessageBox>{LEFT_BACKUP_WARNING_BOX});
+    EXPECT_NE(asked[0].details.find(home.string() + "/kvdedit/level.kvd.1.2.backup"),
+              std::string::npos)
+        << asked[0].details;
+    EXPECT_EQ(asked[0].details.find("other.kvd"), std::string::npos) << asked[0].details;
+    // Told, not removed: the old content is only there.
+    EXPECT_TRUE(fs::exists(home / "kvdedit/level.kvd.1.2.backup"));
+    if (before != nullptr) {
+        setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_STATE_HOME");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "platform/in_place_backup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "platform/file_replace.h"
+#include "platform/posix_file.h"
+
+namespace {
+
+constexpr std::string_view BACKUP_SUFFIX = ".backup";
+
+std::string BackupName(const std::string& path) {
+    // The original name, cut to leave room for the rest in any folder.
+    const std::string original = LastPartOf(path).substr(0, 160);
+    return original + "." + std::to_string(getpid()) + "." + std::to_string(std::time(nullptr)) +
+           std::string(BACKUP_SUFFIX);
+}
+
+// where is " in FOLDER" or empty.
+FileOutcome CannotKeep(const std::string& where, const std::string& why) {
+    FileOutcome outcome;
+    outcome.cause = FileCause::Other;
+    outcome.systemText = "cannot keep a copy of the old content" + where + ": " + why;
+    return outcome;
+}
+
+}  // namespace
+
+std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& path,
+                                                   FileOutcome& outcome) {
+    PrivateFolderOpening opening = OpenStateFolder(StateHome());
+    if (!opening.folder) {
+        outcome = CannotKeep({}, opening.problem);
+        return nullptr;
+    }
+    const std::string name = BackupName(path);
+    const auto copy = [file](int to) {
+        return fchmod(to, 0600) == 0 ? CopyFileContent(file, to) : errno;
+    };
+    const FileOutcome kept =
+        ReplaceFileIn(opening.folder->Get(), name, copy, nullptr, 0600).outcome;
+    if (!kept.Succeeded()) {
+        outcome = CannotKeep(" in " + opening.path, DescribeFileOutcome(kept));
+        return nullptr;
+    }
+    // Held while the write runs, so that a start of the editor meanwhile does
+    // not take it for a backup that a killed save left.
+    std::unique_ptr<FolderLock> lock = opening.folder->TryLock(name);
+    if (!lock) {
+        opening.folder->RemoveOwnFile(name);
+        outcome = CannotKeep(" in " + opening.path, "it cannot be locked");
+        return nullptr;
+    }
+    outcome = {};
+    return std::make_unique<InPlaceBackup>(std::move(opening.folder), name, std::move(lock));
+}
+
+int InPlaceBackup::PutBack(int file) const {
+    Descriptor saved(openat(folder_->Get(), name_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!saved.IsOpen()) {
+        return errno;
+    }
+    struct stat status {};
+    if (fstat(saved.Get(), &status) != 0) {
+        return errno;
+    }
+    if (const int error = CopyFileContent(saved.Get(), file); error != 0) {
+        return error;
+    }
+    if (ftruncate(file, status.st_size) != 0 || fsync(file) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+std::string InPlaceBackup::KeepFile() {
+    lock_->KeepFile();
+    return folder_->Path() + "/" + name_;
+}
+
+std::vector<std::string> LeftInPlaceBackups() {
+    std::vector<std::string> left;
+    const PrivateFolderOpening opening = OpenStateFolder(StateHome());
+    if (!opening.folder) {
+        return left;
+    }
+    for (const std::string& name : opening.folder->OwnFileNames()) {
+        if (!name.ends_with(BACKUP_SUFFIX)) {
+            continue;
+        }
+        if (std::unique_ptr<FolderLock> lock = opening.folder->TryLock(name)) {
+            lock->KeepFile();
+            left.push_back(opening.path + "/" + name);
+        }
+    }
+    return left;
+}

@@ -1,0 +1,42 @@
+// The old content of a file written in place, kept in the private state
+// folder while the write runs, so that a failed write can put it back and a
+// killed one leaves it whole. Its lock tells a running save's backup from one
+// that a killed save left. Internal to platform/.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/state_folders.h"
+
+class InPlaceBackup {
+  public:
+    // Copies the whole content of file, whose name is path, into a new backup
+    // named after it, the process and the time (level.kvd.PID.TIME.backup).
+    // Null, with the cause in outcome, when it cannot be kept.
+    static std::unique_ptr<InPlaceBackup> Keep(int file, const std::string& path,
+                                               FileOutcome& outcome);
+    // The backup goes with it, unless KeepFile was called.
+    ~InPlaceBackup() = default;
+
+    // Copies the kept content back over file and syncs it; 0 or the error number.
+    int PutBack(int file) const;
+    // The backup stays after this object, since the old content is only there;
+    // gives its full path.
+    std::string KeepFile();
+
+    InPlaceBackup(std::unique_ptr<PrivateFolder> folder, std::string name,
+                  std::unique_ptr<FolderLock> lock)
+        : folder_(std::move(folder)), name_(std::move(name)), lock_(std::move(lock)) {}
+
+  private:
+    std::unique_ptr<PrivateFolder> folder_;
+    std::string name_;
+    std::unique_ptr<FolderLock> lock_;
+};
+
+// The full paths of the backups in the state folder that saves killed midway
+// left: this user's, and held by no running save.
+std::vector<std::string> LeftInPlaceBackups();
