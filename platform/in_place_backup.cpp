@@ -89,7 +89,7 @@ std::vector<std::string> LeftInPlaceBackups() {
     if (!opening.folder) {
         return left;
     }
-    for (const std::string& name : opening.folder->OwnFileNames()) {
+    for (const auto& [name, modified] : opening.folder->OwnFiles()) {
         if (!name.ends_with(BACKUP_SUFFIX)) {
             continue;
         }

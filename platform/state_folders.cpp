@@ -130,8 +130,8 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
     return opening;
 }
 
-std::vector<std::string> PrivateFolder::OwnFileNames() const {
-    std::vector<std::string> names;
+std::vector<PrivateFolder::OwnFile> PrivateFolder::OwnFiles() const {
+    std::vector<OwnFile> names;
     const int readable = openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readable < 0) {
         return names;
@@ -145,11 +145,12 @@ std::vector<std::string> PrivateFolder::OwnFileNames() const {
         struct stat status {};
         if (fstatat(folder_.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             IsOwnRegularFile(status)) {
-            names.emplace_back(entry->d_name);
+            names.push_back({entry->d_name, status.st_mtim.tv_sec});
         }
     }
     closedir(listing);
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(),
+              [](const OwnFile& a, const OwnFile& b) { return a.name < b.name; });
     return names;
 }
 

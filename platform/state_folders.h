@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,13 @@ class PrivateFolder {
 
     const std::string& Path() const { return path_; }
 
-    // The regular files in it that this user owns, sorted; links and other
-    // users' files are never listed.
-    std::vector<std::string> OwnFileNames() const;
+    struct OwnFile {
+        std::string name;
+        std::time_t modified;
+    };
+    // The regular files in it that this user owns, sorted by name; links and
+    // other users' files are never listed.
+    std::vector<OwnFile> OwnFiles() const;
     // A regular file of this user, up to limit bytes; anything else is refused.
     FileContent ReadOwnFile(const std::string& name, std::size_t limit) const;
     // Makes bytes, or what content writes, the whole content of name, a file

@@ -3,8 +3,10 @@
 // and its path, NAME.lock the running editor's lock.
 #include "win/recovery.h"
 
+#include <algorithm>
+#include <ctime>
+#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -78,15 +80,31 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
     return copy;
 }
 
-// Offers the copy of runName, whose editor has ended; true when it was taken.
-bool OfferLeftCopy(EditorSession& session, const std::string& runName) {
+// The question names the map and when it was left, so that of several
+// copies the user knows which is which.
+std::string RecoverQuestion(const LeftCopy& copy, std::time_t left) {
+    char when[32] = "";
+    if (const std::tm* local = std::localtime(&left)) {
+        std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", local);
+    }
+    return std::string(RECOVER_QUESTION) + "\n\n" + copy.documentPath + "\n" + when;
+}
+
+// Offers the copy of runName, whose editor has ended: Yes takes it and No
+// removes it; a box closed without an answer leaves it for the next start.
+// True when it was taken.
+bool OfferLeftCopy(EditorSession& session, const std::string& runName, std::time_t left) {
     const std::optional<LeftCopy> copy = ReadLeftCopy(session.recovery, runName);
-    const bool taken = copy && AskQuestion(RECOVER_QUESTION);
-    if (taken) {
+    const MessageBoxAnswer answer =
+        copy ? AskQuestionWithCancel(RecoverQuestion(*copy, left)) : MessageBoxAnswer::No;
+    if (answer == MessageBoxAnswer::Cancel) {
+        return false;
+    }
+    if (answer == MessageBoxAnswer::Yes) {
         ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen);
     }
     RemoveCopyOf(session.recovery, runName);
-    return taken;
+    return answer == MessageBoxAnswer::Yes;
 }
 
 // Warned of once a run: recovery that cannot work says so.
@@ -115,23 +133,28 @@ void StartRecovery(EditorSession& session, const std::string& stateHome) {
     recovery.folder = std::move(opening.folder);
     recovery.write = std::make_unique<DelayedCall>([&session] { WriteRecoveryCopy(session); },
                                                    RECOVERY_DELAY_MS);
-    std::set<std::string> runs;
-    for (const std::string& file : recovery.folder->OwnFileNames()) {
+    // Each run with the time its map was last written, newest first.
+    std::map<std::string, std::time_t> times;
+    for (const auto& [file, modified] : recovery.folder->OwnFiles()) {
         for (const std::string_view suffix : {MAP_SUFFIX, NAME_SUFFIX, LOCK_SUFFIX}) {
             if (file.ends_with(suffix)) {
-                runs.insert(file.substr(0, file.size() - suffix.size()));
+                std::time_t& time = times[file.substr(0, file.size() - suffix.size())];
+                if (suffix == MAP_SUFFIX) {
+                    time = modified;
+                }
             }
         }
     }
-    for (const std::string& runName : runs) {
-        if (runName == recovery.runName) {
-            continue;
-        }
+    times.erase(recovery.runName);
+    std::vector<std::pair<std::string, std::time_t>> runs(times.begin(), times.end());
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (const auto& [runName, left] : runs) {
         // Held while the copy is offered, so that no other editor starting
         // now offers it too; released, and its file removed, at the end.
-        const std::unique_ptr<FolderLock> left =
+        const std::unique_ptr<FolderLock> lock =
             recovery.folder->TryLock(NameOf(runName, LOCK_SUFFIX));
-        if (left && OfferLeftCopy(session, runName)) {
+        if (lock && OfferLeftCopy(session, runName, left)) {
             return;
         }
     }

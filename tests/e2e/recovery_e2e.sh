@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The recovery copy under a private X server: an editor with unsaved changes
 # is killed with SIGKILL; the next editor offers its map, and Yes brings it
-# back with its document name, ready to be saved; No removes it, so that it
-# is not offered again. A second editor started while the first runs is not
+# back with its document name, ready to be saved; Escape leaves it for the
+# next start, which offers it again; No removes it, so that it is not offered
+# again. A second editor started while the first runs is not
 # offered the first one's copy. Undo and redo are worked by their shortcuts.
 #
 # Usage: recovery_e2e.sh KVDEDIT EXAMPLES_DIR
@@ -70,7 +71,8 @@ sed -n 29p map.kvd | grep -q '^\.\.a\.' || fail "map.kvd does not hold the recov
 [ "$(copies)" -eq 0 ] || fail "a copy is left after the save"
 quit_editor "$third"
 
-# Killed again, answered No: the copy goes and is not offered again.
+# Killed again, answered Escape: the copy stays for later; then No: the copy
+# goes and is not offered again.
 start_editor
 fourth=$editor_pid
 wait_main "$unchanged" "$fourth"
@@ -81,6 +83,12 @@ wait "$fourth" 2>/dev/null || true
 start_editor
 fifth=$editor_pid
 answer Escape
+wait_main "$unchanged" "$fifth"
+[ "$(copies)" -eq 1 ] || fail "the copy left for later went"
+quit_editor "$fifth"
+start_editor
+fifth=$editor_pid
+answer alt+n
 wait_main "$unchanged" "$fifth"
 [ "$(copies)" -eq 0 ] || fail "the declined copy is still there"
 quit_editor "$fifth"

@@ -23,7 +23,6 @@ inline const AskedMessageBox UNUSABLE_NAME_WARNING_BOX = Warning(UNUSABLE_NAME_W
 inline const AskedMessageBox SAVE_CHANGES_QUESTION_BOX{std::string(SAVE_CHANGES_QUESTION),
                                                        std::string(MESSAGE_CAPTION),
                                                        MessageBoxKind::QuestionWithCancel};
-inline const AskedMessageBox RECOVER_QUESTION_BOX = Question(RECOVER_QUESTION);
 inline const AskedMessageBox RECOVERY_WARNING_BOX = Warning(RECOVERY_WARNING);
 
 // "NAME は既にあります。置き換えますか？  "

@@ -5,12 +5,14 @@
 // backups that killed saves left told of.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,13 +69,18 @@ class RecoveryTest : public EditorWindowTest {
         return names;
     }
 
-    // A copy as an editor that has ended left it.
-    void LeaveCopy(const std::string& runName, const MapCodes& map, const std::string& name) {
+    // A copy as an editor that has ended left it, its map last written at left.
+    void LeaveCopy(const std::string& runName, const MapCodes& map, const std::string& name,
+                   std::time_t left = 0) {
         fs::create_directories(folder);
         fs::permissions(home / "kvdedit", fs::perms::owner_all);
         fs::permissions(folder, fs::perms::owner_all);
         WriteBytes(folder / (runName + ".kvd"), MapDocumentText(map));
         WriteBytes(folder / (runName + ".name"), name);
+        if (left != 0) {
+            const timespec times[2] = {{left, 0}, {left, 0}};
+            utimensat(AT_FDCWD, (folder / (runName + ".kvd")).c_str(), times, 0);
+        }
     }
 };
 
@@ -126,25 +133,53 @@ TEST_F(RecoveryTest, OnlyItsUserMayReadTheFolderAndTheCopiesWhateverTheUmask) {
     }
 }
 
-TEST_F(RecoveryTest, ALeftCopyIsOfferedYesBringsItBackMarkedAndNoRemovesIt) {
-    MapCodes left{};
-    left[CellIndex(100, 7)] = 42;
-    LeaveCopy("1.1", left, "opened\nlevels/one.kvd");
-    LeaveCopy("2.2", left, "new\nmap.kvd");
+// "前回保存されなかった地図があります。復元しますか？", the map's name and when it was left.
+AskedMessageBox RecoverQuestion(const std::string& name, const std::string& when) {
+    return {std::string(RECOVER_QUESTION) + "\n\n" + name + "\n" + when,
+            std::string(MESSAGE_CAPTION), MessageBoxKind::QuestionWithCancel};
+}
+
+TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKeeps) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    MapCodes one{};
+    one[CellIndex(100, 7)] = 42;
+    MapCodes two{};
+    two[CellIndex(3, 3)] = 7;
+    LeaveCopy("1.1", one, "opened\nlevels/one.kvd", 1'000'000'000);
+    LeaveCopy("2.2", two, "new\nmap.kvd", 1'000'007'200);
+    LeaveCopy("3.3", two, "opened\nlevels/three.kvd", 1'000'003'600);
+    // Escape or the close button: later.
+    QueueMessageBoxAnswer(MessageBoxAnswer::Cancel);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
     Start();
 
-    EXPECT_EQ(TakeAskedMessageBoxes(),
-              (std::vector<AskedMessageBox>{RECOVER_QUESTION_BOX, RECOVER_QUESTION_BOX}));
-    EXPECT_EQ(Session().editor.map, left);
-    EXPECT_EQ(Session().documentPath, "map.kvd");
-    EXPECT_FALSE(Session().documentChosen);
-    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE + "map.kvd] *");
+    EXPECT_EQ(TakeAskedMessageBoxes(), (std::vector<AskedMessageBox>{
+                                           RecoverQuestion("map.kvd", "2001/09/09 03:46"),
+                                           RecoverQuestion("levels/three.kvd", "2001/09/09 02:46"),
+                                           RecoverQuestion("levels/one.kvd", "2001/09/09 01:46")}));
+    EXPECT_EQ(Session().editor.map, one);
+    EXPECT_EQ(Session().documentPath, "levels/one.kvd");
+    EXPECT_TRUE(Session().documentChosen);
+    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE + "levels/one.kvd] *");
     EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
-    // Both left copies went; this run's lock stays.
+    // The copy left for later stays; the others went; this run's lock stays.
+    EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
+    EXPECT_TRUE(fs::exists(folder / "2.2.kvd"));
+
+    // The next start offers it again.
+    EndRecovery(Session());
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    Start();
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              std::vector<AskedMessageBox>{RecoverQuestion("map.kvd", "2001/09/09 03:46")});
+    EXPECT_EQ(Session().editor.map, two);
+    EXPECT_FALSE(Session().documentChosen);
     EXPECT_EQ(Suffixes(), ".lock ");
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
