@@ -33,6 +33,10 @@ struct EditorSession {
     // The document path was opened or saved in this run, so Save may replace
     // its file without asking.
     bool documentChosen = false;
+    // For a document path without a folder, the folder (code page 932) that
+    // was current when it was named: Save writes there, whatever a file
+    // dialog did to the current folder since. Empty for a full path.
+    std::string documentFolder;
     EditorWindows windows;
     RecoveryCopy recovery;
 };

@@ -62,12 +62,13 @@ bool MayReplace(std::string_view path) {
     return AskQuestion(std::string(name) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
-bool SaveTo(EditorSession& session, std::string_view path) {
-    if (!Done(SaveMapDocument(path, session.editor.map))) {
+// Writes the map to file; on success path, in folder, names the document.
+bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
+            std::string_view folder) {
+    if (!Done(SaveMapDocument(file, session.editor.map))) {
         return false;
     }
-    session.documentPath = path;
-    session.documentChosen = true;
+    NameDocument(session, path, true, folder);
     MarkMapSaved(session.editor);
     ShowEditState(session);
     return true;
@@ -95,8 +96,7 @@ void NewDocument(EditorSession& session) {
     }
     WindowView view(session);
     ClearMap(session.editor, view);
-    session.documentPath = DEFAULT_DOCUMENT;
-    session.documentChosen = false;
+    NameDocument(session, DEFAULT_DOCUMENT, false);
     ShowReplacedMap(session, view);
 }
 
@@ -118,7 +118,8 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
 // that cannot be used, or a No, leaves everything as it was.
 void OpenPath(EditorSession& session, std::string_view path) {
     EditorMapRead read;
-    if (IsPageName(path)) {
+    const bool page = IsPageName(path);
+    if (page) {
         // A page names no document: Save goes on writing the one in the caption.
         if (!MayLoseMap(session, IMPORT_QUESTION)) {
             return;
@@ -135,36 +136,58 @@ void OpenPath(EditorSession& session, std::string_view path) {
         if (!Done(read)) {
             return;
         }
-        session.documentPath = path;
-        session.documentChosen = true;
+        NameDocument(session, path, true);
     }
     ReplaceMap(session.editor, read.map);
+    if (page) {
+        // The page's map is not the document's until it is saved there.
+        MarkMapUnsaved(session.editor);
+    }
     WindowView view(session);
     ResetViewOrigin(session.editor, view);
     ShowReplacedMap(session, view);
 }
 
+void NameDocument(EditorSession& session, std::string_view path, bool chosen,
+                  std::string_view folder) {
+    // folder may be the session's own.
+    std::string named;
+    if (path.find('/') == std::string_view::npos) {
+        named = folder.empty() ? CurrentFolder().value_or("") : std::string(folder);
+    }
+    session.documentPath = path;
+    session.documentChosen = chosen;
+    session.documentFolder = std::move(named);
+}
+
+std::string DocumentFile(const EditorSession& session) {
+    if (session.documentFolder.empty()) {
+        return session.documentPath;
+    }
+    return session.documentFolder + "/" + session.documentPath;
+}
+
 void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
-                      bool documentChosen) {
+                      bool documentChosen, std::string_view documentFolder) {
     ReplaceMap(session.editor, map);
     MarkMapUnsaved(session.editor);
-    session.documentPath = documentPath;
-    session.documentChosen = documentChosen;
+    NameDocument(session, documentPath, documentChosen, documentFolder);
     WindowView view(session);
     ResetViewOrigin(session.editor, view);
     ShowReplacedMap(session, view);
 }
 
 bool SaveDocument(EditorSession& session) {
-    return (session.documentChosen || MayReplace(session.documentPath)) &&
-           SaveTo(session, session.documentPath);
+    const std::string file = DocumentFile(session);
+    return (session.documentChosen || MayReplace(file)) &&
+           SaveTo(session, file, session.documentPath, session.documentFolder);
 }
 
 void SaveDocumentAs(EditorSession& session) {
     const std::optional<std::string> path =
         ChooseSavePath(session.windows.main, session.documentPath);
     if (path && MayReplace(*path)) {
-        SaveTo(session, *path);
+        SaveTo(session, *path, *path, {});
     }
 }
 

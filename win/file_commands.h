@@ -29,9 +29,18 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath);
 // Opens path as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
 
-// The map left by an editor that ended without saving, shown as changed.
+// Names the document that the caption shows and Save writes; a path without
+// a folder lies in the current folder, or in folder when one is given.
+void NameDocument(EditorSession& session, std::string_view path, bool chosen,
+                  std::string_view folder = {});
+
+// The file Save writes: the document path, in its folder.
+std::string DocumentFile(const EditorSession& session);
+
+// The map left by an editor that ended without saving, shown as changed,
+// under the name it had there.
 void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
-                      bool documentChosen);
+                      bool documentChosen, std::string_view documentFolder);
 
 // Writes the document path: without a question when it was opened or saved
 // in this run, otherwise after asking whether to replace a file of that name.

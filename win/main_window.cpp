@@ -38,8 +38,7 @@ std::string_view LoadResourceString(int id) {
 void StartOfRun(EditorSession& session, WindowHandle window) {
     session.editor = Editor{};
     LoadSheetAndClearMap(session, "pt_edit.bmp");
-    session.documentPath = DEFAULT_DOCUMENT;
-    session.documentChosen = false;
+    NameDocument(session, DEFAULT_DOCUMENT, false);
     UpdateTitleOf(window, session.documentPath, false);
 }
 

@@ -1,6 +1,7 @@
 // Recovery copies in the state folder: NAME.kvd holds the map as a map
-// document, NAME.name whether the document was opened or saved in its run
-// and its path, NAME.lock the running editor's lock.
+// document, NAME.name whether the document was opened or saved in its run,
+// its path and, for a path without a folder, the folder it lies in, and
+// NAME.lock the running editor's lock.
 #include "win/recovery.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr std::string_view NAME_SUFFIX = ".name";
 constexpr std::string_view LOCK_SUFFIX = ".lock";
 constexpr char CHOSEN_MARK[] = "opened\n";
 constexpr char DEFAULT_MARK[] = "new\n";
+// The mark, the path and the folder of a path without one.
+constexpr std::size_t NAME_FILE_BYTES = 8192;
 
 std::string NameOf(const std::string& runName, std::string_view suffix) {
     return runName + std::string(suffix);
@@ -50,12 +53,13 @@ struct LeftCopy {
     MapCodes map{};
     std::string documentPath;
     bool documentChosen = false;
+    std::string documentFolder;
 };
 
 // The copy of runName, or nothing when either of its files cannot be used.
 std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
-    const FileContent name = recovery.folder->ReadOwnFile(
-        NameOf(runName, NAME_SUFFIX), MAX_EDITOR_PATH_BYTES + sizeof(CHOSEN_MARK));
+    const FileContent name =
+        recovery.folder->ReadOwnFile(NameOf(runName, NAME_SUFFIX), NAME_FILE_BYTES);
     const FileContent document = recovery.folder->ReadOwnFile(
         NameOf(runName, MAP_SUFFIX), static_cast<std::size_t>(MAP_DOCUMENT_BYTES));
     if (!name.outcome.Succeeded() || !document.outcome.Succeeded() || document.exceedsLimit) {
@@ -65,12 +69,18 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
     if (map.problem != FormatProblem::None) {
         return std::nullopt;
     }
-    LeftCopy copy{map.map, {}, false};
+    LeftCopy copy{map.map, {}, false, {}};
     const std::string_view text = name.bytes;
     for (const std::string_view mark :
          {std::string_view(CHOSEN_MARK), std::string_view(DEFAULT_MARK)}) {
         if (text.starts_with(mark)) {
-            copy.documentPath = text.substr(mark.size());
+            // The path, then the folder of a path without one on a line of its own.
+            const std::string_view rest = text.substr(mark.size());
+            const std::size_t end = rest.find('\n');
+            copy.documentPath = rest.substr(0, end);
+            if (end != std::string_view::npos) {
+                copy.documentFolder = rest.substr(end + 1);
+            }
             copy.documentChosen = mark == CHOSEN_MARK;
         }
     }
@@ -101,7 +111,8 @@ bool OfferLeftCopy(EditorSession& session, const std::string& runName, std::time
         return false;
     }
     if (answer == MessageBoxAnswer::Yes) {
-        ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen);
+        ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen,
+                         copy->documentFolder);
     }
     RemoveCopyOf(session.recovery, runName);
     return answer == MessageBoxAnswer::Yes;
@@ -195,8 +206,10 @@ void WriteRecoveryCopy(EditorSession& session) {
     if (!recovery.folder || !HasUnsavedChanges(session.editor)) {
         return;
     }
-    const std::string name =
-        (session.documentChosen ? CHOSEN_MARK : DEFAULT_MARK) + session.documentPath;
+    std::string name = (session.documentChosen ? CHOSEN_MARK : DEFAULT_MARK) + session.documentPath;
+    if (!session.documentFolder.empty()) {
+        name += "\n" + session.documentFolder;
+    }
     FileOutcome written =
         recovery.folder->WriteOwnFile(NameOf(recovery.runName, NAME_SUFFIX), name);
     if (written.Succeeded()) {

@@ -374,11 +374,12 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
             << c.name;
         EXPECT_TRUE(GridHolds(FileCode)) << c.name;
         ExpectShownFromTheStart(c.name);
-        // A page names no document: Save goes on writing the one in the caption.
+        // A page names no document: Save goes on writing the one in the
+        // caption, which the page's map does not match until then.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
         EXPECT_EQ(Session().documentPath, document);
         EXPECT_EQ(WindowCaption(Session().windows.main),
-                  std::string(TITLE_PREFIX) + document + "]");
+                  std::string(TITLE_PREFIX) + document + (c.page ? "] *" : "]"));
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
     }
@@ -435,8 +436,9 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
             EXPECT_TRUE(GridHolds(FileCode)) << c.name;
             ExpectShownFromTheStart(c.name);
             EXPECT_EQ(Session().documentPath, c.document);
+            // An imported page's map shows as unsaved.
             EXPECT_EQ(WindowCaption(Session().windows.main),
-                      std::string(TITLE_PREFIX) + c.document + "]");
+                      std::string(TITLE_PREFIX) + c.document + (c.answer ? "] *" : "]"));
             EXPECT_EQ(fs::current_path(), folder) << c.name;
         }
     }

@@ -98,7 +98,8 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
     const std::string run = Session().recovery.runName;
     EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Session().editor.map));
-    EXPECT_EQ(ReadBytes(folder / (run + ".name")), "new\nmap.kvd");
+    // The default document lies in the folder that was current when it was named.
+    EXPECT_EQ(ReadBytes(folder / (run + ".name")), "new\nmap.kvd\n" + fs::current_path().string());
 
     // Undone back to the document: nothing is left to recover.
     ChooseMenuItem(Session().windows.main, IDM_UNDO);

@@ -202,8 +202,9 @@ TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
             EXPECT_EQ(Caption(), TITLE + (folder / "level.kvd").string() + "]");
             break;
         case Command::OpenPage:
+            // The page's map is not yet the document's.
             EXPECT_EQ(Session().editor.map, PAGE);
-            EXPECT_EQ(Caption(), TITLE + "map.kvd]");
+            EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
             break;
         case Command::Exit:
         case Command::CloseBox:
@@ -280,6 +281,45 @@ TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
     ChooseMenuItem(main, IDM_REDO);
     EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
     EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+}
+
+// The default document lies in the folder that was current when it was
+// named: Yes to the save question of an Open in another folder writes it
+// there, not into the folder the dialog moved to; Save after an import too.
+TEST_F(ReplaceQuestionTest, YesWritesWhereTheCaptionSaidWhateverTheDialogMoved) {
+    const fs::path other = folder / "other";
+    fs::create_directory(other);
+    WriteBytes(other / "level.kvd", MapDocumentText(LEVEL));
+    WriteBytes(other / "game.html", PageText("<HTML>\n", PAGE));
+    ClickViewCell(4, 4);
+    const MapCodes edited = Session().editor.map;
+    QueueFileDialogChoice((other / "level.kvd").string());
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(), (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
+                                                                     ReplaceQuestion("map.kvd")}));
+    EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(edited));
+    EXPECT_FALSE(fs::exists(other / "map.kvd"));
+    EXPECT_EQ(Session().editor.map, LEVEL);
+    ASSERT_EQ(fs::current_path(), other);
+
+    // New while in the other folder names the default document there.
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    fs::current_path(folder);
+    QueueFileDialogChoice((other / "game.html").string());
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    TakeAskedMessageBoxes();
+    fs::current_path(folder);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_EQ(ReadBytes(other / "map.kvd"), MapDocumentText(PAGE));
+    EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(edited));
+    EXPECT_EQ(Caption(), TITLE + "map.kvd]");
 }
 
 }  // namespace
