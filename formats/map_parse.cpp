@@ -49,9 +49,11 @@ std::string DescribeNotAMap(FormatProblem problem, bool page) {
 std::string MapParse::WhyNotWhole() const {
     for (const ParseNote& note : notes) {
         if (note.effect == NoteEffect::LosesCells) {
-            return "not a whole map: " +
-                   (note.line == 0 ? std::string() : FormatText("line %zu: ", note.line)) +
-                   note.text;
+            const std::string where =
+                note.line == 0     ? ""
+                : note.column == 0 ? FormatText("line %zu: ", note.line)
+                                   : FormatText("line %zu, column %zu: ", note.line, note.column);
+            return "not a whole map: " + where + note.text;
         }
     }
     return {};

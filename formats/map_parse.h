@@ -53,7 +53,7 @@ struct MapParse {
     std::vector<ParseNote> notes;
 
     // Why a map that was read is not whole: its first note on cells that the
-    // text does not spell, with the line it concerns. Empty for a whole map,
+    // text does not spell, with the line and column it concerns. Empty for a whole map,
     // which a merge may take and git may be shown cell by cell.
     std::string WhyNotWhole() const;
 };
