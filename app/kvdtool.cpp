@@ -21,6 +21,7 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
+#include "formats/page_import.h"
 #include "platform/file_presence.h"
 
 namespace {
@@ -172,12 +173,16 @@ int RunRender(const Arguments& arguments) {
                             arguments.overview);
 }
 
+// Only a file that cannot be read fails: git stops a whole log on a textconv
+// that fails, so any file that was read is shown, as cells or as it is.
 int RunCells(const Arguments& arguments) {
-    const std::optional<MapCodes> map = ReadMapOrReport(arguments.files[0]);
-    if (!map) {
-        return EXIT_FAILED;
+    const char* path = arguments.files[0];
+    const MapFileRead read = ReadAsOpenDoes(path);
+    if (read.outcome.failedStep == OperationOutcome::Step::Read) {
+        return ReportOutcome(read.outcome, ReadKind(path));
     }
-    std::fputs(MapCellsText(*map).c_str(), stdout);
+    const std::string text = FileCellsText(read, IsPageName(path));
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return EXIT_OK;
 }
 
@@ -249,7 +254,12 @@ constexpr Command COMMANDS[] = {
      "Prints the map, read as the editor's Open reads it, as one line per cell,\n"
      "\"column,row character\", row by row from the top and each row from the left.\n"
      "As git's textconv for maps, git diff and git log -p show the changed cells:\n"
-     "  git config diff.kvd.textconv 'kvdtool cells'\n",
+     "  git config diff.kvd.textconv 'kvdtool cells'\n"
+     "A file that is not a whole map (a git LFS pointer, an empty file, a file over\n"
+     "16 MiB, a document with rows missing or cells check says load as code 0) is\n"
+     "printed as one line that tells why, starting \"kvdtool cells:\", then its own\n"
+     "lines as they are (the first 16 MiB), so that git never stops on it. Exit\n"
+     "status 0, or 1 for a file that cannot be read at all.\n",
      RunCells},
     {"merge", OPTION_OUTPUT, 0, 3, 3,
      "Usage: kvdtool merge BASE OURS THEIRS [--output FILE]\n"
@@ -257,12 +267,16 @@ constexpr Command COMMANDS[] = {
      "takes that side, the same change on both sides is taken once, and different\n"
      "changes are conflicts that keep OURS and are printed:\n"
      "  conflict at 12,3: base k, ours m, theirs n\n"
-     "The three are read as map documents whatever their names. The merge is written\n"
+     "The three are read as map documents whatever their names, and each must be a\n"
+     "whole map: one with rows missing, or with cells check says load as code 0, is\n"
+     "refused with the cause and nothing is written. An empty BASE, which git gives\n"
+     "when both sides added the file, is the empty map. The merge is written\n"
      "as the editor saves a document, over OURS unless --output names another file,\n"
      "which makes it git's merge driver:\n"
      "  git config merge.kvd.driver 'kvdtool merge %O %A %B --output %A'\n"
      "  --output FILE       where to write the merge (default: OURS)\n"
-     "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble.\n",
+     "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble\n"
+     "(an input refused or not read, the merge not written).\n",
      RunMerge},
 };
 

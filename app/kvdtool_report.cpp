@@ -17,12 +17,18 @@ int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
     return EXIT_FAILED;
 }
 
+MapFileRead ReadAsOpenDoes(const char* path) {
+    return IsPageName(path) ? ReadPage(ToolPath(path)) : ReadMapDocument(ToolPath(path));
+}
+
+const char* ReadKind(const char* path) {
+    return IsPageName(path) ? "page" : "map document";
+}
+
 std::optional<MapCodes> ReadMapOrReport(const char* path) {
-    const bool page = IsPageName(path);
-    const FilePath file = ToolPath(path);
-    const MapFileRead read = page ? ReadPage(file) : ReadMapDocument(file);
+    const MapFileRead read = ReadAsOpenDoes(path);
     if (!read.outcome.Succeeded()) {
-        ReportOutcome(read.outcome, page ? "page" : "map document");
+        ReportOutcome(read.outcome, ReadKind(path));
         return std::nullopt;
     }
     return read.parse.map;

@@ -22,7 +22,11 @@ FilePath ToolPath(const char* path);
 // readKind ("map document", "template", ...) naming a file that was read.
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind);
 
-// The map of the file at path, read as the editor's Open reads it: a page when
-// its name ends in a lower-case "l", else a map document. Nothing, after
-// telling why, when it cannot be read or used.
+// The file at path read as the editor's Open reads it: a page when its name
+// ends in a lower-case "l", else a map document; and that kind in words.
+MapFileRead ReadAsOpenDoes(const char* path);
+const char* ReadKind(const char* path);
+
+// The map of the file at path, read as ReadAsOpenDoes reads it. Nothing,
+// after telling why, when it cannot be read or used.
 std::optional<MapCodes> ReadMapOrReport(const char* path);

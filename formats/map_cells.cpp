@@ -15,3 +15,15 @@ std::string MapCellsText(const MapCodes& map) {
     }
     return text;
 }
+
+std::string FileCellsText(const MapFileRead& read, bool page) {
+    const std::string why = read.outcome.Succeeded() ? read.parse.WhyNotWhole()
+                                                     : DescribeNotAMap(read.outcome.format, page);
+    if (why.empty()) {
+        return MapCellsText(read.parse.map);
+    }
+    const bool cut = read.outcome.format == FormatProblem::TooLarge;
+    return "kvdtool cells: " + why +
+           (cut ? "; its first 16 MiB follow as they are\n" : "; its lines follow as they are\n") +
+           read.text;
+}

@@ -6,5 +6,13 @@
 #include <string>
 
 #include "core/map_grid.h"
+#include "formats/map_files.h"
 
 std::string MapCellsText(const MapCodes& map);
+
+// What git is shown of a file that was read, whether or not it is a map: the
+// cells of a whole map; otherwise one line that says why not, starting with
+// "kvdtool cells:" so that no cell line can look like it, then the bytes as
+// they were read, so that a history holding such a file is still shown. The
+// read must have got the file's bytes: done, or refused for its format.
+std::string FileCellsText(const MapFileRead& read, bool page);

@@ -18,14 +18,14 @@ void NoteNameTheEditorCannotUse(FilePath path, std::vector<ParseNote>& notes) {
     }
     const EditorPathCheck name = CheckEditorPath(path.text, MAX_EDITOR_PATH_BYTES);
     if (name.fit == EditorPathFit::NotCp932) {
-        notes.push_back(
-            {0, 0, "the editor cannot open this name: code page 932 cannot write it", false});
+        notes.push_back({0, 0, "the editor cannot open this name: code page 932 cannot write it",
+                         NoteEffect::Remark});
     } else if (name.fit == EditorPathFit::TooLong) {
         notes.push_back({0, 0,
                          FormatText("the editor cannot open this name: its full path has %zu "
                                     "bytes in code page 932, over the %zu the editor holds",
                                     name.bytes, MAX_EDITOR_PATH_BYTES),
-                         false});
+                         NoteEffect::Remark});
     }
 }
 
@@ -55,6 +55,7 @@ FileCheck CheckMapFile(FilePath path) {
 }
 
 bool FileCheck::OpensAsSpelled() const {
-    return opens && std::none_of(notes.begin(), notes.end(),
-                                 [](const ParseNote& note) { return note.changesMap; });
+    return opens && std::none_of(notes.begin(), notes.end(), [](const ParseNote& note) {
+               return note.effect != NoteEffect::Remark;
+           });
 }

@@ -11,9 +11,10 @@ void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteT
         line.remove_suffix(1);
     }
     if (line.size() < MAP_COLUMNS) {
-        notes.Add(lineNumber, 0,
-                  FormatText("row %d has %zu characters: columns %zu to 179 load as code 0", row,
-                             line.size(), line.size()));
+        notes.AddLostCells(
+            lineNumber, 0,
+            FormatText("row %d has %zu characters: columns %zu to 179 load as code 0", row,
+                       line.size(), line.size()));
     } else if (line.size() > MAP_COLUMNS) {
         notes.Add(lineNumber, MAP_COLUMNS + 1,
                   FormatText("row %d has %zu characters: those after column 179 are ignored", row,
@@ -61,10 +62,11 @@ MapParse ParseMapDocument(std::string_view text) {
         // The text behind the last line feed is an empty line that holds no row.
         if (!rowsMissing && (!next || (lines.IsLast() && next->empty()))) {
             rowsMissing = true;
-            notes.Add(0, 0,
-                      FormatText("rows %d to 29 are missing after the \"mapdata =\" line: they "
-                                 "load as code 0",
-                                 row));
+            notes.AddLostCells(
+                0, 0,
+                FormatText("rows %d to 29 are missing after the \"mapdata =\" line: they "
+                           "load as code 0",
+                           row));
         }
         // Missing lines and the columns past a line's end give code 0.
         const std::string_view line = next.value_or(std::string_view());

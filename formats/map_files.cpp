@@ -17,7 +17,8 @@ OperationOutcome Failed(OperationOutcome::Step step, FilePath path) {
     return outcome;
 }
 
-// A text file whole; a file over the size limit is refused as a format problem.
+// A text file whole; a file over the size limit is refused as a format
+// problem, with its first MAX_TEXT_FILE_BYTES in text all the same.
 OperationOutcome ReadTextFile(FilePath path, std::string& text) {
     FileContent content = ReadFileBytes(path, MAX_TEXT_FILE_BYTES);
     if (!content.outcome.Succeeded()) {
@@ -25,12 +26,12 @@ OperationOutcome ReadTextFile(FilePath path, std::string& text) {
         outcome.file = content.outcome;
         return outcome;
     }
+    text = std::move(content.bytes);
     if (content.exceedsLimit) {
         OperationOutcome outcome = Failed(OperationOutcome::Step::Format, path);
         outcome.format = FormatProblem::TooLarge;
         return outcome;
     }
-    text = std::move(content.bytes);
     return {};
 }
 
@@ -44,13 +45,12 @@ OperationOutcome OutOfMemory(OperationOutcome::Step step, FilePath path) {
 
 MapFileRead ReadMapFile(FilePath path, MapParse (*parse)(std::string_view)) {
     MapFileRead read;
-    std::string text;
-    read.outcome = ReadTextFile(path, text);
+    read.outcome = ReadTextFile(path, read.text);
     if (!read.outcome.Succeeded()) {
         return read;
     }
     try {
-        read.parse = parse(text);
+        read.parse = parse(read.text);
     } catch (const std::bad_alloc&) {
         read.parse = {};
         read.outcome = OutOfMemory(OperationOutcome::Step::Read, path);

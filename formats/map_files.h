@@ -26,6 +26,9 @@ struct OperationOutcome {
 struct MapFileRead {
     OperationOutcome outcome;
     MapParse parse;
+    // The file's bytes, at most MAX_TEXT_FILE_BYTES of them, whenever it could
+    // be read: what is left to show of a file that is no map.
+    std::string text;
 };
 
 MapFileRead ReadMapDocument(FilePath path);

@@ -38,18 +38,44 @@ const char* DescribeFormatProblem(FormatProblem problem) {
     return "unknown problem";
 }
 
+std::string DescribeNotAMap(FormatProblem problem, bool page) {
+    if (problem != FormatProblem::TooLarge) {
+        return DescribeFormatProblem(problem);
+    }
+    return std::string(page ? "not a page the editor reads: " : "not a map document: ") +
+           DescribeFormatProblem(problem);
+}
+
+std::string MapParse::WhyNotWhole() const {
+    for (const ParseNote& note : notes) {
+        if (note.effect == NoteEffect::LosesCells) {
+            const std::string where =
+                note.line == 0     ? ""
+                : note.column == 0 ? FormatText("line %zu: ", note.line)
+                                   : FormatText("line %zu, column %zu: ", note.line, note.column);
+            return "not a whole map: " + where + note.text;
+        }
+    }
+    return {};
+}
+
 void NoteTaker::Add(std::size_t line, std::size_t column, std::string text) {
     notes_.push_back({line, column, std::move(text)});
 }
 
+void NoteTaker::AddLostCells(std::size_t line, std::size_t column, std::string text) {
+    notes_.push_back({line, column, std::move(text), NoteEffect::LosesCells});
+}
+
 void NoteTaker::AddRemark(std::size_t line, std::size_t column, std::string text) {
-    notes_.push_back({line, column, std::move(text), false});
+    notes_.push_back({line, column, std::move(text), NoteEffect::Remark});
 }
 
 void NoteTaker::AddOutsideAlphabet(std::size_t line, std::size_t column, char byte, int mapColumn,
                                    int mapRow) {
     if (++outside_ <= CELL_NOTES) {
-        Add(line, column,
+        AddLostCells(
+            line, column,
             DescribeByte(byte) + FormatText(" is not a tile code: map column %d, row %d loads as "
                                             "code 0",
                                             mapColumn, mapRow));
@@ -68,9 +94,9 @@ void NoteTaker::AddNotOnPage(std::size_t line, std::size_t column, TileCode code
 
 void NoteTaker::Finish() {
     if (outside_ > CELL_NOTES) {
-        Add(0, 0,
-            FormatText("%d more characters outside the alphabet load as code 0",
-                       outside_ - CELL_NOTES));
+        AddLostCells(0, 0,
+                     FormatText("%d more characters outside the alphabet load as code 0",
+                                outside_ - CELL_NOTES));
     }
     if (notOnPage_ > CELL_NOTES) {
         AddRemark(0, 0,

@@ -23,13 +23,27 @@ enum class FormatProblem {
 // The problem in plain English, for kvdtool.
 const char* DescribeFormatProblem(FormatProblem problem);
 
+// What the text says the file is not, and why it is refused: problem's own
+// words, which name the kind except for a file too large to be read at all.
+std::string DescribeNotAMap(FormatProblem problem, bool page);
+
+// What a note tells of the map that the parse gives.
+enum class NoteEffect {
+    // The map keeps the text as spelled; worth knowing all the same, such as
+    // codes that only an exported page loses.
+    Remark,
+    // The map differs from the text: bytes ignored, a value read from elsewhere.
+    ChangesMap,
+    // Cells that the text does not spell with a tile code, which load as code
+    // 0: the text is not a whole map.
+    LosesCells,
+};
+
 struct ParseNote {
     std::size_t line;    // from 1; 0 when the note concerns the whole file
     std::size_t column;  // from 1; 0 when it concerns the whole line
     std::string text;
-    // False for what the map keeps as spelled but is worth knowing, such as
-    // codes that only an exported page loses.
-    bool changesMap = true;
+    NoteEffect effect = NoteEffect::ChangesMap;
 };
 
 struct MapParse {
@@ -37,6 +51,11 @@ struct MapParse {
     // Every cell, when problem is None.
     MapCodes map{};
     std::vector<ParseNote> notes;
+
+    // Why a map that was read is not whole: its first note on cells that the
+    // text does not spell, with the line and column it concerns. Empty for a whole map,
+    // which a merge may take and git may be shown cell by cell.
+    std::string WhyNotWhole() const;
 };
 
 // Collects the notes of one parse. Cells of one kind are noted one by one up
@@ -48,6 +67,9 @@ class NoteTaker {
     explicit NoteTaker(std::vector<ParseNote>& notes) : notes_(notes) {}
 
     void Add(std::size_t line, std::size_t column, std::string text);
+
+    // A note on cells that the text does not spell.
+    void AddLostCells(std::size_t line, std::size_t column, std::string text);
 
     // A note on something the map keeps as spelled.
     void AddRemark(std::size_t line, std::size_t column, std::string text);

@@ -148,13 +148,13 @@ void NoteKey(int stripe, int row, const KeyLines& key, NoteTaker& notes) {
         FormatText("row %d, columns %d to %d", row, firstColumn, firstColumn + STRIPE_COLUMNS - 1);
     const std::string name = FormatText("map%d-%d", stripe, row);
     if (key.matches == 0) {
-        notes.Add(0, 0, "no line holds " + name + ": " + cells + " load as code 0");
+        notes.AddLostCells(0, 0, "no line holds " + name + ": " + cells + " load as code 0");
         return;
     }
     if (!key.hasValue) {
-        notes.Add(key.lastMatch + 1, 0,
-                  name + " has no value (fewer than two equals signs after it): " + cells +
-                      " load as code 0");
+        notes.AddLostCells(key.lastMatch + 1, 0,
+                           name + " has no value (fewer than two equals signs after it): " + cells +
+                               " load as code 0");
         return;
     }
     if (key.matches > 1) {
@@ -174,10 +174,10 @@ void NoteKey(int stripe, int row, const KeyLines& key, NoteTaker& notes) {
         ++length;
     }
     if (length < STRIPE_COLUMNS) {
-        notes.Add(key.decidingLine + 1, key.valueStart + 1,
-                  FormatText("the value of %s has %zu characters: the other %zu cells of ",
-                             name.c_str(), length, STRIPE_COLUMNS - length) +
-                      cells + " take code 0 or what follows on the line");
+        notes.AddLostCells(key.decidingLine + 1, key.valueStart + 1,
+                           FormatText("the value of %s has %zu characters: the other %zu cells of ",
+                                      name.c_str(), length, STRIPE_COLUMNS - length) +
+                               cells + " take code 0 or what follows on the line");
     }
 }
 
@@ -190,7 +190,7 @@ void NoteKeys(const Keys& keys, std::vector<ParseNote>& notes) {
     }
     NoteTaker taker(notes);
     if (!anyKey) {
-        taker.Add(0, 0, "no line holds any map key: the whole map loads as code 0");
+        taker.AddLostCells(0, 0, "no line holds any map key: the whole map loads as code 0");
         return;
     }
     for (int stripe = 0; stripe < STRIPE_COUNT; ++stripe) {

@@ -101,4 +101,71 @@ echo "$output" | grep -q 'CONFLICT (content): Merge conflict in level.kvd' ||
     [ "$(cell level.kvd 70 12)" = c ] || fail "the merged map is not ours plus theirs"
 grep -q '<<<<<<<' level.kvd && fail "the map holds conflict markers"
 
+# git log -p goes through every file the textconv meets, maps or not: each
+# file that is no whole map shows as the line that tells why, then its lines.
+new_repository with_driver
+printf 'version https://git-lfs.github.com/spec/v1\noid sha256:%064d\nsize 4096\n' 7 >lfs.kvd
+: >empty.kvd
+printf 'todo: draw the second level\n' >notes.kvd
+head -n 25 level.kvd >short.kvd
+{
+    cat level.kvd
+    head -c $((16 << 20)) /dev/zero | tr '\0' '.'
+} >huge.kvd
+git add -- *.kvd
+git commit -q -m "files that are no whole maps"
+git log -p >"$work/log" 2>"$work/log.err" || fail "git log -p failed: $(cat "$work/log.err")"
+# The first line kvdtool gave git for FILE, in the diff of the last commit.
+shown_first() {
+    awk -v f="$1" '/^diff --git /{on = ($0 == "diff --git a/" f " b/" f); n = 0}
+        on && /^\+/ && !/^\+\+\+/ && n++ == 0' "$work/log"
+}
+for expected in \
+    'lfs.kvd|+kvdtool cells: not a map document: no line starts with "maptype = pelio"; its lines follow as they are' \
+    'empty.kvd|+kvdtool cells: not a map document: no line starts with "maptype = pelio"; its lines follow as they are' \
+    'notes.kvd|+kvdtool cells: not a map document: no line starts with "maptype = pelio"; its lines follow as they are' \
+    'short.kvd|+kvdtool cells: not a whole map: rows 20 to 29 are missing after the "mapdata =" line: they load as code 0; its lines follow as they are' \
+    'huge.kvd|+kvdtool cells: not a map document: larger than the 16 MiB the editor reads; its first 16 MiB follow as they are'; do
+    file=${expected%%|*}
+    [ "$(shown_first "$file")" = "${expected#*|}" ] || fail "git log -p showed $file as: $(shown_first "$file")"
+done
+grep -qx '+size 4096' "$work/log" && grep -qx '+todo: draw the second level' "$work/log" ||
+    fail "git log -p lacks the lines of the files as they are"
+grep -qx '+179,29 \.' "$work/log" || fail "git log -p lacks the cells of level.kvd"
+
+# A side with rows missing is refused: git is told of a conflict, and OURS
+# stays as it was rather than losing the rows' cells.
+new_repository with_driver
+git checkout -q theirs
+set_cell level.kvd 5 2 k
+sed -i '26,$d' level.kvd
+git commit -q -am "rows 20 to 29 lost"
+commit_cells main 20 7 m
+git show main:level.kvd >"$work/ours"
+if output=$(git merge theirs -m merge 2>&1); then
+    fail "a side with rows missing merged"
+fi
+echo "$output" | grep -q 'not a whole map: rows 20 to 29 are missing' ||
+    fail "the refusal did not tell why: $output"
+[ "$(git diff --name-only --diff-filter=U)" = level.kvd ] || fail "level.kvd is not unmerged"
+cmp -s level.kvd "$work/ours" || fail "the refused merge changed ours"
+git merge --abort
+
+# Both sides add the same map: git's base is an empty file, the empty map, so
+# cells the two sides set apart merge cleanly.
+new_repository with_driver
+git checkout -q theirs
+empty_map >added.kvd
+set_cell added.kvd 100 7 k
+git add added.kvd
+git commit -q -m "added on theirs"
+git checkout -q main
+empty_map >added.kvd
+set_cell added.kvd 20 7 m
+git add added.kvd
+git commit -q -m "added on main"
+git merge -q theirs -m merge >/dev/null 2>&1 || fail "the driver did not merge an add/add cleanly"
+[ "$(cell added.kvd 20 7)" = m ] && [ "$(cell added.kvd 100 7)" = k ] ||
+    fail "the merged add/add lacks a change"
+
 echo "git drivers: all cases passed"

@@ -1,6 +1,8 @@
 // kvdtool diff, cells and merge run as a user (or git) runs them: their
-// output against plain models of the maps, their exit statuses, and the
-// files merge writes.
+// output against plain models of the maps, their exit statuses, the files
+// merge writes, and what cells and merge make of files that are no whole map.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "core/map_grid.h"
+#include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/page_export.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
@@ -37,6 +40,18 @@ std::string CellLines(const MapCodes& before, const MapCodes& after) {
                 lines += std::to_string(column) + "," + std::to_string(row) + ": " +
                          CodeAlphabet[a] + " -> " + CodeAlphabet[b] + "\n";
             }
+        }
+    }
+    return lines;
+}
+
+// cells as a plain loop over the cells would print them.
+std::string CellsOf(const MapCodes& map) {
+    std::string lines;
+    for (int row = 0; row < MAP_ROWS; ++row) {
+        for (int column = 0; column < MAP_COLUMNS; ++column) {
+            lines += std::to_string(column) + "," + std::to_string(row) + " " +
+                     CodeAlphabet[map[CellIndex(column, row)]] + "\n";
         }
     }
     return lines;
@@ -143,23 +158,92 @@ TEST_F(KvdtoolDiffTest, DiffGroupsTheChangesIntoRectanglesAndTellsTrouble) {
 TEST_F(KvdtoolDiffTest, CellsPrintsEveryCellInAFixedOrder) {
     std::mt19937 random(1923);
     const MapCodes map = RandomMap(random, FIRST_CODE_NOT_ON_PAGE);
-    std::string expected;
-    for (int row = 0; row < MAP_ROWS; ++row) {
-        for (int column = 0; column < MAP_COLUMNS; ++column) {
-            expected += std::to_string(column) + "," + std::to_string(row) + " " +
-                        CodeAlphabet[map[CellIndex(column, row)]] + "\n";
-        }
-    }
     WriteDocument("map.kvd", map);
     WritePage("game.html", map);
     for (const char* name : {"map.kvd", "game.html"}) {
         const ToolRun run = Kvdtool({"cells", name});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, expected) << name;
+        EXPECT_EQ(run.out, CellsOf(map)) << name;
     }
-    const ToolRun missing = Kvdtool({"cells", "none.kvd"});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(Has(missing.err, "kvdtool: none.kvd: cannot read the map document")) << missing.err;
+}
+
+// A file that is no whole map is shown as the line that tells why and its own
+// bytes, whatever they hold; one that opens with notes but spells every cell
+// stays cells; only a file that cannot be read fails.
+TEST_F(KvdtoolDiffTest, CellsShowsAFileThatIsNoWholeMapAsItIs) {
+    MapCodes codes{};
+    codes[CellIndex(3, 1)] = FIRST_CODE_NOT_ON_PAGE;
+    const std::string document = MapDocumentText(codes);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::string row = std::string(MAP_COLUMNS, '.') + "\n";
+    std::string crlf;
+    for (const char byte : document) {
+        crlf += byte == '\n' ? "\r\n" : std::string(1, byte);
+    }
+    const std::string binary =
+        "maptype = pelio\n" + BinaryGarbage(300) + std::string(1, '\0') + "x";
+    const std::string huge = document + std::string(MAX_TEXT_FILE_BYTES, '-');
+    const std::string page = PageText(TEMPLATE, MapCodes{});
+    constexpr char FOLLOW[] = "; its lines follow as they are\n";
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string header;                     // empty: shown as cells
+        std::size_t shown = std::string::npos;  // bytes of the file shown after the header
+    };
+    const Case cases[] = {
+        {"binary.kvd", binary, "not a map document: no line starts with \"mapdata =\""},
+        {"huge.kvd", huge,
+         "not a map document: larger than the 16 MiB the editor reads; its first 16 MiB follow "
+         "as they are\n",
+         MAX_TEXT_FILE_BYTES},
+        {"short.kvd", replaced(document, row, std::string(100, '.') + "\n"),
+         "not a whole map: line 6: row 0 has 100 characters: columns 100 to 179 load as code 0"},
+        {"tilde.kvd", replaced(document, "\n" + row, "\n..~" + row.substr(3)),
+         "not a whole map: line 6, column 3: '~' is not a tile code: map column 2, row 0 loads as "
+         "code 0"},
+        {"key.html", replaced(page, "map0-3\"", "mapX-3\""),
+         "not a whole map: no line holds map0-3: row 3, columns 0 to 59 load as code 0"},
+        {"tag.html", replaced(page, "<HTML>", "<html>"),
+         "not a page the editor reads: no line starts with \"<HTML>\""},
+        {"long.kvd", replaced(document, row, std::string(200, '.') + "\n"), ""},
+        {"crlf.kvd", crlf, ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / c.name, c.content);
+        const ToolRun run = Kvdtool({"cells", c.name});
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.name;
+        if (c.header.empty()) {
+            EXPECT_EQ(run.out, CellsOf(codes)) << c.name;
+            continue;
+        }
+        const std::string header =
+            "kvdtool cells: " + c.header + (c.header.ends_with('\n') ? "" : FOLLOW);
+        EXPECT_EQ(run.out.substr(0, header.size()), header) << c.name;
+        EXPECT_TRUE(run.out.substr(header.size()) == c.content.substr(0, c.shown))
+            << c.name << ": " << run.out.size() << " bytes";
+    }
+
+    fs::create_directory(folder / "folder.kvd");
+    ASSERT_EQ(mkfifo((folder / "fifo.kvd").c_str(), 0600), 0);
+    struct Failure {
+        const char* name;
+        const char* message;
+    };
+    const Failure failures[] = {
+        {"none.kvd", "kvdtool: none.kvd: cannot read the map document: No such file"},
+        {"folder.kvd", "kvdtool: folder.kvd: cannot read the map document: Is a folder"},
+        {"fifo.kvd", "kvdtool: fifo.kvd: cannot read the map document: Not a regular file"},
+    };
+    for (const Failure& f : failures) {
+        const ToolRun run = Kvdtool({"cells", f.name});
+        EXPECT_EQ(run.status, 1) << f.name;
+        EXPECT_EQ(run.out, "") << f.name;
+        EXPECT_TRUE(Has(run.err, f.message)) << run.err;
+    }
 }
 
 TEST_F(KvdtoolDiffTest, MergeTakesEachSidesChangesAndKeepsOursInAConflict) {
@@ -211,6 +295,65 @@ TEST_F(KvdtoolDiffTest, MergeTakesEachSidesChangesAndKeepsOursInAConflict) {
         EXPECT_TRUE(Has(failed.err, c.message)) << failed.err;
     }
     EXPECT_EQ(ReadBytes(folder / "ours.kvd"), MapDocumentText(ours));
+}
+
+// A side that does not spell every cell is refused before anything is
+// written; only BASE may be empty, as git gives it for an add/add.
+TEST_F(KvdtoolDiffTest, MergeRefusesASideThatIsNoWholeMap) {
+    const MapCodes ours = WithCells(MapCodes{}, {{10, 5, 1}});
+    const std::string whole = MapDocumentText(WithCells(MapCodes{}, {{20, 5, 2}}));
+    // Rows start after the header and are MAP_COLUMNS bytes and a line feed.
+    const auto rowStart = [](int row) {
+        return static_cast<std::size_t>(MAP_DOCUMENT_BYTES - (MAP_ROWS - row) * (MAP_COLUMNS + 1));
+    };
+    std::string tilde = whole;
+    tilde[rowStart(20) + 7] = '~';
+    struct Case {
+        const char* what;
+        std::string base;
+        std::string ours;
+        std::string theirs;
+        const char* message;
+    };
+    const std::string oursText = MapDocumentText(ours);
+    const Case cases[] = {
+        {"theirs with rows missing", whole, oursText, whole.substr(0, rowStart(20)),
+         "kvdtool: theirs.kvd: not a whole map: rows 20 to 29 are missing after the \"mapdata "
+         "=\" line: they load as code 0; nothing merged"},
+        {"theirs with a short row", whole, oursText,
+         whole.substr(0, rowStart(19) + 89) + "\n" + whole.substr(rowStart(20)),
+         "kvdtool: theirs.kvd: not a whole map: line 25: row 19 has 89 characters"},
+        {"theirs with a byte outside the alphabet", whole, oursText, tilde,
+         "kvdtool: theirs.kvd: not a whole map: line 26, column 8: '~' is not a tile code"},
+        {"a base that is no map", "version https://git-lfs.github.com/spec/v1\n", oursText, whole,
+         "kvdtool: base.kvd: not a map document"},
+        {"an empty side other than the base", whole, oursText, "",
+         "kvdtool: theirs.kvd: not a map document"},
+        {"ours with rows missing", whole, oursText.substr(0, rowStart(3)), whole,
+         "kvdtool: ours.kvd: not a whole map: rows 3 to 29 are missing"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder / "base.kvd", c.base);
+        WriteBytes(folder / "ours.kvd", c.ours);
+        WriteBytes(folder / "theirs.kvd", c.theirs);
+        const ToolRun run = Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.kvd"});
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+        EXPECT_TRUE(Has(run.err, c.message)) << c.what << ": " << run.err;
+        EXPECT_EQ(ReadBytes(folder / "ours.kvd"), c.ours) << c.what;
+    }
+}
+
+TEST_F(KvdtoolDiffTest, MergeTakesAnEmptyBaseForTheEmptyMap) {
+    const MapCodes ours = WithCells(MapCodes{}, {{10, 5, 1}, {40, 5, 4}, {50, 5, 6}});
+    const MapCodes theirs = WithCells(MapCodes{}, {{20, 5, 2}, {40, 5, 5}, {50, 5, 6}});
+    WriteBytes(folder / "base.kvd", "");
+    WriteDocument("ours.kvd", ours);
+    WriteDocument("theirs.kvd", theirs);
+    const ToolRun run = Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.kvd"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "conflict at 40,5: base ., ours d, theirs e\n");
+    EXPECT_EQ(ReadBytes(folder / "ours.kvd"), MapDocumentText(WithCells(ours, {{20, 5, 2}})));
 }
 
 }  // namespace
