@@ -172,6 +172,20 @@ void RedoEdit(Editor& editor, EditorView& view) {
     ApplyStep(editor, view, editor.history.Redo(), &CellChange::after);
 }
 
+std::vector<CellConflict> TakeDocumentChanges(Editor& editor, EditorView& view,
+                                              const MapCodes& base, const MapCodes& theirs) {
+    MapMerge merge = MergeMaps(base, editor.map, theirs);
+    const std::vector<CellChange> step = ChangedCells(editor.map, merge.map);
+    editor.savedMap = theirs;
+    editor.history.Record(step);
+    if (step.empty()) {
+        view.MapEdited(editor);
+    } else {
+        ApplyStep(editor, view, step, &CellChange::after);
+    }
+    return std::move(merge.conflicts);
+}
+
 void ClearMap(Editor& editor, EditorView& view) {
     ReplaceMap(editor, MapCodes{});
     ResetViewOrigin(editor, view);

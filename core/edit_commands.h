@@ -1,9 +1,13 @@
 // Put, fill, copy and paste on the marked cell or range of the main view,
-// undo and redo of them, and the emptying of the whole map.
+// undo and redo of them, the changes of the map's document taken in, and the
+// emptying of the whole map.
 #pragma once
+
+#include <vector>
 
 #include "core/editor.h"
 #include "core/editor_view.h"
+#include "core/map_merge.h"
 
 void PutCurrentPart(Editor& editor, EditorView& view);
 void FillSelection(Editor& editor, EditorView& view);
@@ -14,6 +18,14 @@ void PasteClipboard(Editor& editor, EditorView& view);
 // nothing happens when there is no step to take.
 void UndoEdit(Editor& editor, EditorView& view);
 void RedoEdit(Editor& editor, EditorView& view);
+
+// Takes the changes that another program made to the map's document, from
+// base (the document as the editor knew it) to theirs (as it is now), into
+// the map as one step that undo takes back. A cell that the map and theirs
+// changed differently keeps the map's code and is given back as a conflict.
+// The map now differs from its document only by its own changes.
+std::vector<CellConflict> TakeDocumentChanges(Editor& editor, EditorView& view,
+                                              const MapCodes& base, const MapCodes& theirs);
 
 // Empties the map, with nothing to undo, and puts the view back on the map's bottom-left corner.
 void ClearMap(Editor& editor, EditorView& view);

@@ -5,6 +5,7 @@
 
 #include "formats/map_files.h"
 #include "formats/page_export.h"
+#include "platform/file_identity.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ EditorMapRead TakeMap(const MapFileRead& read, std::string_view readKind) {
     EditorMapRead taken{Warning(read.outcome, readKind)};
     if (taken.Done()) {
         taken.map = read.parse.map;
+        taken.contentHash = ContentHash(read.text);
     }
     return taken;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,11 @@ struct EditorFileResult {
     bool Done() const { return warning == FileWarning::None; }
 };
 
-// What a read gives: the warning, or the map when it was read.
+// What a read gives: the warning, or the map when it was read, with the hash
+// of the bytes it was read from (platform/file_identity.h).
 struct EditorMapRead : EditorFileResult {
     MapCodes map{};
+    std::uint64_t contentHash = 0;
 };
 
 // The whole map written as a map document to path.

@@ -14,11 +14,6 @@
 #include "platform/posix_file.h"
 #include "platform/write_target.h"
 
-namespace {
-
-// The native bytes of a name. Code page 932 text that cannot be converted
-// exactly is refused rather than taken for some other file's name; a
-// command-line tool's names are the system's bytes as they stand.
 std::optional<std::string> NativeFileName(FilePath path) {
     if (path.text.empty() || path.text.find('\0') != std::string_view::npos) {
         return std::nullopt;
@@ -36,6 +31,8 @@ std::optional<std::string> NativeFileName(FilePath path) {
     }
     return bytes.toStdString();
 }
+
+namespace {
 
 FileOutcome Failure(FileCause cause) {
     FileOutcome outcome;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ struct FilePath {
     std::string_view text;
     PathKind kind;
 };
+
+// The native bytes of a name. Code page 932 text that cannot be converted
+// exactly is refused rather than taken for some other file's name; a
+// command-line tool's names are the system's bytes as they stand.
+std::optional<std::string> NativeFileName(FilePath path);
 
 // Why a file could not be read or written.
 enum class FileCause {

@@ -1,6 +1,7 @@
 // Message boxes: Qt's own, or answered in the user's place when an answerer is set.
 #include "platform/message_box.h"
 
+#include <QPushButton>
 #include <QMessageBox>
 
 #include "platform/modal_answers.h"
@@ -17,7 +18,8 @@ void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
 }
 
 MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
-                                MessageBoxKind kind, std::string_view details) {
+                                MessageBoxKind kind, std::string_view details,
+                                std::string_view action) {
     const ModalBlock block(owner);
     if (Answerer != nullptr) {
         return Answerer(owner, text, caption, kind, details);
@@ -31,6 +33,8 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
         buttons = QMessageBox::Yes | QMessageBox::No;
     } else if (kind == MessageBoxKind::QuestionWithCancel) {
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    } else if (kind == MessageBoxKind::QuestionWithAction) {
+        buttons = QMessageBox::Yes | QMessageBox::No;
     }
     QMessageBox box(question ? QMessageBox::NoIcon : QMessageBox::Warning, ScreenText(caption),
                     ScreenText(text), buttons, parent);
@@ -38,10 +42,21 @@ MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::
     if (!details.empty()) {
         box.setDetailedText(ScreenText(details));
     }
+    const QPushButton* actionButton =
+        kind == MessageBoxKind::QuestionWithAction
+            ? box.addButton(ScreenText(action), QMessageBox::ActionRole)
+            : nullptr;
+    if (actionButton != nullptr) {
+        box.setEscapeButton(QMessageBox::No);
+    }
     if (parent != nullptr) {
         box.setWindowModality(Qt::WindowModal);
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (actionButton != nullptr && box.clickedButton() == actionButton) {
+        return MessageBoxAnswer::Action;
+    }
+    switch (answer) {
         case QMessageBox::Yes:
             return MessageBoxAnswer::Yes;
         case QMessageBox::Cancel:

@@ -2,10 +2,13 @@
 // tile sheet, the document path), and the handles of its windows.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "platform/bitmap.h"
+#include "platform/file_identity.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "win/recovery.h"
@@ -37,6 +40,15 @@ struct EditorSession {
     // was current when it was named: Save writes there, whatever a file
     // dialog did to the current folder since. Empty for a full path.
     std::string documentFolder;
+    // The document as the editor last opened or saved it, to tell a change
+    // that another program made since; nothing for a document not yet read
+    // or written in this run. The map is the document's, as the base of a
+    // merge of that change, when it is known.
+    std::optional<DiskIdentity> documentOnDisk;
+    std::optional<MapCodes> documentMap;
+    // Cells where a merge of the document's changes kept the map's own code
+    // over the document's; framed in the view until the map is saved or replaced.
+    std::vector<CellPosition> conflicts;
     EditorWindows windows;
     RecoveryCopy recovery;
 };

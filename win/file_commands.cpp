@@ -1,13 +1,16 @@
 // New, Open, Save, Save As and Export, with their questions and warnings.
 #include "win/file_commands.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
+#include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/page_import.h"
 #include "platform/file_dialog.h"
@@ -45,30 +48,119 @@ bool Done(const EditorFileResult& result) {
 // marked, with its caption and a history to begin; the edit state keeps or
 // drops the recovery copy.
 void ShowReplacedMap(EditorSession& session, WindowView& view) {
+    session.conflicts.clear();
     ClearSelection(session.editor, view);
     view.ViewCellsChanged(session.editor);
     view.MapChanged(session.editor);
     ShowEditState(session);
 }
 
+FilePath Cp932(std::string_view path) {
+    return {path, PathKind::Cp932Text};
+}
+
+// The last part of a path, as the questions name a file.
+std::string NameIn(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 // Asks before path, when a file of that name is there, is replaced; true
 // when it may be written.
 bool MayReplace(std::string_view path) {
-    if (!FileExists({path, PathKind::Cp932Text})) {
+    return !FileExists(Cp932(path)) ||
+           AskQuestion(NameIn(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
+}
+
+// What the document on disk is now: stamp taken before its bytes were read,
+// or after they were written, and the hash of those bytes.
+void RememberDocument(EditorSession& session, std::optional<DiskIdentity> stamp, std::uint64_t hash,
+                      const MapCodes& map) {
+    session.documentOnDisk = stamp;
+    session.documentMap.reset();
+    if (stamp) {
+        session.documentOnDisk->hash = hash;
+        session.documentMap = map;
+    }
+}
+
+// "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …"
+std::string MergedWarning(std::string_view name, const std::vector<CellConflict>& conflicts) {
+    constexpr std::size_t LISTED = 20;
+    std::string text = std::string(name) + std::string(MERGED_WARNING_AFTER_NAME) +
+                       std::to_string(conflicts.size()) + std::string(MERGED_WARNING_AFTER_COUNT);
+    for (std::size_t i = 0; i < conflicts.size() && i < LISTED; ++i) {
+        text += (i == 0 ? "" : ", ") + std::string(COLUMN_WORD) +
+                std::to_string(conflicts[i].column) + std::string(ROW_WORD) +
+                std::to_string(conflicts[i].row);
+    }
+    if (conflicts.size() > LISTED) {
+        // "…"
+        text += ", \x81\x63";
+    }
+    return text;
+}
+
+// The changes on disk taken into the map, which stays unsaved; cells that
+// both changed differently keep the map's code and are framed.
+void MergeDiskChanges(EditorSession& session, const std::string& file) {
+    const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
+    const EditorMapRead read = LoadMapDocument(file);
+    if (!Done(read)) {
+        return;
+    }
+    WindowView view(session);
+    const std::vector<CellConflict> conflicts =
+        TakeDocumentChanges(session.editor, view, *session.documentMap, read.map);
+    RememberDocument(session, stamp, read.contentHash, read.map);
+    session.conflicts.clear();
+    for (const CellConflict& conflict : conflicts) {
+        session.conflicts.push_back({conflict.column, conflict.row});
+    }
+    view.ViewCellsChanged(session.editor);
+    if (!conflicts.empty()) {
+        ShowWarning(MergedWarning(NameIn(session.documentPath), conflicts));
+    }
+}
+
+// Before the document is written over: one that another program changed,
+// replaced or removed since the editor read or wrote it is written only on
+// Yes; while the map has unsaved changes, the disk's changes may be merged
+// into it instead. True when it may be written.
+bool MayOverwrite(EditorSession& session, const std::string& file) {
+    if (!session.documentOnDisk) {
         return true;
     }
-    const std::size_t slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return AskQuestion(std::string(name) + std::string(REPLACE_QUESTION_AFTER_NAME));
+    const DiskState state = CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES);
+    if (state == DiskState::Same) {
+        return true;
+    }
+    const std::string question =
+        NameIn(session.documentPath) + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME);
+    if (state == DiskState::Removed || !session.documentMap || !HasUnsavedChanges(session.editor)) {
+        return AskQuestion(question);
+    }
+    switch (AskQuestionWithAction(question, MERGE_BUTTON)) {
+        case MessageBoxAnswer::Yes:
+            return true;
+        case MessageBoxAnswer::Action:
+            MergeDiskChanges(session, file);
+            return false;
+        default:
+            return false;
+    }
 }
 
 // Writes the map to file; on success path, in folder, names the document.
 bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
             std::string_view folder) {
-    if (!Done(SaveMapDocument(file, session.editor.map))) {
+    const MapCodes& map = session.editor.map;
+    if (!Done(SaveMapDocument(file, map))) {
         return false;
     }
     NameDocument(session, path, true, folder);
+    RememberDocument(session, StampOf(Cp932(file)), ContentHash(MapDocumentText(map)), map);
+    session.conflicts.clear();
     MarkMapSaved(session.editor);
     ShowEditState(session);
     return true;
@@ -97,6 +189,7 @@ void NewDocument(EditorSession& session) {
     WindowView view(session);
     ClearMap(session.editor, view);
     NameDocument(session, DEFAULT_DOCUMENT, false);
+    RememberDocument(session, std::nullopt, 0, {});
     ShowReplacedMap(session, view);
 }
 
@@ -132,11 +225,13 @@ void OpenPath(EditorSession& session, std::string_view path) {
         if (!MayLoseMap(session, {})) {
             return;
         }
+        const std::optional<DiskIdentity> stamp = StampOf(Cp932(path));
         read = LoadMapDocument(path);
         if (!Done(read)) {
             return;
         }
         NameDocument(session, path, true);
+        RememberDocument(session, stamp, read.contentHash, read.map);
     }
     ReplaceMap(session.editor, read.map);
     if (page) {
@@ -179,7 +274,7 @@ void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_v
 
 bool SaveDocument(EditorSession& session) {
     const std::string file = DocumentFile(session);
-    return (session.documentChosen || MayReplace(file)) &&
+    return (session.documentChosen || MayReplace(file)) && MayOverwrite(session, file) &&
            SaveTo(session, file, session.documentPath, session.documentFolder);
 }
 

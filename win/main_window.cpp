@@ -105,6 +105,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
         case MessageKind::Paint: {
             WindowCanvas canvas(window);
             PaintShownView(canvas, BitmapPixels(session.sheet), editor);
+            PaintConflictFrames(canvas, editor.origin, session.conflicts);
             return true;
         }
         case MessageKind::Close:

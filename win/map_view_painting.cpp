@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int FRAME_WIDTH = 4;
+constexpr int CONFLICT_FRAME_WIDTH = 2;
 
 }  // namespace
 
@@ -31,13 +32,34 @@ void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor
     }
 }
 
-void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int bottom) {
+namespace {
+
+void PaintBlockFrame(Canvas& canvas, int left, int top, int right, int bottom, Colour colour,
+                     int width) {
     const int outerRight = right + TILE_SIZE;
     const int outerBottom = bottom + TILE_SIZE;
-    canvas.Fill({left, top, outerRight, top + FRAME_WIDTH}, SELECTION_COLOUR);
-    canvas.Fill({left, outerBottom - FRAME_WIDTH, outerRight, outerBottom}, SELECTION_COLOUR);
-    canvas.Fill({left, top, left + FRAME_WIDTH, outerBottom}, SELECTION_COLOUR);
-    canvas.Fill({outerRight - FRAME_WIDTH, top, outerRight, outerBottom}, SELECTION_COLOUR);
+    canvas.Fill({left, top, outerRight, top + width}, colour);
+    canvas.Fill({left, outerBottom - width, outerRight, outerBottom}, colour);
+    canvas.Fill({left, top, left + width, outerBottom}, colour);
+    canvas.Fill({outerRight - width, top, outerRight, outerBottom}, colour);
+}
+
+}  // namespace
+
+void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int bottom) {
+    PaintBlockFrame(canvas, left, top, right, bottom, SELECTION_COLOUR, FRAME_WIDTH);
+}
+
+void PaintConflictFrames(Canvas& canvas, CellPosition origin,
+                         std::span<const CellPosition> conflicts) {
+    for (const CellPosition cell : conflicts) {
+        const int column = cell.column - origin.column;
+        const int row = cell.row - origin.row;
+        if (column >= 0 && column < VIEW_COLUMNS && row >= 0 && row < VIEW_ROWS) {
+            PaintBlockFrame(canvas, TILE_SIZE * column, TILE_SIZE * row, TILE_SIZE * column,
+                            TILE_SIZE * row, CONFLICT_COLOUR, CONFLICT_FRAME_WIDTH);
+        }
+    }
 }
 
 void PaintCellFrame(Canvas& canvas, const Editor& editor) {

@@ -15,6 +15,11 @@ MessageBoxAnswer AskQuestionWithCancel(std::string_view text) {
                           MessageBoxKind::QuestionWithCancel);
 }
 
+MessageBoxAnswer AskQuestionWithAction(std::string_view text, std::string_view action) {
+    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
+                          MessageBoxKind::QuestionWithAction, {}, action);
+}
+
 void ShowWarning(std::string_view text, std::string_view details) {
     ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning, details);
 }

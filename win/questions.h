@@ -10,5 +10,7 @@
 bool AskQuestion(std::string_view text);
 // Yes, No or Cancel.
 MessageBoxAnswer AskQuestionWithCancel(std::string_view text);
+// Yes, No, or Action for a third button named action.
+MessageBoxAnswer AskQuestionWithAction(std::string_view text, std::string_view action);
 // details, when given, lie behind the box's details button.
 void ShowWarning(std::string_view text, std::string_view details = {});

@@ -12,6 +12,7 @@
 void WindowView::ViewCellsChanged(const Editor& editor) {
     WindowCanvas canvas(session_.windows.main);
     PaintMapView(canvas, BitmapPixels(session_.sheet), editor);
+    PaintConflictFrames(canvas, editor.origin, session_.conflicts);
 }
 
 void WindowView::CellFrameShown(const Editor& editor) {
