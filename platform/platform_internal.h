@@ -167,7 +167,8 @@ class ModalBlock {
 
 bool BlockedByModal(WindowHandle window);
 
-// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null picture.
+// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null
+// picture, and when there is not enough memory to keep it.
 BitmapHandle StoreBitmap(QImage image);
 
 // Nothing for no bar or a bar whose window is gone.
