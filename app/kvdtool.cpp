@@ -352,7 +352,7 @@ int main(int argc, char** argv) {
     try {
         status = RunTool(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("kvdtool: not enough memory\n", stderr);
+        std::fputs("kvdtool: Not enough memory\n", stderr);
         return EXIT_FAILED;
     }
     // What could not be printed was not told: as much a failure as a file not written.

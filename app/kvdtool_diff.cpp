@@ -29,7 +29,8 @@ int WriteChangePicture(const MapCodes& after, const std::vector<CellChange>& cha
                        const Arguments& arguments, PictureFormat format) {
     const MapPictureKind kind =
         arguments.overview ? MapPictureKind::Swatches : MapPictureKind::Tiles;
-    std::optional<PixelImage> picture = DrawMapFromSheet(after, arguments.sheetPath, kind);
+    std::optional<PixelImage> picture =
+        DrawMapFromSheet(after, arguments.sheetPath, kind, arguments.picturePath);
     if (!picture) {
         return EXIT_TROUBLE;
     }

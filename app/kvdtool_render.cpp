@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "app/kvdtool_report.h"
 #include "platform/canvas.h"
@@ -15,11 +16,31 @@
 
 namespace {
 
+FileOutcome LackOfMemory() {
+    FileOutcome outcome;
+    outcome.cause = FileCause::NotEnoughMemory;
+    return outcome;
+}
+
+// kvdtool's exit status of making the picture file at outputPath, told as a
+// write: a picture that could not be drawn or encoded for lack of memory is
+// a file that could not be written for that cause.
+int ReportPictureFile(const char* outputPath, const FileOutcome& file) {
+    OperationOutcome written;
+    written.file = file;
+    if (!file.Succeeded()) {
+        written.failedStep = OperationOutcome::Step::Write;
+        written.path = outputPath;
+    }
+    return ReportOutcome(written, "");
+}
+
 BitmapHandle LoadSheet(const char* path) {
     const SheetReading reading = ReadTileSheet(ToolPath(path));
     if (reading.sheet == NO_BITMAP) {
         const std::string cause =
             !reading.file.Succeeded() ? DescribeFileOutcome(reading.file)
+            : reading.OutOfMemory()   ? DescribeFileOutcome(LackOfMemory())
             : reading.problem == BmpProblem::Planes
                 ? "not a picture the editor can draw from: its number of planes (biPlanes) must "
                   "be 1"
@@ -55,32 +76,30 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::str
 }
 
 std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
-                                           MapPictureKind kind) {
+                                           MapPictureKind kind, const char* outputPath) {
     const BitmapHandle sheet = LoadSheet(sheetPath);
     if (sheet == NO_BITMAP) {
         return std::nullopt;
     }
-    const PictureSize size = MapPictureSize(kind);
-    PixelImage picture(size.width, size.height);
-    Canvas canvas(picture.Plane());
-    PaintWholeMap(canvas, BitmapPixels(sheet), map, kind);
+    std::optional<PixelImage> picture;
+    try {
+        const PictureSize size = MapPictureSize(kind);
+        picture.emplace(size.width, size.height);
+    } catch (const std::bad_alloc&) {
+        ReportPictureFile(outputPath, LackOfMemory());
+    }
+    if (picture) {
+        Canvas canvas(picture->Plane());
+        PaintWholeMap(canvas, BitmapPixels(sheet), map, kind);
+    }
     DeleteBitmap(sheet);
     return picture;
 }
 
 int WritePicture(const PixelImage& picture, PictureFormat format, const char* outputPath) {
     const std::optional<std::string> bytes = EncodePicture(picture, format);
-    if (!bytes) {
-        std::fprintf(stderr, "kvdtool: %s: the picture could not be encoded\n", outputPath);
-        return EXIT_FAILED;
-    }
-    OperationOutcome written;
-    written.file = WriteFileWhole(ToolPath(outputPath), *bytes);
-    if (!written.file.Succeeded()) {
-        written.failedStep = OperationOutcome::Step::Write;
-        written.path = outputPath;
-    }
-    return ReportOutcome(written, "");
+    return ReportPictureFile(outputPath,
+                             bytes ? WriteFileWhole(ToolPath(outputPath), *bytes) : LackOfMemory());
 }
 
 int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
@@ -90,6 +109,6 @@ int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* out
         return EXIT_FAILED;
     }
     const std::optional<PixelImage> picture = DrawMapFromSheet(
-        *map, sheetPath, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles);
+        *map, sheetPath, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles, outputPath);
     return picture ? WritePicture(*picture, format, outputPath) : EXIT_FAILED;
 }

@@ -15,10 +15,10 @@
 std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::string& problem);
 
 // The map drawn from the sheet with the editor's own sheet reading and piece
-// copies; nothing, after telling why, when the sheet cannot be used or the
-// picture cannot be made.
+// copies, for the picture file at outputPath; nothing, after telling why,
+// when the sheet cannot be used or the picture cannot be made.
 std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
-                                           MapPictureKind kind);
+                                           MapPictureKind kind, const char* outputPath);
 
 // Encodes and writes the picture; gives kvdtool's exit status and tells a failure.
 int WritePicture(const PixelImage& picture, PictureFormat format, const char* outputPath);

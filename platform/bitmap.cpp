@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <utility>
 
 #include "platform/platform_internal.h"
@@ -29,18 +30,23 @@ const QImage* FindBitmapImage(BitmapHandle bitmap) {
 
 // Takes the picture over, converted in place, so that the record holds the only
 // reference to its pixels and taking them (PlaneOf) never copies the picture.
+// A conversion without memory gives a null picture, and a record without
+// memory throws: either is no bitmap.
 BitmapHandle StoreBitmap(QImage image) {
-    if (image.isNull()) {
+    QImage converted = std::move(image).convertToFormat(QImage::Format_RGB32);
+    if (converted.isNull()) {
         return NO_BITMAP;
     }
-    BitmapRecord& record =
-        Bitmaps
-            .emplace(++LastBitmap,
-                     BitmapRecord{std::move(image).convertToFormat(QImage::Format_RGB32), {}})
-            .first->second;
-    const PixelPlane plane = PlaneOf(record.image);
-    record.pixels = {plane.pixels, plane.stride, plane.width, plane.height};
-    return LastBitmap;
+    BitmapRecord* record = nullptr;
+    try {
+        record =
+            &Bitmaps.emplace(LastBitmap + 1, BitmapRecord{std::move(converted), {}}).first->second;
+    } catch (const std::bad_alloc&) {
+        return NO_BITMAP;
+    }
+    const PixelPlane plane = PlaneOf(record->image);
+    record->pixels = {plane.pixels, plane.stride, plane.width, plane.height};
+    return ++LastBitmap;
 }
 
 PixelSource BitmapPixels(BitmapHandle bitmap) {
@@ -64,6 +70,9 @@ BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour
     }
     QImage padded(std::max(width, image->width()), std::max(height, image->height()),
                   QImage::Format_RGB32);
+    if (padded.isNull()) {
+        return NO_BITMAP;
+    }
     padded.fill(QtColour(colour));
     const auto rowBytes = static_cast<std::size_t>(image->width()) * sizeof(QRgb);
     for (int row = 0; row < image->height(); ++row) {

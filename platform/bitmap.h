@@ -19,11 +19,12 @@ constexpr Colour RgbColour(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 using BitmapHandle = std::uint32_t;
 inline constexpr BitmapHandle NO_BITMAP = 0;
 
+// NO_BITMAP for no pixels, and when there is not enough memory for them.
 BitmapHandle CreateSolidBitmap(int width, int height, Colour colour);
 
 // A new bitmap of at least width x height pixels: the bitmap's own pixels at
 // its top-left, colour wherever it does not reach. The bitmap is kept.
-// NO_BITMAP for no bitmap.
+// NO_BITMAP for no bitmap, and when there is not enough memory for the new one.
 BitmapHandle PadBitmap(BitmapHandle bitmap, int width, int height, Colour colour);
 void DeleteBitmap(BitmapHandle bitmap);
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "platform/bmp_layout.h"
 #include "platform/platform_internal.h"
@@ -94,21 +95,27 @@ BmpDecoding DecodeBmp(std::span<const std::uint8_t> file, const BmpLimits& limit
     if (assembledBytes > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return Refused(BmpProblem::TooLarge);
     }
-    QByteArray assembled(static_cast<qsizetype>(assembledBytes), '\0');
-    assembled[0] = 'B';
-    assembled[1] = 'M';
-    WriteField(assembled, BMP_FILE_SIZE_FIELD, static_cast<std::uint32_t>(assembledBytes));
-    WriteField(assembled, BMP_OFF_BITS_FIELD, static_cast<std::uint32_t>(pixelStart));
-    char* header = assembled.data() + BMP_FILE_HEADER_SIZE;
-    std::memcpy(header, info.data(), BITMAP_INFO_HEADER_SIZE);
-    std::memcpy(header + BITMAP_INFO_HEADER_SIZE, file.data() + paletteStart, paletteBytes);
-    WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_INFO_SIZE_FIELD, BITMAP_INFO_HEADER_SIZE);
-    WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_SIZE_IMAGE_FIELD,
-               static_cast<std::uint32_t>(storeBytes));
-    WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_COLOURS_USED_FIELD, 0);
-    WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_COLOURS_IMPORTANT_FIELD, 0);
-    std::memcpy(assembled.data() + pixelStart, file.data() + offBits,
-                static_cast<std::size_t>(readBytes));
-    const BitmapHandle bitmap = StoreBitmap(QImage::fromData(assembled, "BMP"));
-    return {bitmap, bitmap == NO_BITMAP ? BmpProblem::Undecodable : BmpProblem::None};
+    // Qt's reader, handed only fields checked above, fails only where it
+    // cannot allocate the picture; a QByteArray without memory throws.
+    try {
+        QByteArray assembled(static_cast<qsizetype>(assembledBytes), '\0');
+        assembled[0] = 'B';
+        assembled[1] = 'M';
+        WriteField(assembled, BMP_FILE_SIZE_FIELD, static_cast<std::uint32_t>(assembledBytes));
+        WriteField(assembled, BMP_OFF_BITS_FIELD, static_cast<std::uint32_t>(pixelStart));
+        char* header = assembled.data() + BMP_FILE_HEADER_SIZE;
+        std::memcpy(header, info.data(), BITMAP_INFO_HEADER_SIZE);
+        std::memcpy(header + BITMAP_INFO_HEADER_SIZE, file.data() + paletteStart, paletteBytes);
+        WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_INFO_SIZE_FIELD, BITMAP_INFO_HEADER_SIZE);
+        WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_SIZE_IMAGE_FIELD,
+                   static_cast<std::uint32_t>(storeBytes));
+        WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_COLOURS_USED_FIELD, 0);
+        WriteField(assembled, BMP_FILE_HEADER_SIZE + BMP_COLOURS_IMPORTANT_FIELD, 0);
+        std::memcpy(assembled.data() + pixelStart, file.data() + offBits,
+                    static_cast<std::size_t>(readBytes));
+        const BitmapHandle bitmap = StoreBitmap(QImage::fromData(assembled, "BMP"));
+        return {bitmap, bitmap == NO_BITMAP ? BmpProblem::NotEnoughMemory : BmpProblem::None};
+    } catch (const std::bad_alloc&) {
+        return Refused(BmpProblem::NotEnoughMemory);
+    }
 }

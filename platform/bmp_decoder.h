@@ -10,16 +10,16 @@
 
 enum class BmpProblem {
     None,
-    NotBmp,          // too short for the two headers, or no "BM"
-    OldHeader,       // an info header shorter than 40 bytes
-    Compressed,      // biCompression other than none
-    Planes,          // biPlanes other than 1
-    BitCount,        // other than 1, 4, 8, 16, 24 or 32
-    NoPixels,        // a width below 1 or a height of 0
-    TooLarge,        // beyond the limits
-    PaletteMissing,  // the file ends inside the palette
-    PixelsMissing,   // the pixel data is shorter than the header says
-    Undecodable,     // none of the above, yet the pixels could not be decoded
+    NotBmp,           // too short for the two headers, or no "BM"
+    OldHeader,        // an info header shorter than 40 bytes
+    Compressed,       // biCompression other than none
+    Planes,           // biPlanes other than 1
+    BitCount,         // other than 1, 4, 8, 16, 24 or 32
+    NoPixels,         // a width below 1 or a height of 0
+    TooLarge,         // beyond the limits
+    PaletteMissing,   // the file ends inside the palette
+    PixelsMissing,    // the pixel data is shorter than the header says
+    NotEnoughMemory,  // for the file assembled in memory, the decoded picture or the bitmap
 };
 
 struct BmpLimits {
@@ -37,4 +37,5 @@ struct BmpDecoding {
 // biSizeImage of 0 or beyond their size reads them all, and a smaller one
 // leaves the rest zero. Every field is checked before anything is allocated,
 // so that a short file claiming a large picture is refused at once.
+// Decoding runs out of memory without a crash and says so.
 BmpDecoding DecodeBmp(std::span<const std::uint8_t> file, const BmpLimits& limits);

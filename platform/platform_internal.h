@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMargins>
+#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -61,6 +62,7 @@ inline int FirstDevicePixelOf(int client, qreal origin, qreal scale) {
 // surface through its plane alone; nothing else may write it or copy it.
 class ClientWidget : public QWidget {
   public:
+    // The surface is a null picture when there was no memory for it.
     ClientWidget(int width, int height);
     const QImage& Surface() const { return surface_; }
     const PixelPlane& Pixels() const { return pixels_; }
@@ -69,6 +71,12 @@ class ClientWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The rectangle's device pixels on a scaled screen, each showing the
+    // client pixel ClientPixelAt gives; false where Qt's own scaling is to
+    // show it: at scale 1, and without memory for the pixels, where a picture
+    // a little off at a fractional scale is better than none.
+    bool PaintDevicePixels(QPainter& painter, const QRect& rect);
+
     QImage surface_;
     PixelPlane pixels_;
 };
@@ -167,7 +175,8 @@ class ModalBlock {
 
 bool BlockedByModal(WindowHandle window);
 
-// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null picture.
+// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null
+// picture, and when there is not enough memory to keep it.
 BitmapHandle StoreBitmap(QImage image);
 
 // Nothing for no bar or a bar whose window is gone.

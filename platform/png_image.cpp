@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <new>
 #include <numeric>
 
 #include "platform/platform_internal.h"
@@ -10,22 +11,28 @@
 namespace {
 
 // Encodes in memory, so that the file is written whole by the caller's own
-// file code and its failures are reported there.
+// file code and its failures are reported there; the encoder then fails only
+// for lack of memory, which a growing buffer tells by throwing.
 std::optional<std::string> Encode(const QImage& picture, const char* format) {
     if (picture.isNull()) {
         return std::nullopt;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(picture)) {
+    try {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(picture)) {
+            return std::nullopt;
+        }
+        return buffer.data().toStdString();
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    return buffer.data().toStdString();
 }
 
 // Each pixel of the result covers the same area of the picture; the sums run
 // over a grid as fine as both, where every cell lies in one pixel of each.
+// A null picture when there is no memory for it.
 QImage AreaAverage(const QImage& picture, int size) {
     const int width = picture.width();
     const int height = picture.height();
@@ -33,6 +40,9 @@ QImage AreaAverage(const QImage& picture, int size) {
     const int fineHeight = std::lcm(height, size);
     const int cellsPerPixel = (fineWidth / size) * (fineHeight / size);
     QImage result(size, size, QImage::Format_RGB32);
+    if (result.isNull()) {
+        return result;
+    }
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             int red = 0;

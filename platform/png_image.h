@@ -12,7 +12,8 @@
 // PNG and BMP keep every pixel as it is, which pixel art needs.
 enum class PictureFormat { Png, Bmp };
 
-// Nothing for an empty picture or when the encoder fails.
+// Nothing for an empty picture or when the encoder fails, which it does only
+// for lack of memory.
 std::optional<std::string> EncodePicture(const PixelImage& image, PictureFormat format);
 
 // The icon at size x size pixels, each the average of the icon's area under

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -143,10 +144,15 @@ DevicePlacement DevicePlacementOf(const QWidget& client) {
 void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect rect = event->rect();
+    if (!PaintDevicePixels(painter, rect)) {
+        painter.drawImage(rect, surface_, rect);
+    }
+}
+
+bool ClientWidget::PaintDevicePixels(QPainter& painter, const QRect& rect) {
     const DevicePlacement placement = DevicePlacementOf(*this);
     if (placement.scale == 1) {
-        painter.drawImage(rect, surface_, rect);
-        return;
+        return false;
     }
     // Qt's own scaling rounds where the client starts and leaves out or
     // doubles device pixels at a fractional scale: the device pixels are
@@ -158,14 +164,22 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     const int right = FirstDevicePixelOf(rect.right() + 1, origin.x(), scale);
     const int bottom = FirstDevicePixelOf(rect.bottom() + 1, origin.y(), scale);
     if (right <= left || bottom <= top) {
-        return;
+        return true;
     }
-    std::vector<int> columns(static_cast<std::size_t>(right - left));
+    std::vector<int> columns;
+    try {
+        columns.resize(static_cast<std::size_t>(right - left));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    QImage shown(right - left, bottom - top, QImage::Format_RGB32);
+    if (shown.isNull()) {
+        return false;
+    }
     for (int x = left; x < right; ++x) {
         columns[static_cast<std::size_t>(x - left)] =
             std::clamp(ClientPixelAt(x, origin.x(), scale), 0, surface_.width() - 1);
     }
-    QImage shown(right - left, bottom - top, QImage::Format_RGB32);
     for (int y = top; y < bottom; ++y) {
         const int row = std::clamp(ClientPixelAt(y, origin.y(), scale), 0, surface_.height() - 1);
         const auto* from = reinterpret_cast<const QRgb*>(surface_.constScanLine(row));
@@ -176,6 +190,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     }
     shown.setDevicePixelRatio(scale);
     painter.drawImage(QPointF((left - origin.x()) / scale, (top - origin.y()) / scale), shown);
+    return true;
 }
 
 FrameWidget::FrameWidget(WindowHandle handle) : handle_(handle) {}
@@ -267,6 +282,11 @@ void ShowChangedSurfaces() {
 }
 
 WindowHandle CreateAppWindow(const WindowDescription& description) {
+    auto* client = new ClientWidget(description.clientWidth, description.clientHeight);
+    if (client->Surface().isNull()) {
+        delete client;
+        return NO_WINDOW;
+    }
     const WindowHandle window = ++LastWindow;
     auto* frame = new FrameWidget(window);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -280,7 +300,6 @@ WindowHandle CreateAppWindow(const WindowDescription& description) {
     if (description.icon != nullptr) {
         frame->setWindowIcon(IconFromImage(*description.icon));
     }
-    auto* client = new ClientWidget(description.clientWidth, description.clientHeight);
     frame->setCentralWidget(client);
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     const QPoint outerTopLeft(description.left, description.top);

@@ -77,7 +77,9 @@ struct WindowDescription {
 // The window is created hidden with a client area of exactly the given size
 // that the user cannot resize, and tells the window manager so (its minimum
 // and maximum sizes are that size); Create reaches the procedure before this
-// returns. NO_WINDOW when the procedure destroyed the window during Create.
+// returns. NO_WINDOW when the procedure destroyed the window during Create,
+// and when there is not enough memory for its surface: then no window is
+// made and no message sent.
 WindowHandle CreateAppWindow(const WindowDescription& description);
 
 // Showing asks for a paint: UpdateAppWindow delivers it at once, or else it

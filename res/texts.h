@@ -115,6 +115,11 @@ inline constexpr std::string_view MERGED_WARNING_AFTER_COUNT = "\x20\x82\xa9\x8f
 inline constexpr std::string_view COLUMN_WORD = "\x97\xf1\x20";
 inline constexpr std::string_view ROW_WORD = "\x20\x8d\x73\x20";
 
+// "メモリが足りません  ": a picture (the tile sheet, a window's) cannot be made
+// for lack of memory; the map is kept.
+inline constexpr std::string_view NOT_ENOUGH_MEMORY_WARNING =
+    "\x83\x81\x83\x82\x83\x8a\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1  ";
+
 // "すべてのファイル (*.*)": the last file type of the Open and Save As dialogs.
 inline constexpr std::string_view ALL_FILES_FILTER =
     "\x82\xb7\x82\xd7\x82\xc4\x82\xcc\x83\x74\x83\x40\x83\x43\x83\x8b (*.*)";

@@ -48,7 +48,7 @@ void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
     const SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
     session.sheet = reading.sheet;
     if (session.sheet == NO_BITMAP) {
-        ShowWarning(SHEET_WARNING);
+        ShowWarning(reading.OutOfMemory() ? NOT_ENOUGH_MEMORY_WARNING : SHEET_WARNING);
         session.sheet = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
     }
     WindowView view(session);
@@ -57,7 +57,8 @@ void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
 
 int RunEditor(EditorSession& session, std::string_view namedFile) {
     if (!CreateMainWindow(session)) {
-        return 0;
+        ShowWarning(NOT_ENOUGH_MEMORY_WARNING);
+        return 1;
     }
     StartRecovery(session, StateHome());
     TellLeftBackups();

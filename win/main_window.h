@@ -16,14 +16,16 @@ inline constexpr int CLIENT_HEIGHT = 336;
 int RunEditor(EditorSession& session, std::string_view namedFile = {});
 
 // Makes session the running one, then creates and shows the window, creates
-// the scroll bars and paints the view.
+// the scroll bars and paints the view; false when there is not enough memory
+// for the window, which RunEditor then says before it ends.
 bool CreateMainWindow(EditorSession& session);
 
 bool MainWindowProc(WindowHandle window, const WindowMessage& message);
 
 // Reads the sheet from path (code page 932, relative to the current
 // directory), then clears the map. A file that cannot be used is told to the
-// user in one warning, and the editor goes on with a blank sheet.
+// user in one warning (of the lack of memory when that was the cause), and
+// the editor goes on with a blank sheet.
 void LoadSheetAndClearMap(EditorSession& session, std::string_view path);
 
 // Asks "終了しますか？"; Yes destroys the window, which ends the editor.

@@ -17,6 +17,9 @@ SheetReading MakeTileSheet(std::span<const std::uint8_t> bytes) {
         // before, a selection frame say, can outlive a repaint.
         reading.sheet = PadBitmap(decoded.bitmap, SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
         DeleteBitmap(decoded.bitmap);
+        if (reading.sheet == NO_BITMAP) {
+            reading.problem = BmpProblem::NotEnoughMemory;
+        }
     }
     return reading;
 }

@@ -37,6 +37,11 @@ struct SheetReading {
     FileOutcome file;
     BmpProblem problem = BmpProblem::None;
     BitmapHandle sheet = NO_BITMAP;
+
+    // Reading the file or making the picture ran out of memory.
+    bool OutOfMemory() const {
+        return file.cause == FileCause::NotEnoughMemory || problem == BmpProblem::NotEnoughMemory;
+    }
 };
 
 // The sheet from the bytes of a BMP file; no sheet when they are none a

@@ -2,6 +2,8 @@
 #include "win/tool_windows.h"
 
 #include "platform/menu.h"
+#include "res/texts.h"
+#include "win/questions.h"
 
 void OpenToolWindow(const ToolWindow& tool) {
     EditorWindows& windows = Session().windows;
@@ -18,6 +20,11 @@ void OpenToolWindow(const ToolWindow& tool) {
         .procedure = tool.procedure,
         .keptOnScreenOf = windows.main,
     });
+    if (window == NO_WINDOW) {
+        SetMenuCommandEnabled(windows.main, tool.commandId, true);
+        ShowWarning(NOT_ENOUGH_MEMORY_WARNING);
+        return;
+    }
     ShowAppWindow(window);
     UpdateAppWindow(window);
 }

@@ -27,7 +27,8 @@ struct ToolWindow {
 // client size the template gives at its place, or the least distance from
 // there that keeps the whole frame on the main window's screen, stores its
 // handle, then shows it and paints it at once. The handle is stored first so
-// that the window's own paint can already draw through it.
+// that the window's own paint can already draw through it. Without memory for
+// the window's picture it warns, and the item stays enabled.
 void OpenToolWindow(const ToolWindow& tool);
 
 // Enables the tool's menu item again and destroys the window.

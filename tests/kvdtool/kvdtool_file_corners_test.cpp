@@ -19,11 +19,6 @@
 
 namespace {
 
-// Runs kvdtool through a shell line, with "$0" "$@" standing for kvdtool and its arguments.
-std::vector<std::string> Shell(const std::string& line) {
-    return {"sh", "-c", line};
-}
-
 // The leak checker of a sanitizer build cannot run under strace, and would
 // fail the program at its end.
 constexpr char NO_LEAK_CHECK[] = "ASAN_OPTIONS=detect_leaks=0";

@@ -15,6 +15,11 @@
 
 namespace fs = std::filesystem;
 
+// Runs kvdtool through a shell line, with "$0" "$@" standing for kvdtool and its arguments.
+inline std::vector<std::string> Shell(const std::string& line) {
+    return {"sh", "-c", line};
+}
+
 // A run that must fail, and a phrase its message must hold.
 struct ToolFailure {
     std::vector<std::string> arguments;

@@ -235,4 +235,77 @@ TEST_F(KvdtoolRenderTest, DiffPicturesDimWhatStayedAndFrameWhatChanged) {
               "");
 }
 
+// Under address-space limits from too small to start up to enough, each run
+// either makes the whole picture (the same bytes as without a limit), or
+// fails with its failure status, says it ran out of memory and leaves no
+// picture; a run that does not start is one where kvdtool --version does not
+// either. Never a signal. A large sheet, 8-bit so that it is converted too,
+// makes decoding and padding it the largest allocations.
+TEST_F(KvdtoolRenderTest, OutOfMemoryAPictureIsAFailureNeverACrash) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    WriteBytes((folder / "large.bmp").string(),
+               BuildBmp({.bitCount = 8, .width = 2048, .height = 2048}));
+    WriteBytes(folder / "before.kvd", Fixture("map_all_codes.kvd"));
+    std::string changed = Fixture("map_all_codes.kvd");
+    changed[48] = changed[48] == 'a' ? 'b' : 'a';  // the first cell
+    WriteBytes(folder / "after.kvd", changed);
+    const auto underLimit = [this](std::vector<std::string> arguments, int kib) {
+        return Kvdtool(std::move(arguments), false, 0,
+                       Shell("ulimit -v " + std::to_string(kib) + "; exec \"$0\" \"$@\""));
+    };
+    const auto starts = [&](int kib) { return underLimit({"--version"}, kib).status == 0; };
+    // The least limit at which kvdtool starts, to the 64 KiB.
+    int low = 1024;
+    int high = 1024 * 1024;
+    ASSERT_TRUE(starts(high));
+    while (high - low > 64) {
+        (starts((low + high) / 2) ? high : low) = (low + high) / 2;
+    }
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int success;
+        int failure;
+    };
+    const std::string map = FixturePath("map_all_codes.kvd");
+    for (const Case& c : std::vector<Case>{
+             {"tiles as PNG", {"render", map, "--sheet", "sheet.bmp", "--output", "out.png"}, 0, 1},
+             {"swatches as BMP from a large sheet",
+              {"render", map, "--overview", "--sheet", "large.bmp", "--output", "out.bmp"},
+              0,
+              1},
+             {"a diff's picture",
+              {"diff", "before.kvd", "after.kvd", "--sheet", "sheet.bmp", "--picture", "out.png"},
+              1,
+              2},
+         }) {
+        const fs::path picture = folder / c.arguments[c.arguments.size() - 1];
+        ASSERT_EQ(Kvdtool(c.arguments).status, c.success) << c.name;
+        const std::string whole = ReadBytes(picture);
+        int outOfMemory = 0;
+        int made = 0;
+        // Up from just below the start, until three runs in a row succeed.
+        for (int kib = high - 512, inARow = 0; inARow < 3 && kib < 4 * 1024 * 1024; kib += 512) {
+            fs::remove(picture);
+            const ToolRun run = underLimit(c.arguments, kib);
+            inARow = run.status == c.success ? inARow + 1 : 0;
+            if (run.status == c.success) {
+                ++made;
+                EXPECT_TRUE(ReadBytes(picture) == whole) << c.name << " at " << kib << " KiB";
+            } else if (run.status == c.failure && Has(run.err, "Not enough memory")) {
+                ++outOfMemory;
+                EXPECT_FALSE(fs::exists(picture)) << c.name << " at " << kib << " KiB";
+            } else {
+                EXPECT_FALSE(starts(kib))
+                    << c.name << " at " << kib << " KiB: status " << run.status << ", " << run.err;
+            }
+        }
+        EXPECT_GT(outOfMemory, 0) << c.name;
+        EXPECT_GE(made, 3) << c.name;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -135,6 +136,39 @@ bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check) {
     const bool held = setrlimit(RLIMIT_FSIZE, &limited) == 0 && check();
     setrlimit(RLIMIT_FSIZE, &before);
     sigaction(SIGXFSZ, &previous, nullptr);
+    return held;
+}
+
+namespace {
+
+// The process's address space, as `ulimit -v` counts it; 0 when unknown.
+std::size_t AddressSpaceBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    return statm >> pages ? pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+}  // namespace
+
+bool WithAddressSpaceRoom(std::size_t bytes, const std::function<bool()>& check) {
+    // Memory that earlier tests freed would serve allocations beyond the
+    // room: it is taken first, and held until the check is done.
+    const std::size_t size = AddressSpaceBytes();
+    std::vector<std::unique_ptr<char[]>> freedBefore;
+    while (size != 0 && AddressSpaceBytes() == size) {
+        freedBefore.push_back(std::make_unique_for_overwrite<char[]>(64 * 1024));
+    }
+    rlimit before{};
+    if (size == 0 || getrlimit(RLIMIT_AS, &before) != 0) {
+        return false;
+    }
+    rlimit limited = before;
+    limited.rlim_cur = AddressSpaceBytes() + bytes;
+    if (limited.rlim_cur > before.rlim_max) {
+        return false;
+    }
+    const bool held = setrlimit(RLIMIT_AS, &limited) == 0 && check();
+    setrlimit(RLIMIT_AS, &before);
     return held;
 }
 

@@ -59,5 +59,12 @@ bool AsOrdinaryUser(const std::function<bool()>& check);
 // could not be set.
 bool WithFileSizeLimit(std::size_t bytes, const std::function<bool()>& check);
 
+// Runs check in this process with its address space allowed to grow by at
+// most bytes beyond what it holds now (as `ulimit -v` counts it), restored
+// afterwards, so that a larger allocation fails then. Not under the address
+// sanitizer, which reserves more than any such limit allows. Gives check's
+// result, false when the limit could not be set.
+bool WithAddressSpaceRoom(std::size_t bytes, const std::function<bool()>& check);
+
 // The names in a folder, sorted, to see that nothing else was left behind.
 std::string FolderListing(const std::filesystem::path& folder);

@@ -24,6 +24,7 @@ inline const AskedMessageBox SAVE_CHANGES_QUESTION_BOX{std::string(SAVE_CHANGES_
                                                        std::string(MESSAGE_CAPTION),
                                                        MessageBoxKind::QuestionWithCancel};
 inline const AskedMessageBox RECOVERY_WARNING_BOX = Warning(RECOVERY_WARNING);
+inline const AskedMessageBox NOT_ENOUGH_MEMORY_BOX = Warning(NOT_ENOUGH_MEMORY_WARNING);
 
 // "NAME は既にあります。置き換えますか？  "
 inline AskedMessageBox ReplaceQuestion(const std::string& name) {

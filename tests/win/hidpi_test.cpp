@@ -19,6 +19,7 @@
 #include "platform/drawing.h"
 #include "platform/testing/screen_pictures.h"
 #include "platform/testing/test_input.h"
+#include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
 #include "win/main_window.h"
 #include "win/overview_window.h"
@@ -109,6 +110,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, HiDpiTest,
                          [](const ::testing::TestParamInfo<ShownWindow>& shown) {
                              return std::string(shown.param.name);
                          });
+
+// A change to the view painted with too little memory left for the scaled
+// picture: the screen still shows it, through Qt's own scaling, which on a
+// whole scale is as exact; on any scale, never a crash.
+TEST_F(EditorWindowTest, APaintWithoutMemoryForTheScaledPictureStillShowsTheView) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    const double scale = ScreenScale();
+    ASSERT_GT(scale, 1);
+    const ShownWindow main{"MainView", &EditorWindows::main, 0, 592, 336, 576, 320};
+    // Qt's own picture of the window, made as it first shows, is not ours to test.
+    ASSERT_EQ(ScaledDifference(main), "");
+    for (int room = 0; room <= 16; ++room) {
+        const int x = 16 + 32 * (room % 10);
+        ASSERT_TRUE(WithAddressSpaceRoom(static_cast<std::size_t>(room) * 512 * 1024, [&] {
+            SendMouseInput(Session().windows.main, MouseInput::LeftPress, x, 48);
+            SendMouseInput(Session().windows.main, MouseInput::LeftRelease, x, 48);
+            // The whole view at once: the largest scaled picture.
+            SendWindowMessage(Session().windows.main, {.kind = MessageKind::Paint});
+            return true;
+        }));
+        ASSERT_EQ(Session().editor.mode, EDIT_CELL) << room;
+        if (scale == std::floor(scale)) {
+            EXPECT_EQ(ScaledDifference(main), "") << room;
+        }
+    }
+}
 
 struct ClientPixel {
     int x;

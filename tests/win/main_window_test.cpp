@@ -253,6 +253,51 @@ TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A sheet as large as the editor takes room to hold: far more memory than the
+// windows' pictures.
+constexpr BmpShape LARGE_SHEET{.bitCount = 24, .width = 2048, .height = 1024};
+
+class LargeSheetTest : public MainWindowTest {
+  protected:
+    static void SetUpTestSuite() {
+        static const std::string folder = TemporaryFolder();
+        WriteBytes(folder + "/pt_edit.bmp", BuildBmp(LARGE_SHEET));
+        ASSERT_EQ(chdir(folder.c_str()), 0);
+    }
+};
+
+// Started with too little memory left for the sheet, the editor warns of
+// that, not of the file; with enough, the sheet is read whole.
+TEST_F(LargeSheetTest, WithoutMemoryForTheSheetTheWarningSaysSo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    int warned = 0;
+    int read = 0;
+    for (std::size_t room = 0; room <= 48 * 1024 * 1024; room += 2 * 1024 * 1024) {
+        DeleteBitmap(Session().sheet);
+        ASSERT_TRUE(WithAddressSpaceRoom(room, [] {
+            LoadSheetAndClearMap(Session(), "pt_edit.bmp");
+            return true;
+        }));
+        const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
+        if (boxes.empty()) {
+            ++read;
+            for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+                     {0, 0}, {2047, 0}, {0, 1023}, {2047, 1023}, {1000, 500}}) {
+                EXPECT_EQ(BitmapPixel(Session().sheet, x, y), ExpectedColour(LARGE_SHEET, x, y))
+                    << room << " at " << x << ", " << y;
+            }
+        } else {
+            ++warned;
+            EXPECT_EQ(boxes, std::vector<AskedMessageBox>{NOT_ENOUGH_MEMORY_BOX}) << room;
+        }
+    }
+    EXPECT_GT(warned, 0);
+    EXPECT_GT(read, 0);
+}
+
 // A valid sheet far smaller than the views need: most tiles and every swatch
 // lie beyond its edges.
 constexpr BmpShape SMALL_SHEET{.bitCount = 24, .width = 64, .height = 40};

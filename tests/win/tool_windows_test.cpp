@@ -23,6 +23,7 @@
 #include "tests/support/test_files.h"
 #include "tests/win/bmp_file.h"
 #include "tests/win/editor_window_test.h"
+#include "tests/win/expected_boxes.h"
 #include "win/main_window.h"
 #include "win/map_view_painting.h"
 #include "win/overview_window.h"
@@ -521,6 +522,50 @@ TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndSti
     ClickCloseBox(Session().windows.overview);
     EXPECT_FALSE(AppWindowExists(Session().windows.parts));
     EXPECT_FALSE(AppWindowExists(Session().windows.overview));
+}
+
+// Opened with too little memory left for its picture, a tool window is a
+// warning, its menu item stays enabled and the map as it was; with enough,
+// it opens whole.
+TEST_F(ToolWindowsTest, WithoutMemoryForItsPictureAToolWindowIsAWarningAndTheMapStays) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+    FillMapWithPattern();
+    const MapCodes map = Session().editor.map;
+    struct Tool {
+        int commandId;
+        WindowHandle EditorWindows::*handle;
+        std::string (*difference)();
+    };
+    for (const Tool& tool : {Tool{IDM_PARTS_WINDOW, &EditorWindows::parts, PaletteDifference},
+                             Tool{IDM_OVERVIEW_WINDOW, &EditorWindows::overview, [] {
+                                      return OverviewDifference({0, MAX_ORIGIN_ROW});
+                                  }}}) {
+        int warned = 0;
+        int opened = 0;
+        for (std::size_t room = 0; room <= 1024 * 1024; room += 32 * 1024) {
+            ASSERT_TRUE(WithAddressSpaceRoom(room, [&] {
+                ChooseMenuItem(Session().windows.main, tool.commandId);
+                return true;
+            }));
+            const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
+            const WindowHandle window = Session().windows.*tool.handle;
+            if (AppWindowExists(window)) {
+                ++opened;
+                EXPECT_TRUE(boxes.empty()) << room;
+                EXPECT_EQ(tool.difference(), "") << room;
+                ClickCloseBox(window);
+            } else {
+                ++warned;
+                EXPECT_EQ(boxes, std::vector<AskedMessageBox>{NOT_ENOUGH_MEMORY_BOX}) << room;
+                EXPECT_TRUE(MenuCommandEnabled(Session().windows.main, tool.commandId)) << room;
+            }
+            EXPECT_TRUE(Session().editor.map == map) << room;
+        }
+        EXPECT_GT(warned, 0) << tool.commandId;
+        EXPECT_GT(opened, 0) << tool.commandId;
+    }
 }
 
 }  // namespace
