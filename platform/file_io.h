@@ -36,6 +36,9 @@ enum class FileCause {
     NoReader,
     // Another program holds the file's lock for longer than a save may wait.
     Busy,
+    // Another file or a link took the file's name while it was being saved;
+    // nothing is written.
+    ReplacedDuringSave,
     NotEnoughMemory,
     // Not convertible to a file name exactly, empty, or too long for the system.
     UnusableName,
