@@ -119,6 +119,7 @@ Descriptor MakeNewFile(int folder, mode_t mode, std::string& temporaryName, int&
         error = errno;
         return file;
     }
+    // An unnamed file that could not be named is let go for a named one.
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryName = TemporaryName();
         file = Descriptor(openat(folder, temporaryName.c_str(),
