@@ -48,7 +48,7 @@ std::vector<std::string> WithoutProc(std::vector<std::string> wrapper) {
 // $PWD.trace shows it in the system call.
 std::string WaitInCall(const std::string& call) {
     return "for i in $(seq 200); do grep -q '" + call +
-           "(' \"$PWD.trace\" && break; sleep 0.05; done; ";
+           "(' \"$PWD.trace\" 2>/dev/null && break; sleep 0.05; done; ";
 }
 
 // Runs "$0" "$@" in the background under strace, held up for the seconds on
@@ -428,6 +428,13 @@ TEST_F(KvdtoolFileCornersTest, AKilledSaveLeavesOnlyWhatTheNextSaveRemoves) {
 // Without /proc too, and with /proc a save needs it to name its new file.
 TEST_F(KvdtoolFileCornersTest, ASaveLeavesTheTemporaryFileOfARunningSave) {
     for (const bool withoutProc : {false, true}) {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer reads its options through /proc: without it the leak
+        // checker runs at every exit, and fails there.
+        if (withoutProc) {
+            continue;
+        }
+#endif
         WriteBytes(folder / "old.kvd", "old document");
         const std::string before = FolderListing(folder);
         const std::vector<std::string> shell =
