@@ -137,6 +137,9 @@ WriteTarget ResolveWriteTarget(const std::string& name) {
             }
             if (text->starts_with('/')) {
                 folder = OpenFolder("/");
+                if (!folder.IsOpen()) {
+                    return Refused(ErrorOutcome(errno));
+                }
             }
             const std::deque<std::string> linked = PartsOf(*text);
             parts.insert(parts.begin(), linked.begin(), linked.end());
