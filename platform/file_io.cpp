@@ -87,10 +87,12 @@ FileOutcome WriteIntoOpenFile(int fd, std::string_view bytes) {
 
 // A FIFO, device or terminal: written into, never replaced. Opened without
 // waiting, so a FIFO that nobody reads is refused instead of hanging.
-FileOutcome WriteIntoSpecialFile(const std::string& path, std::string_view bytes) {
-    Descriptor file(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+FileOutcome WriteIntoSpecialFile(const WriteTarget& target, std::string_view bytes) {
+    FileOutcome failure;
+    Descriptor file = OpenCheckedFile(target.folder.Get(), target.name, target.status,
+                                      O_WRONLY | O_NONBLOCK | O_NOCTTY, failure);
     if (!file.IsOpen()) {
-        return ErrorOutcome(errno);
+        return failure;
     }
     const int flags = fcntl(file.Get(), F_GETFL);
     if (flags < 0 || fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -123,29 +125,28 @@ FileOutcome WriteNamedFile(const std::string& name, std::string_view bytes) {
     if (target.openFile >= 0) {
         return WriteIntoOpenFile(target.openFile, bytes);
     }
+    const int folder = target.folder.Get();
     const ContentWriter content = [bytes](int fd) { return WriteAll(fd, bytes); };
-    struct stat status {};
-    if (stat(target.path.c_str(), &status) != 0) {
-        if (errno != ENOENT) {
-            return ErrorOutcome(errno);
-        }
-        return ReplaceFile(target.path, content, nullptr, NewFileMode()).outcome;
+    if (!target.exists) {
+        return ReplaceFile(folder, target.name, content, nullptr, NewFileMode()).outcome;
     }
+    const struct stat& status = target.status;
     if (S_ISDIR(status.st_mode)) {
         return Failure(FileCause::IsFolder);
     }
     if (!S_ISREG(status.st_mode)) {
-        return WriteIntoSpecialFile(target.path, bytes);
+        return WriteIntoSpecialFile(target, bytes);
     }
     if (IsReadOnlyFile(status)) {
         return Failure(FileCause::PermissionDenied);
     }
     // Every name of a file with hard links must see the new content.
     if (status.st_nlink > 1) {
-        return WriteInPlace(target.path, bytes);
+        return WriteInPlace(folder, target.name, status, bytes);
     }
-    const ReplaceResult replaced = ReplaceFile(target.path, content, &status, 0);
-    return replaced.needsInPlace ? WriteInPlace(target.path, bytes) : replaced.outcome;
+    const ReplaceResult replaced = ReplaceFile(folder, target.name, content, &status, 0);
+    return replaced.needsInPlace ? WriteInPlace(folder, target.name, status, bytes)
+                                 : replaced.outcome;
 }
 
 }  // namespace
@@ -189,6 +190,9 @@ std::string DescribeFileOutcome(const FileOutcome& outcome) {
             break;
         case FileCause::Busy:
             text = "Another program is writing it";
+            break;
+        case FileCause::ReplacedDuringSave:
+            text = "Another file or a link took its place during the save; nothing was written";
             break;
         case FileCause::NotEnoughMemory:
             text = "Not enough memory";

@@ -42,6 +42,9 @@ enum class FileCause {
     NoReader,
     // Another program holds the file's lock for longer than a save may wait.
     Busy,
+    // Another file or a link took the file's name while it was being saved;
+    // nothing is written.
+    ReplacedDuringSave,
     NotEnoughMemory,
     // Not convertible to a file name exactly, empty, or too long for the system.
     UnusableName,
@@ -78,9 +81,10 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 
 // Makes bytes the whole content of the file at path.
 // - A new or regular file: the bytes go to a temporary file in the same folder,
-//   synced, given the old file's owner, group and mode, then put in its place.
-//   Where that cannot be done (a folder where no file can be made, an owner
-//   that cannot be given, a file with several hard links) the file is written
+//   synced, given the old file's owner, group, mode, ACL and extended
+//   attributes, then put in its place. Where that cannot be done (a folder
+//   where no file can be made, an owner, ACL or attribute that cannot be
+//   given, a file with several hard links) the file is written
 //   in place: its old content first goes to a backup file in
 //   the private state folder (platform/state_folders.h), a lock keeps other writers out, and a
 //   failed write, sync or close puts the old content back. The backup is removed once the new
@@ -89,6 +93,9 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 //   standard output and the process's open files named as /dev/fd/N.
 // - A folder, or an existing file without any write permission bit (refused
 //   even for a user who could override it), is not written.
-// Symbolic links are followed as the system's protected-link rule allows. On
-// any failure the old file is left as it was and no temporary file remains.
+// Symbolic links are followed as the system's protected-link rule allows,
+// checked where they are used: a file or link that takes the name during the
+// save is never written into. On any failure the old file is left as it was
+// and no temporary file remains; a kill can leave one, which the next save in
+// that folder removes.
 FileOutcome WriteFileWhole(FilePath path, std::string_view bytes);

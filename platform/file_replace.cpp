@@ -1,5 +1,8 @@
 #include "platform/file_replace.h"
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,53 +15,146 @@
 
 #include "platform/in_place_backup.h"
 #include "platform/posix_file.h"
+#include "platform/write_target.h"
 
 namespace {
+
+// What every temporary name of a save starts with, so that the next save in
+// the folder knows a leftover of a killed one.
+constexpr std::string_view TEMPORARY_PREFIX = ".kvdedit-";
 
 // Short, so that the temporary name fits in a folder wherever the target's
 // name fits.
 std::string TemporaryName() {
     static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::string name = ".kvdedit-";
+    std::string name(TEMPORARY_PREFIX);
     for (int i = 0; i < 8; ++i) {
         name += LETTERS[random() % (sizeof LETTERS - 1)];
     }
     return name;
 }
 
+// Whether name in the folder is, without following a link, the file described.
+bool StillNamed(int folder, const std::string& name, const struct stat& file) {
+    struct stat named {};
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, file);
+}
+
+bool IsOwnRegularFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == geteuid();
+}
+
+// A running save holds its temporary file's lock from before the file has a
+// name until the rename, so a lock that is taken at once marks a leftover.
+bool TakeLockAtOnce(int fd) {
+    return flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes the temporary files that this user's killed saves left in the
+// folder: our prefix, regular files of this user, and not locked by a running
+// save. Nothing else is opened or removed.
+void RemoveLeftovers(int folder) {
+    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) {
+        // A folder that may be searched but not read: no leftover can be found.
+        return;
+    }
+    struct CloseListing {
+        void operator()(DIR* listing) const { closedir(listing); }
+    };
+    const std::unique_ptr<DIR, CloseListing> listing(fdopendir(readable));
+    if (!listing) {
+        close(readable);
+        return;
+    }
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string name = entry->d_name;
+        struct stat status {};
+        if (!name.starts_with(TEMPORARY_PREFIX) ||
+            fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !IsOwnRegularFile(status)) {
+            continue;
+        }
+        // Opened for what its mode lets the owner do, which may be writing alone.
+        const int access = (status.st_mode & S_IRUSR) != 0 ? O_RDONLY : O_WRONLY;
+        const Descriptor file(
+            openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (file.IsOpen() && fstat(file.Get(), &opened) == 0 && SameFile(opened, status) &&
+            TakeLockAtOnce(file.Get()) && StillNamed(folder, name, opened)) {
+            unlinkat(folder, name.c_str(), 0);
+        }
+    }
+}
+
 bool NoUnnamedFiles(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// A new file in the folder: unnamed where the file system allows it, so that
-// a kill leaves nothing behind; otherwise under a temporary name.
+// The name through which an unnamed file is linked into its folder.
+std::string OwnName(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// An unnamed file can be given a name only through /proc, which a process
+// may lack (a mount namespace without it).
+bool CanBeNamed(int fd) {
+    struct stat named {};
+    struct stat file {};
+    return stat(OwnName(fd).c_str(), &named) == 0 && fstat(fd, &file) == 0 && SameFile(named, file);
+}
+
+// A new file in the folder, locked: unnamed where the system allows it and
+// can name it later, so that a kill leaves nothing behind; otherwise under a
+// temporary name.
 Descriptor MakeNewFile(int folder, mode_t mode, std::string& temporaryName, int& error) {
     Descriptor file(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    if (file.IsOpen() || !NoUnnamedFiles(errno)) {
-        error = file.IsOpen() ? 0 : errno;
+    if (file.IsOpen() && CanBeNamed(file.Get())) {
+        // Nobody else can reach a file without a name, so the lock is free.
+        error = TakeLockAtOnce(file.Get()) ? 0 : errno;
+        return error == 0 ? std::move(file) : Descriptor();
+    }
+    if (!file.IsOpen() && !NoUnnamedFiles(errno)) {
+        error = errno;
         return file;
     }
+    // An unnamed file that could not be named is let go for a named one.
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryName = TemporaryName();
-        file = Descriptor(
-            openat(folder, temporaryName.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
-        if (file.IsOpen() || errno != EEXIST) {
-            error = file.IsOpen() ? 0 : errno;
-            if (!file.IsOpen()) {
-                temporaryName.clear();
-            }
+        file = Descriptor(openat(folder, temporaryName.c_str(),
+                                 O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file.IsOpen() && errno == EEXIST) {
+            continue;
+        }
+        if (!file.IsOpen()) {
+            error = errno;
+            temporaryName.clear();
             return file;
+        }
+        // Another save may take the new file for a leftover before it is
+        // locked and remove it; then it is made again under another name.
+        struct stat made {};
+        if (TakeLockAtOnce(file.Get())) {
+            if (fstat(file.Get(), &made) == 0 && StillNamed(folder, temporaryName, made)) {
+                error = 0;
+                return file;
+            }
+        } else if (errno != EWOULDBLOCK) {
+            error = errno;
+            unlinkat(folder, temporaryName.c_str(), 0);
+            temporaryName.clear();
+            return Descriptor();
         }
     }
     temporaryName.clear();
     error = EEXIST;
-    return file;
+    return Descriptor();
 }
 
 // Gives an unnamed file a temporary name in its folder, for the rename.
 int NameNewFile(int file, int folder, std::string& temporaryName) {
-    const std::string self = "/proc/self/fd/" + std::to_string(file);
+    const std::string self = OwnName(file);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName();
         if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -86,6 +182,22 @@ int TakeAttributes(int file, const struct stat& existing) {
     return fchmod(file, existing.st_mode & 07777) == 0 ? 0 : errno;
 }
 
+// The ACL and the extended attributes of the file it replaces, as the
+// system's own tools copy them (the skips of /etc/xattr.conf); false when
+// one cannot be given, so that the file is written in place instead.
+bool TakeAccess(int file, int folder, const std::string& name, const struct stat& existing) {
+    FileOutcome changed;
+    Descriptor old =
+        OpenCheckedFile(folder, name, existing, O_RDONLY | O_NONBLOCK | O_NOCTTY, changed);
+    if (!old.IsOpen() && changed.cause == FileCause::PermissionDenied) {
+        // A file this user may write but not read.
+        old = OpenCheckedFile(folder, name, existing, O_WRONLY | O_NONBLOCK | O_NOCTTY, changed);
+    }
+    return old.IsOpen() &&
+           perm_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr) == 0 &&
+           attr_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr, nullptr) == 0;
+}
+
 int SyncFolder(int folder) {
     Descriptor readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!readable.IsOpen()) {
@@ -93,10 +205,6 @@ int SyncFolder(int folder) {
         return 0;
     }
     return fsync(readable.Get()) == 0 || errno == EINVAL ? 0 : errno;
-}
-
-ReplaceResult Failed(int error) {
-    return {ErrorOutcome(error), false};
 }
 
 // Waits a little for another writer of the same file to finish.
@@ -114,9 +222,9 @@ bool LockForWriting(int fd) {
 
 // The outcome of a failed in-place write after the old content was put back,
 // or kept in the backup when it could not be.
-FileOutcome Restored(int error, int restoreError, InPlaceBackup& backup) {
+FileOutcome Restored(int error, bool putBack, InPlaceBackup& backup) {
     FileOutcome outcome = ErrorOutcome(error);
-    if (restoreError != 0) {
+    if (!putBack) {
         outcome.keptIn = backup.KeepFile();
     }
     return outcome;
@@ -134,17 +242,9 @@ int WriteOver(int file, std::string_view bytes) {
 
 }  // namespace
 
-ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& content,
+ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWriter& content,
                           const struct stat* existing, mode_t newMode) {
-    Descriptor folder(open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.IsOpen()) {
-        return Failed(errno);
-    }
-    return ReplaceFileIn(folder.Get(), LastPartOf(path), content, existing, newMode);
-}
-
-ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWriter& content,
-                            const struct stat* existing, mode_t newMode) {
+    RemoveLeftovers(folder);
     std::string temporaryName;
     int error = 0;
     Descriptor file =
@@ -163,6 +263,9 @@ ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWr
         if (const int failure = TakeAttributes(file.Get(), *existing); failure != 0) {
             return discard(failure, failure == EPERM);
         }
+        if (!TakeAccess(file.Get(), folder, name, *existing)) {
+            return discard(EPERM, true);
+        }
     }
     if (const int failure = content(file.Get()); failure != 0) {
         return discard(failure, false);
@@ -174,6 +277,11 @@ ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWr
         if (const int failure = NameNewFile(file.Get(), folder, temporaryName); failure != 0) {
             return discard(failure, false);
         }
+    }
+    // The lock stays with this copy until the rename, after the close is checked.
+    const Descriptor locked(fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!locked.IsOpen()) {
+        return discard(errno, false);
     }
     if (const int failure = file.Close(); failure != 0) {
         return discard(failure, false);
@@ -189,33 +297,30 @@ ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWr
     return done;
 }
 
-FileOutcome WriteInPlace(const std::string& path, std::string_view bytes) {
-    Descriptor file(open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat& existing,
+                         std::string_view bytes) {
+    constexpr int WRITING = O_NONBLOCK | O_NOCTTY;
+    FileOutcome failure;
+    Descriptor file = OpenCheckedFile(folder, name, existing, O_RDWR | WRITING, failure);
     if (!file.IsOpen()) {
-        return ErrorOutcome(errno);
-    }
-    struct stat status {};
-    if (fstat(file.Get(), &status) != 0) {
-        return ErrorOutcome(errno);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return {FileCause::NotRegularFile, {}, {}, false};
+        return failure;
     }
     if (!LockForWriting(file.Get())) {
         return {FileCause::Busy, {}, {}, false};
     }
     FileOutcome kept;
-    const std::unique_ptr<InPlaceBackup> backup = InPlaceBackup::Keep(file.Get(), path, kept);
+    const std::unique_ptr<InPlaceBackup> backup = InPlaceBackup::Keep(file.Get(), name, kept);
     if (!backup) {
         return kept;
     }
     if (const int error = WriteOver(file.Get(), bytes); error != 0) {
-        return Restored(error, backup->PutBack(file.Get()), *backup);
+        return Restored(error, backup->PutBack(file.Get()) == 0, *backup);
     }
     if (const int error = file.Close(); error != 0) {
-        Descriptor again(open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        const int restoreError = again.IsOpen() ? backup->PutBack(again.Get()) : errno;
-        return Restored(error, restoreError == 0 ? again.Close() : restoreError, *backup);
+        Descriptor again = OpenCheckedFile(folder, name, existing, O_WRONLY | WRITING, failure);
+        return Restored(error,
+                        again.IsOpen() && backup->PutBack(again.Get()) == 0 && again.Close() == 0,
+                        *backup);
     }
     return {};
 }

@@ -17,20 +17,22 @@ using ContentWriter = std::function<int(int fd)>;
 struct ReplaceResult {
     FileOutcome outcome;
     // The file could not be replaced as it stands (no file can be made in its
-    // folder, or its owner cannot be given to a new file); nothing was changed.
+    // folder, or its owner, ACL or an extended attribute cannot be given to a
+    // new file); nothing was changed.
     bool needsInPlace = false;
 };
 
-// Makes a new file in path's folder with the content, syncs it, gives it the
-// owner, group and mode of existing (or newMode for a new file) and renames it
-// over path. Nothing but path changes, and path only on success.
-ReplaceResult ReplaceFile(const std::string& path, const ContentWriter& content,
+// Makes a new file in the folder (held open) with the content, syncs it,
+// gives it the owner, group, mode, ACL and extended attributes of existing
+// (the file at name as it was checked) or newMode for a new file, and renames
+// it over name. Nothing but name changes, and name only on success. The
+// temporaries that killed saves of this user left in the folder go first.
+ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWriter& content,
                           const struct stat* existing, mode_t newMode);
-// The same for name in the folder held open as folder.
-ReplaceResult ReplaceFileIn(int folder, const std::string& name, const ContentWriter& content,
-                            const struct stat* existing, mode_t newMode);
 
-// Writes bytes over the regular file at path, holding its lock, after its old
-// content is kept in a backup file; a failed write, sync or close puts the old
-// content back.
-FileOutcome WriteInPlace(const std::string& path, std::string_view bytes);
+// Writes bytes over the regular file name in the folder, which must still be
+// the file checked as existing, holding its lock, after its old content is
+// kept in a backup file; a failed write, sync or close puts the old content
+// back.
+FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat& existing,
+                         std::string_view bytes);

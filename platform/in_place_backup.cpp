@@ -39,11 +39,8 @@ std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& 
         return nullptr;
     }
     const std::string name = BackupName(path);
-    const auto copy = [file](int to) {
-        return fchmod(to, 0600) == 0 ? CopyFileContent(file, to) : errno;
-    };
     const FileOutcome kept =
-        ReplaceFileIn(opening.folder->Get(), name, copy, nullptr, 0600).outcome;
+        opening.folder->WriteOwnFile(name, [file](int to) { return CopyFileContent(file, to); });
     if (!kept.Succeeded()) {
         outcome = CannotKeep(" in " + opening.path, DescribeFileOutcome(kept));
         return nullptr;

@@ -1,8 +1,8 @@
 // Message boxes: Qt's own, or answered in the user's place when an answerer is set.
 #include "platform/message_box.h"
 
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/modal_answers.h"
 #include "platform/platform_internal.h"

@@ -181,7 +181,7 @@ FileOutcome PrivateFolder::WriteOwnFile(const std::string& name,
     const auto privateContent = [&content](int fd) {
         return fchmod(fd, PRIVATE_FILE_MODE) == 0 ? content(fd) : errno;
     };
-    return ReplaceFileIn(folder_.Get(), name, privateContent, nullptr, PRIVATE_FILE_MODE).outcome;
+    return ReplaceFile(folder_.Get(), name, privateContent, nullptr, PRIVATE_FILE_MODE).outcome;
 }
 
 void PrivateFolder::RemoveOwnFile(const std::string& name) const {

@@ -18,7 +18,7 @@ trap 'rm -rf "$unpacked"' EXIT
 lintian --fail-on error --no-tag-display-limit "$package" || fail "lintian found errors in $package"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
+for library in libacl1 libattr1 libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     grep -q "\\b$library\\b" <<<"$depends" || fail "the package does not depend on $library: $depends"
 done
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,40 @@ std::vector<std::string> Strace(std::vector<std::string> options) {
     options.insert(options.begin(),
                    {"env", NO_LEAK_CHECK, "strace", "-f", "-qq", "-o", "/dev/null"});
     return options;
+}
+
+// Runs kvdtool without /proc, in a mount namespace of its own.
+std::vector<std::string> WithoutProc(std::vector<std::string> wrapper) {
+    wrapper.insert(wrapper.begin(),
+                   {"unshare", "-m", "sh", "-c", "umount /proc && exec \"$@\"", "sh"});
+    return wrapper;
+}
+
+// A shell line that waits, for at most ten seconds, until kvdtool's trace in
+// $PWD.trace shows it in the system call.
+std::string WaitInCall(const std::string& call) {
+    return "for i in $(seq 200); do grep -q '" + call +
+           "(' \"$PWD.trace\" 2>/dev/null && break; sleep 0.05; done; ";
+}
+
+// Runs "$0" "$@" in the background under strace, held up for the seconds on
+// entering the call, tracing into $PWD.trace (outside the test folder).
+std::string HeldAt(const std::string& call, int seconds, const std::string& command) {
+    return std::string(NO_LEAK_CHECK) + " strace -f -qq -o \"$PWD.trace\" -e trace=" + call +
+           " -e inject=" + call + ":delay_enter=" + std::to_string(seconds * 1000000) + " " +
+           command + " & held=$!; " + WaitInCall(call);
+}
+
+// The temporary files of saves in the folder.
+std::vector<std::string> TemporariesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".kvdedit-")) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 mode_t TypeOf(const fs::path& path) {
@@ -272,6 +308,141 @@ TEST_F(KvdtoolFileCornersTest, RunningOutOfMemoryIsAFailureNeverAnAbort) {
         }
     }
     EXPECT_GT(outOfMemory, 0);
+}
+
+// Another user swaps something in for the file being saved while the save
+// waits at giving a new file the owner (strace's delay), which fails for a
+// file of another user in a shared sticky folder and sends the save in
+// place: the save fails with the cause and writes nothing.
+TEST_F(KvdtoolFileCornersTest, AFileSwappedInDuringASaveIsNotWritten) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root for other users";
+    }
+    constexpr char SAVER[] = "2001";
+    constexpr char OTHER[] = "2002";
+    struct Case {
+        const char* what;
+        // Run by the other user in the test folder.
+        const char* swap;
+        // What shared/map.kvd then reads as.
+        const char* thenReads;
+    };
+    const Case cases[] = {
+        {"a link to the saver's own file",
+         "rm shared/map.kvd && ln -s \"$PWD/saver/secret.kvd\" shared/map.kvd",
+         "the saver's secret"},
+        {"another file of the other user", "mv shared/other.kvd shared/map.kvd", "other.kvd"},
+    };
+    for (const Case& c : cases) {
+        const fs::path shared = folder / "shared";
+        const fs::path saver = folder / "saver";
+        fs::remove_all(shared);
+        fs::remove_all(saver);
+        fs::create_directory(shared);
+        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+        fs::create_directory(saver);
+        ASSERT_EQ(chown(saver.c_str(), 2001, 2001), 0);
+        WriteBytes(saver / "secret.kvd", "the saver's secret");
+        ASSERT_EQ(chown((saver / "secret.kvd").c_str(), 2001, 2001), 0);
+        for (const char* name : {"map.kvd", "other.kvd"}) {
+            WriteBytes(shared / name, name);
+            ASSERT_EQ(chown((shared / name).c_str(), 2002, 2002), 0);
+            ASSERT_EQ(chmod((shared / name).c_str(), 0666), 0);
+        }
+        const auto user = [&](const char* uid) {
+            return "setpriv --reuid=" + std::string(uid) + " --regid=" + uid + " --clear-groups ";
+        };
+        const ToolRun run =
+            Kvdtool({"resave", "map.kvd", "--output", "shared/map.kvd"}, false, 0,
+                    Shell(HeldAt("fchown", 3,
+                                 user(SAVER) +
+                                     "env HOME=\"$PWD/saver\" XDG_STATE_HOME=\"$PWD/saver/state\" "
+                                     "\"$0\" \"$@\"") +
+                          user(OTHER) + "sh -c '" + c.swap +
+                          "'; wait $held; status=$?; rm \"$PWD.trace\"; exit $status"));
+        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+        EXPECT_TRUE(Has(run.err,
+                        "kvdtool: shared/map.kvd: cannot write it: Another file or a link "
+                        "took its place during the save; nothing was written"))
+            << c.what << ": " << run.err;
+        EXPECT_EQ(ReadBytes(saver / "secret.kvd"), "the saver's secret") << c.what;
+        EXPECT_EQ(ReadBytes(shared / "map.kvd"), c.thenReads) << c.what;
+        EXPECT_EQ(TemporariesIn(shared), std::vector<std::string>{}) << c.what;
+    }
+}
+
+// A save killed at a step (strace's injected SIGKILL), with /proc and
+// without it, where the new file is named from the start: the old file stays
+// whole and at most one temporary file is left, which the next save in the
+// folder removes. What is not a leftover of this user's saves stays.
+TEST_F(KvdtoolFileCornersTest, AKilledSaveLeavesOnlyWhatTheNextSaveRemoves) {
+    struct Case {
+        const char* call;
+        bool withoutProc;
+        bool leavesTemporary;
+    };
+    const Case cases[] = {
+        {"fsync", false, false}, {"linkat", false, false}, {"renameat", false, true},
+        {"fsync", true, true},   {"renameat", true, true},
+    };
+    WriteBytes(folder / ".kvdedit-nobodys", "not ours");
+    ASSERT_EQ(chown((folder / ".kvdedit-nobodys").c_str(), NOBODY.uid, NOBODY.gid), 0);
+    fs::create_directory(folder / ".kvdedit-folder");
+    fs::create_symlink("map.kvd", folder / ".kvdedit-link");
+    WriteBytes(folder / "kvdedit-unhidden", "not ours");
+    const std::vector<std::string> planted = {".kvdedit-folder", ".kvdedit-link",
+                                              ".kvdedit-nobodys"};
+    WriteBytes(folder / "old.kvd", "old document");
+    const std::string before = FolderListing(folder);
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.call) + (c.withoutProc ? " without /proc" : "");
+        std::vector<std::string> wrapper =
+            Strace({"-e", std::string("trace=") + c.call, "-e",
+                    std::string("inject=") + c.call + ":signal=KILL"});
+        const ToolRun killed = Kvdtool({"resave", "map.kvd", "--output", "old.kvd"}, false, 0,
+                                       c.withoutProc ? WithoutProc(wrapper) : wrapper);
+        EXPECT_EQ(killed.status, -1) << what << ": " << killed.err;
+        EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old document") << what;
+        std::vector<std::string> left;
+        std::ranges::set_difference(TemporariesIn(folder), planted, std::back_inserter(left));
+        ASSERT_EQ(left.size(), c.leavesTemporary ? 1U : 0U) << what;
+        if (c.leavesTemporary) {
+            EXPECT_EQ(ReadBytes(folder / left[0]), document) << what;
+        }
+
+        const ToolRun next = Kvdtool({"resave", "map.kvd", "--output", "old.kvd"});
+        EXPECT_EQ(next.status, 0) << what << ": " << next.err;
+        EXPECT_EQ(ReadBytes(folder / "old.kvd"), document) << what;
+        EXPECT_EQ(FolderListing(folder), before) << what;
+        WriteBytes(folder / "old.kvd", "old document");
+    }
+}
+
+// A save running in the same folder, held up before its rename, holds its
+// temporary file's lock: another save's clean-up leaves it, and both succeed.
+// Without /proc too, and with /proc a save needs it to name its new file.
+TEST_F(KvdtoolFileCornersTest, ASaveLeavesTheTemporaryFileOfARunningSave) {
+    for (const bool withoutProc : {false, true}) {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer reads its options through /proc: without it the leak
+        // checker runs at every exit, and fails there.
+        if (withoutProc) {
+            continue;
+        }
+#endif
+        WriteBytes(folder / "old.kvd", "old document");
+        const std::string before = FolderListing(folder);
+        const std::vector<std::string> shell =
+            Shell(HeldAt("renameat", 1, "\"$0\" \"$@\"") +
+                  "\"$0\" export map.kvd --output page.html || exit 3; wait $held; status=$?; "
+                  "rm \"$PWD.trace\"; exit $status");
+        const ToolRun run = Kvdtool({"resave", "map.kvd", "--output", "old.kvd"}, false, 0,
+                                    withoutProc ? WithoutProc(shell) : shell);
+        EXPECT_EQ(run.status, 0) << withoutProc << ": " << run.err;
+        EXPECT_EQ(ReadBytes(folder / "old.kvd"), document) << withoutProc;
+        EXPECT_EQ(ReadBytes(folder / "page.html"), page) << withoutProc;
+        EXPECT_EQ(FolderListing(folder), before) << withoutProc;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -272,6 +273,34 @@ std::ostream& operator<<(std::ostream& out, const FileKind& kind) {
                << kind.links;
 }
 
+// What a command run by the shell prints, as the system's own tools
+// (getfacl, getfattr) see a file.
+std::string Output(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return "cannot run: " + command;
+    }
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t got = fread(buffer, 1, sizeof buffer, pipe)) {
+        text.append(buffer, got);
+    }
+    return pclose(pipe) == 0 ? text : text + "failed: " + command;
+}
+
+// Who may do what with a file beyond its mode: its ACL and every extended
+// attribute of every namespace.
+std::string AccessOf(const fs::path& path) {
+    const std::string name = "'" + path.string() + "'";
+    return Output("getfacl -cnp " + name + " && getfattr -d -m - -e hex --absolute-names " + name);
+}
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
+}
+
 class FileIoAsRootTest : public FileIoTest {
   protected:
     void SetUp() override {
@@ -368,7 +397,11 @@ TEST_F(FileIoAsRootTest, LinksAreFollowedAsTheProtectedLinkRuleAllows) {
     };
     nobodysLink(rootOnly, open / "trap.kvd");
     nobodysLink(folder / "made-through-a-link.kvd", open / "dangling.kvd");
+    // A link on the way to the file counts as the last one does.
+    nobodysLink(folder, open / "trap-folder");
     // Own links elsewhere: followed, or refused when they go nowhere.
+    fs::create_directory(folder / "sub");
+    fs::create_symlink("sub", folder / "sub-link");
     fs::create_symlink("own.kvd", folder / "own-link.kvd");
     WriteBytes(folder / "own.kvd", "old");
     fs::create_symlink("loop-b.kvd", folder / "loop-a.kvd");
@@ -381,9 +414,11 @@ TEST_F(FileIoAsRootTest, LinksAreFollowedAsTheProtectedLinkRuleAllows) {
     const Case cases[] = {
         {open / "trap.kvd", FileCause::ForeignLink},
         {open / "dangling.kvd", FileCause::ForeignLink},
+        {open / "trap-folder" / "root-only.kvd", FileCause::ForeignLink},
         {folder / "loop-a.kvd", FileCause::TooManyLinks},
         {folder / "into-nothing.kvd", FileCause::NoSuchFile},
         {folder / "own-link.kvd", FileCause::None},
+        {folder / "sub-link" / ".." / "own-link.kvd", FileCause::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteFileWhole(Native(c.name.string()), "new").cause, c.cause) << c.name;
@@ -394,11 +429,71 @@ TEST_F(FileIoAsRootTest, LinksAreFollowedAsTheProtectedLinkRuleAllows) {
     EXPECT_EQ(KindOf(folder / "loop-a.kvd").type, static_cast<mode_t>(S_IFLNK));
     EXPECT_EQ(FolderListing(folder),
               "into-nothing.kvd\nloop-a.kvd\nloop-b.kvd\nopen\nown-link.kvd\nown.kvd\n"
-              "root-only.kvd\n");
+              "root-only.kvd\nsub\nsub-link\n");
     // The link's owner may follow it, as the system allows.
     EXPECT_TRUE(AsOrdinaryUser(
         [&] { return WriteFileWhole(Native((open / "dangling.kvd").string()), "x").Succeeded(); }));
     EXPECT_EQ(ReadBytes(folder / "made-through-a-link.kvd"), "x");
+}
+
+// Each file's ACL and extended attributes as the system's tools set them,
+// saved by its owner or by root: a new file takes its place with the same
+// access, or, where this user cannot give an attribute, it is written in
+// place; either way nobody may read or write it who could not before.
+TEST_F(FileIoAsRootTest, AReplacedFileKeepsItsAclAndExtendedAttributes) {
+    constexpr unsigned OWNER = 2001;
+    struct Case {
+        const char* what;
+        // Shell commands run by root on the file, "$1", in its folder, "$0".
+        const char* setup;
+        bool byRoot;
+        // A new file takes its place; otherwise it is written in place.
+        bool replaced;
+        // What the file's access holds before the save, so that the setup took.
+        const char* holds;
+    };
+    const Case cases[] = {
+        {"an ACL that lets one other user read and the group nothing",
+         "chmod 600 \"$1\" && setfacl -m u:65534:r,g::-,m::r \"$1\"", false, true,
+         "user:65534:r--"},
+        {"the same, saved by root", "chmod 600 \"$1\" && setfacl -m u:65534:r,g::-,m::r \"$1\"",
+         true, true, "user:65534:r--"},
+        {"user attributes, one of them empty",
+         "setfattr -n user.tag -v level-1 \"$1\" && setfattr -n user.empty \"$1\"", false, true,
+         "user.tag=0x6c6576656c2d31"},
+        {"a trusted attribute, which only root sees", "setfattr -n trusted.origin -v x \"$1\"",
+         true, true, "trusted.origin=0x78"},
+        // A new file there would take the folder's default ACL.
+        {"a folder whose default ACL gives another user more",
+         "chmod 640 \"$1\" && setfacl -d -m u:65534:rw \"$0\"", false, true, "group::r--"},
+        {"an attribute only root may give", "setfattr -n security.kvd -v x \"$1\"", false, false,
+         "security.kvd=0x78"},
+    };
+    for (const Case& c : cases) {
+        const fs::path own = folder / std::to_string(&c - cases);
+        fs::create_directory(own);
+        ASSERT_EQ(chown(own.c_str(), OWNER, OWNER), 0);
+        const fs::path map = own / "map.kvd";
+        WriteBytes(map, "old");
+        ASSERT_EQ(chown(map.c_str(), OWNER, OWNER), 0);
+        ASSERT_EQ(std::system(("sh -c '" + std::string(c.setup) + "' '" + own.string() + "' '" +
+                               map.string() + "'")
+                                  .c_str()),
+                  0)
+            << c.what;
+        const std::string before = AccessOf(map);
+        ASSERT_NE(before.find(c.holds), std::string::npos) << c.what << ":\n" << before;
+        const ino_t inode = InodeOf(map);
+        const FileKind kind = KindOf(map);
+
+        const auto save = [&] { return WriteFileWhole(Native(map.string()), "new").Succeeded(); };
+        EXPECT_TRUE(c.byRoot ? save() : AsUser({OWNER, OWNER, {}}, save)) << c.what;
+        EXPECT_EQ(ReadBytes(map), "new") << c.what;
+        EXPECT_EQ(AccessOf(map), before) << c.what;
+        EXPECT_EQ(KindOf(map), kind) << c.what;
+        EXPECT_EQ(InodeOf(map) != inode, c.replaced) << c.what;
+        EXPECT_EQ(FolderListing(own), "map.kvd\n") << c.what;
+    }
 }
 
 }  // namespace
