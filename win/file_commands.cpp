@@ -13,11 +13,13 @@
 #include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/page_import.h"
+#include "platform/drawing.h"
 #include "platform/file_dialog.h"
 #include "platform/file_presence.h"
 #include "res/texts.h"
 #include "win/edit_state.h"
 #include "win/file_dialogs.h"
+#include "win/map_view_painting.h"
 #include "win/questions.h"
 #include "win/window_view.h"
 
@@ -82,6 +84,16 @@ void RememberDocument(EditorSession& session, std::optional<DiskIdentity> stamp,
         session.documentOnDisk->hash = hash;
         session.documentMap = map;
     }
+}
+
+// The frames of a merge's conflicts go once the map is saved.
+void ClearConflicts(EditorSession& session) {
+    if (session.conflicts.empty()) {
+        return;
+    }
+    session.conflicts.clear();
+    WindowCanvas canvas(session.windows.main);
+    PaintShownView(canvas, BitmapPixels(session.sheet), session.editor);
 }
 
 // "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …"
@@ -160,7 +172,7 @@ bool SaveTo(EditorSession& session, const std::string& file, std::string_view pa
     }
     NameDocument(session, path, true, folder);
     RememberDocument(session, StampOf(Cp932(file)), ContentHash(MapDocumentText(map)), map);
-    session.conflicts.clear();
+    ClearConflicts(session);
     MarkMapSaved(session.editor);
     ShowEditState(session);
     return true;

@@ -26,6 +26,9 @@ copies() {
 copy_count_is() {
     [ "$(copies)" -eq "$1" ]
 }
+question_closed() {
+    ! question_shown
+}
 # No question shows within two seconds of the main window.
 no_question_offered() {
     sleep 2
@@ -83,14 +86,14 @@ wait "$fourth" 2>/dev/null || true
 start_editor
 fifth=$editor_pid
 answer Escape
-wait_main "$unchanged" "$fifth"
+wait_for "the question to close" question_closed
 [ "$(copies)" -eq 1 ] || fail "the copy left for later went"
 quit_editor "$fifth"
 start_editor
 fifth=$editor_pid
 answer alt+n
+wait_for "the declined copy to go" copy_count_is 0
 wait_main "$unchanged" "$fifth"
-[ "$(copies)" -eq 0 ] || fail "the declined copy is still there"
 quit_editor "$fifth"
 start_editor
 sixth=$editor_pid

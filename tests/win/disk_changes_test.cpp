@@ -1,0 +1,195 @@
+// The document as the disk has it: another program changes, replaces,
+// touches or removes the opened document, and Save asks before writing over
+// it only when its bytes are not the ones the editor read or wrote; with
+// unsaved changes the question offers to merge the disk's changes instead.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/command_ids.h"
+#include "formats/map_document.h"
+#include "platform/drawing.h"
+#include "platform/menu.h"
+#include "platform/testing/file_dialog_script.h"
+#include "tests/win/editor_window_test.h"
+#include "tests/win/expected_boxes.h"
+#include "win/map_view_painting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string TITLE = std::string(TITLE_PREFIX);
+
+AskedMessageBox ChangedQuestion(MessageBoxKind kind) {
+    return {"level.kvd" + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME),
+            std::string(MESSAGE_CAPTION), kind};
+}
+
+class DiskChangesTest : public EditorInOwnFolderTest {
+  protected:
+    fs::path Level() const { return folder / "level.kvd"; }
+
+    // Opens level.kvd holding map.
+    void OpenLevel(const MapCodes& map) {
+        WriteBytes(Level(), MapDocumentText(map));
+        QueueFileDialogChoice(Level().string());
+        ChooseMenuItem(Session().windows.main, IDM_OPEN);
+        ASSERT_EQ(Session().editor.map, map);
+    }
+
+    // What another program does: writes the file anew, as git does.
+    void ReplaceLevel(const MapCodes& map) {
+        const fs::path next = folder / "level.kvd.new";
+        WriteBytes(next, MapDocumentText(map));
+        fs::rename(next, Level());
+    }
+
+    std::string Caption() const { return WindowCaption(Session().windows.main); }
+};
+
+MapCodes WithCell(MapCodes map, int column, int row, TileCode code) {
+    MapCell(map, column, row) = code;
+    return map;
+}
+
+TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
+    const MapCodes opened = WithCell({}, 5, 25, 3);
+    const MapCodes theirs = WithCell(opened, 100, 2, 9);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::vector<AskedMessageBox> asked;
+    };
+    const Case cases[] = {
+        {"touched", [&] { fs::last_write_time(Level(), fs::file_time_type::clock::now()); }, {}},
+        {"replaced by an equal copy", [&] { ReplaceLevel(opened); }, {}},
+        {"changed",
+         [&] { ReplaceLevel(theirs); },
+         {ChangedQuestion(MessageBoxKind::QuestionWithAction)}},
+        {"written in place",
+         [&] { WriteBytes(Level(), MapDocumentText(theirs)); },
+         {ChangedQuestion(MessageBoxKind::QuestionWithAction)}},
+        {"removed", [&] { fs::remove(Level()); }, {ChangedQuestion(MessageBoxKind::Question)}},
+    };
+    for (const Case& c : cases) {
+        OpenLevel(opened);
+        ClickViewCell(1, 1);
+        c.meanwhile();
+        const std::string onDisk = fs::exists(Level()) ? ReadBytes(Level()) : "";
+        if (!c.asked.empty()) {
+            // No saves nothing and keeps the map unsaved.
+            QueueMessageBoxAnswer(MessageBoxAnswer::No);
+        }
+
+        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
+        if (c.asked.empty()) {
+            EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Session().editor.map)) << c.what;
+            EXPECT_EQ(Caption(), TITLE + Level().string() + "]") << c.what;
+            continue;
+        }
+        EXPECT_EQ(fs::exists(Level()) ? ReadBytes(Level()) : "", onDisk) << c.what;
+        EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << c.what;
+
+        // Yes writes, and what it wrote is the disk's now: no second question.
+        QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
+        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Session().editor.map)) << c.what;
+        ClickViewCell(2, 2);
+        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.what;
+    }
+}
+
+// Yes of "変更を保存しますか？" is held to the same rule: No to the change
+// question saves nothing and the command does not go on.
+TEST_F(DiskChangesTest, TheSaveQuestionOfACommandAsksToo) {
+    OpenLevel({});
+    ClickViewCell(1, 1);
+    const MapCodes edited = Session().editor.map;
+    ReplaceLevel(WithCell({}, 100, 2, 9));
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    QueueMessageBoxAnswer(MessageBoxAnswer::No);
+
+    ChooseMenuItem(Session().windows.main, IDM_NEW);
+
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
+                                            ChangedQuestion(MessageBoxKind::QuestionWithAction)}));
+    EXPECT_EQ(Session().editor.map, edited);
+    EXPECT_EQ(ReadBytes(Level()), MapDocumentText(WithCell({}, 100, 2, 9)));
+}
+
+// The merge against a plain model: every cell is the disk's where only the
+// disk changed it, the map's where only the map did, and the map's, framed
+// and listed, where both changed it differently.
+TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflicts) {
+    // In the view at the start: columns 0-17, rows 20-29.
+    const MapCodes base = WithCell(WithCell({}, 3, 22, 5), 120, 4, 6);
+    struct Side {
+        int column;
+        int row;
+        TileCode code;
+    };
+    const std::vector<Side> theirs = {{3, 22, 7}, {100, 2, 9}, {120, 4, 0}, {6, 26, 8}};
+    const std::vector<Side> ours = {{3, 22, 1}, {1, 21, 1}};
+    for (const bool conflicting : {false, true}) {
+        OpenLevel(base);
+        MapCodes disk = base;
+        MapCodes model = base;
+        for (const Side& side : theirs) {
+            if (conflicting || side.column != 3) {
+                MapCell(disk, side.column, side.row) = side.code;
+                MapCell(model, side.column, side.row) = side.code;
+            }
+        }
+        for (const Side& side : ours) {
+            ClickViewCell(side.column, side.row - MAX_ORIGIN_ROW);
+            MapCell(model, side.column, side.row) = side.code;
+        }
+        const MapCodes edited = Session().editor.map;
+        ReplaceLevel(disk);
+        QueueMessageBoxAnswer(MessageBoxAnswer::Action);
+
+        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+
+        std::vector<AskedMessageBox> asked{ChangedQuestion(MessageBoxKind::QuestionWithAction)};
+        if (conflicting) {
+            // "level.kvd の変更を取り込みました。競合 1 か所: 列 3 行 22"
+            asked.push_back(Warning("level.kvd" + std::string(MERGED_WARNING_AFTER_NAME) + "1" +
+                                    std::string(MERGED_WARNING_AFTER_COUNT) +
+                                    std::string(COLUMN_WORD) + "3" + std::string(ROW_WORD) + "22"));
+        }
+        EXPECT_EQ(TakeAskedMessageBoxes(), asked) << conflicting;
+        EXPECT_EQ(Session().editor.map, model) << conflicting;
+        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(disk)) << conflicting;
+        EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
+        // The conflicting cell's frame, at its top-left corner; a cell that
+        // merged cleanly has none.
+        const WindowHandle main = Session().windows.main;
+        EXPECT_EQ(SurfacePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE) == CONFLICT_COLOUR, conflicting);
+        EXPECT_NE(SurfacePixel(main, 6 * TILE_SIZE, 6 * TILE_SIZE), CONFLICT_COLOUR);
+
+        // Undo takes the whole merge back; the disk's map stays the document.
+        ChooseMenuItem(main, IDM_UNDO);
+        EXPECT_EQ(Session().editor.map, edited) << conflicting;
+        EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
+        ChooseMenuItem(main, IDM_REDO);
+
+        // Save now writes the merge without a question, and the frames go.
+        ChooseMenuItem(main, IDM_SAVE);
+        EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << conflicting;
+        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(model)) << conflicting;
+        EXPECT_NE(SurfacePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE), CONFLICT_COLOUR);
+    }
+}
+
+}  // namespace
