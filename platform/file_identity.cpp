@@ -5,14 +5,10 @@
 #include <charconv>
 #include <cstdio>
 
-namespace {
-
 bool SameStamp(const DiskIdentity& a, const DiskIdentity& b) {
     return a.device == b.device && a.inode == b.inode && a.size == b.size &&
            a.modifiedNs == b.modifiedNs;
 }
-
-}  // namespace
 
 std::uint64_t ContentHash(std::string_view bytes) {
     // FNV-1a: the bytes are the user's own, so no one gains by a collision.

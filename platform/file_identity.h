@@ -20,6 +20,9 @@ struct DiskIdentity {
     std::uint64_t hash = 0;
 };
 
+// Whether two identities name the same file with the same size and time.
+bool SameStamp(const DiskIdentity& a, const DiskIdentity& b);
+
 // A hash of a file's bytes, to tell whether they changed.
 std::uint64_t ContentHash(std::string_view bytes);
 

@@ -24,3 +24,7 @@ bool BlockedByModal(WindowHandle window) {
         return owner == NO_WINDOW || owner == window;
     });
 }
+
+bool AnyModalOpen() {
+    return !ModalOwners.empty();
+}

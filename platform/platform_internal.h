@@ -174,6 +174,8 @@ class ModalBlock {
 };
 
 bool BlockedByModal(WindowHandle window);
+// Whether any question, warning or file dialog is open.
+bool AnyModalOpen();
 
 // Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null
 // picture, and when there is not enough memory to keep it.

@@ -2,6 +2,7 @@
 // tile sheet, the document path), and the handles of its windows.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/editor.h"
 #include "platform/bitmap.h"
 #include "platform/file_identity.h"
+#include "platform/file_watch.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "win/recovery.h"
@@ -46,6 +48,12 @@ struct EditorSession {
     // merge of that change, when it is known.
     std::optional<DiskIdentity> documentOnDisk;
     std::optional<MapCodes> documentMap;
+    // The state of the changed file whose reload the user declined, so that
+    // it is not offered again until the file changes once more.
+    std::optional<DiskIdentity> reloadDeclined;
+    // Tells of changes to the document on disk; none in tests that make the
+    // main window directly.
+    std::unique_ptr<FileWatch> documentWatch;
     // Cells where a merge of the document's changes kept the map's own code
     // over the document's; framed in the view until the map is saved or replaced.
     std::vector<CellPosition> conflicts;

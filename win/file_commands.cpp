@@ -20,6 +20,7 @@
 #include "win/edit_state.h"
 #include "win/file_dialogs.h"
 #include "win/map_view_painting.h"
+#include "win/open_documents.h"
 #include "win/questions.h"
 #include "win/window_view.h"
 
@@ -74,16 +75,28 @@ bool MayReplace(std::string_view path) {
            AskQuestion(NameIn(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
+// The other editors are told which file the document is, and its changes on
+// disk are watched.
+void FollowDocument(EditorSession& session) {
+    NoteOpenDocument(session);
+    if (session.documentWatch) {
+        const std::string file = session.documentOnDisk ? DocumentFile(session) : "";
+        session.documentWatch->Watch(NativeFileName(Cp932(file)).value_or(""));
+    }
+}
+
 // What the document on disk is now: stamp taken before its bytes were read,
 // or after they were written, and the hash of those bytes.
 void RememberDocument(EditorSession& session, std::optional<DiskIdentity> stamp, std::uint64_t hash,
                       const MapCodes& map) {
     session.documentOnDisk = stamp;
     session.documentMap.reset();
+    session.reloadDeclined.reset();
     if (stamp) {
         session.documentOnDisk->hash = hash;
         session.documentMap = map;
     }
+    FollowDocument(session);
 }
 
 // The frames of a merge's conflicts go once the map is saved.
@@ -133,6 +146,41 @@ void MergeDiskChanges(EditorSession& session, const std::string& file) {
     if (!conflicts.empty()) {
         ShowWarning(MergedWarning(NameIn(session.documentPath), conflicts));
     }
+}
+
+// The map just read, shown from the start with a history to begin; unsaved
+// when it is not its document's (an import, a recovered map).
+void ShowReadMap(EditorSession& session, const MapCodes& map, bool unsaved) {
+    ReplaceMap(session.editor, map);
+    if (unsaved) {
+        MarkMapUnsaved(session.editor);
+    }
+    WindowView view(session);
+    ResetViewOrigin(session.editor, view);
+    ShowReplacedMap(session, view);
+}
+
+// One map, one editor: said, and the work goes on.
+void WarnIfOpenElsewhere(const EditorSession& session) {
+    if (OpenInAnotherEditor(session)) {
+        ShowWarning(NameIn(session.documentPath) + std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME));
+    }
+}
+
+// Reads the map document at file and shows it as the document named path
+// (in folder, for a path without one), with a fresh history. A file that
+// cannot be read changes nothing.
+void LoadDocument(EditorSession& session, const std::string& file, std::string_view path,
+                  std::string_view folder) {
+    const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
+    const EditorMapRead read = LoadMapDocument(file);
+    if (!Done(read)) {
+        return;
+    }
+    NameDocument(session, path, true, folder);
+    RememberDocument(session, stamp, read.contentHash, read.map);
+    ShowReadMap(session, read.map, false);
+    WarnIfOpenElsewhere(session);
 }
 
 // Before the document is written over: one that another program changed,
@@ -222,37 +270,45 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
 // The map is replaced only once the file has been read whole, so that a file
 // that cannot be used, or a No, leaves everything as it was.
 void OpenPath(EditorSession& session, std::string_view path) {
-    EditorMapRead read;
-    const bool page = IsPageName(path);
-    if (page) {
-        // A page names no document: Save goes on writing the one in the caption.
-        if (!MayLoseMap(session, IMPORT_QUESTION)) {
-            return;
+    if (!IsPageName(path)) {
+        if (MayLoseMap(session, {})) {
+            LoadDocument(session, std::string(path), path, {});
         }
-        read = ImportPage(path);
-        if (!Done(read)) {
-            return;
-        }
-    } else {
-        if (!MayLoseMap(session, {})) {
-            return;
-        }
-        const std::optional<DiskIdentity> stamp = StampOf(Cp932(path));
-        read = LoadMapDocument(path);
-        if (!Done(read)) {
-            return;
-        }
-        NameDocument(session, path, true);
-        RememberDocument(session, stamp, read.contentHash, read.map);
+        return;
     }
-    ReplaceMap(session.editor, read.map);
-    if (page) {
+    // A page names no document: Save goes on writing the one in the caption.
+    if (!MayLoseMap(session, IMPORT_QUESTION)) {
+        return;
+    }
+    const EditorMapRead read = ImportPage(path);
+    if (Done(read)) {
         // The page's map is not the document's until it is saved there.
-        MarkMapUnsaved(session.editor);
+        ShowReadMap(session, read.map, true);
     }
-    WindowView view(session);
-    ResetViewOrigin(session.editor, view);
-    ShowReplacedMap(session, view);
+}
+
+void NoticeDocumentChange(EditorSession& session) {
+    // With unsaved changes, Save's question waits for the change.
+    if (!session.documentOnDisk || HasUnsavedChanges(session.editor)) {
+        return;
+    }
+    const std::string file = DocumentFile(session);
+    if (CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES) !=
+        DiskState::Changed) {
+        return;
+    }
+    // Asked once for each state of the file, however often it is noticed.
+    const std::optional<DiskIdentity> now = StampOf(Cp932(file));
+    if (now && session.reloadDeclined && SameStamp(*now, *session.reloadDeclined)) {
+        return;
+    }
+    if (!AskQuestion(NameIn(session.documentPath) + std::string(RELOAD_QUESTION_AFTER_NAME))) {
+        session.reloadDeclined = now;
+        return;
+    }
+    const std::string path = session.documentPath;
+    const std::string folder = session.documentFolder;
+    LoadDocument(session, file, path, folder);
 }
 
 void NameDocument(EditorSession& session, std::string_view path, bool chosen,
@@ -274,14 +330,15 @@ std::string DocumentFile(const EditorSession& session) {
     return session.documentFolder + "/" + session.documentPath;
 }
 
-void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
-                      bool documentChosen, std::string_view documentFolder) {
-    ReplaceMap(session.editor, map);
-    MarkMapUnsaved(session.editor);
-    NameDocument(session, documentPath, documentChosen, documentFolder);
-    WindowView view(session);
-    ResetViewOrigin(session.editor, view);
-    ShowReplacedMap(session, view);
+void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const RecoveredName& name) {
+    NameDocument(session, name.path, name.chosen, name.folder);
+    // Held to the same rule as the document it came from, without the base
+    // a merge would need.
+    session.documentOnDisk = name.onDisk;
+    session.documentMap.reset();
+    FollowDocument(session);
+    ShowReadMap(session, map, true);
+    WarnIfOpenElsewhere(session);
 }
 
 bool SaveDocument(EditorSession& session) {

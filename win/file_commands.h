@@ -3,6 +3,8 @@
 // one warning, owned by the main window.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "win/editor_session.h"
@@ -37,10 +39,21 @@ void NameDocument(EditorSession& session, std::string_view path, bool chosen,
 // The file Save writes: the document path, in its folder.
 std::string DocumentFile(const EditorSession& session);
 
+// The document a recovered map had in the editor that left it.
+struct RecoveredName {
+    std::string path;
+    bool chosen = false;
+    std::string folder;
+    std::optional<DiskIdentity> onDisk;
+};
+
 // The map left by an editor that ended without saving, shown as changed,
 // under the name it had there.
-void ShowRecoveredMap(EditorSession& session, const MapCodes& map, std::string_view documentPath,
-                      bool documentChosen, std::string_view documentFolder);
+void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const RecoveredName& name);
+
+// Another program changed the document on disk: without unsaved changes,
+// offers to read it again as Open does; with them, Save's question waits.
+void NoticeDocumentChange(EditorSession& session);
 
 // Writes the document path: without a question when it was opened or saved
 // in this run, otherwise after asking whether to replace a file of that name.

@@ -16,6 +16,7 @@
 #include "win/file_commands.h"
 #include "win/map_view_painting.h"
 #include "win/menu_commands.h"
+#include "win/open_documents.h"
 #include "win/questions.h"
 #include "win/recovery.h"
 #include "win/scroll_bars.h"
@@ -24,6 +25,11 @@
 #include "win/window_view.h"
 
 namespace {
+
+// Pixels between the windows of editors started one after another, and how
+// many such steps before they start again from the corner.
+constexpr int WINDOW_CASCADE = 32;
+constexpr int MAX_CASCADE = 8;
 
 std::string_view LoadResourceString(int id) {
     for (const StringResource& entry : StringTable) {
@@ -56,11 +62,17 @@ void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
 }
 
 int RunEditor(EditorSession& session, std::string_view namedFile) {
-    if (!CreateMainWindow(session)) {
+    const std::string stateHome = StateHome();
+    // Each editor already running moves a new one's window down and right,
+    // so that it does not open exactly over theirs.
+    const int offset = WINDOW_CASCADE * (RunningEditors(stateHome) % MAX_CASCADE);
+    if (!CreateMainWindow(session, offset)) {
         ShowWarning(NOT_ENOUGH_MEMORY_WARNING);
         return 1;
     }
-    StartRecovery(session, StateHome());
+    session.documentWatch =
+        std::make_unique<FileWatch>([&session] { NoticeDocumentChange(session); });
+    StartRecovery(session, stateHome);
     TellLeftBackups();
     if (!namedFile.empty()) {
         OpenNamedFile(session, namedFile);
@@ -68,7 +80,7 @@ int RunEditor(EditorSession& session, std::string_view namedFile) {
     return RunMessageLoop();
 }
 
-bool CreateMainWindow(EditorSession& session) {
+bool CreateMainWindow(EditorSession& session, int offset) {
     SetSession(session);
     session.windows = {};
     const WindowHandle window = CreateAppWindow({
@@ -76,8 +88,8 @@ bool CreateMainWindow(EditorSession& session) {
         .caption = LoadResourceString(IDS_TITLE),
         .clientWidth = CLIENT_WIDTH,
         .clientHeight = CLIENT_HEIGHT,
-        .left = 0,
-        .top = 0,
+        .left = offset,
+        .top = offset,
         .procedure = MainWindowProc,
         .menu = &MainMenu,
         .icon = &MainIcon,

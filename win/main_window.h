@@ -17,8 +17,9 @@ int RunEditor(EditorSession& session, std::string_view namedFile = {});
 
 // Makes session the running one, then creates and shows the window, creates
 // the scroll bars and paints the view; false when there is not enough memory
-// for the window, which RunEditor then says before it ends.
-bool CreateMainWindow(EditorSession& session);
+// for the window, which RunEditor then says before it ends. The window's
+// corner lies offset pixels right and down from the screen's.
+bool CreateMainWindow(EditorSession& session, int offset = 0);
 
 bool MainWindowProc(WindowHandle window, const WindowMessage& message);
 

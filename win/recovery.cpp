@@ -13,6 +13,7 @@
 
 #include "formats/editor_files.h"
 #include "formats/map_document.h"
+#include "platform/file_identity.h"
 #include "platform/file_io.h"
 #include "platform/in_place_backup.h"
 #include "res/texts.h"
@@ -24,10 +25,9 @@ namespace {
 
 constexpr std::string_view MAP_SUFFIX = ".kvd";
 constexpr std::string_view NAME_SUFFIX = ".name";
-constexpr std::string_view LOCK_SUFFIX = ".lock";
 constexpr char CHOSEN_MARK[] = "opened\n";
 constexpr char DEFAULT_MARK[] = "new\n";
-// The mark, the path and the folder of a path without one.
+// The mark, then lines of the path, its folder and its file on disk.
 constexpr std::size_t NAME_FILE_BYTES = 8192;
 
 std::string NameOf(const std::string& runName, std::string_view suffix) {
@@ -51,10 +51,20 @@ void DropRecoveryCopy(EditorSession& session) {
 
 struct LeftCopy {
     MapCodes map{};
-    std::string documentPath;
-    bool documentChosen = false;
-    std::string documentFolder;
+    RecoveredName name;
 };
+
+// The lines of text, the last one without its line end.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end = text.find('\n');; end = text.find('\n')) {
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
 
 // The copy of runName, or nothing when either of its files cannot be used.
 std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
@@ -69,22 +79,21 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
     if (map.problem != FormatProblem::None) {
         return std::nullopt;
     }
-    LeftCopy copy{map.map, {}, false, {}};
-    const std::string_view text = name.bytes;
+    LeftCopy copy{map.map, {}};
+    std::string_view text = name.bytes;
     for (const std::string_view mark :
          {std::string_view(CHOSEN_MARK), std::string_view(DEFAULT_MARK)}) {
         if (text.starts_with(mark)) {
-            // The path, then the folder of a path without one on a line of its own.
-            const std::string_view rest = text.substr(mark.size());
-            const std::size_t end = rest.find('\n');
-            copy.documentPath = rest.substr(0, end);
-            if (end != std::string_view::npos) {
-                copy.documentFolder = rest.substr(end + 1);
+            const std::vector<std::string_view> lines = LinesOf(text.substr(mark.size()));
+            copy.name.path = lines[0];
+            copy.name.chosen = mark == CHOSEN_MARK;
+            copy.name.folder = lines.size() > 1 ? lines[1] : std::string_view();
+            if (lines.size() > 2) {
+                copy.name.onDisk = IdentityOfText(lines[2]);
             }
-            copy.documentChosen = mark == CHOSEN_MARK;
         }
     }
-    if (copy.documentPath.empty() || copy.documentPath.size() > MAX_EDITOR_PATH_BYTES) {
+    if (copy.name.path.empty() || copy.name.path.size() > MAX_EDITOR_PATH_BYTES) {
         return std::nullopt;
     }
     return copy;
@@ -97,7 +106,7 @@ std::string RecoverQuestion(const LeftCopy& copy, std::time_t left) {
     if (const std::tm* local = std::localtime(&left)) {
         std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", local);
     }
-    return std::string(RECOVER_QUESTION) + "\n\n" + copy.documentPath + "\n" + when;
+    return std::string(RECOVER_QUESTION) + "\n\n" + copy.name.path + "\n" + when;
 }
 
 // Offers the copy of runName, whose editor has ended: Yes takes it and No
@@ -107,12 +116,13 @@ bool OfferLeftCopy(EditorSession& session, const std::string& runName, std::time
     const std::optional<LeftCopy> copy = ReadLeftCopy(session.recovery, runName);
     const MessageBoxAnswer answer =
         copy ? AskQuestionWithCancel(RecoverQuestion(*copy, left)) : MessageBoxAnswer::No;
+    // Its editor has ended, so nobody has its document open.
+    session.recovery.folder->RemoveOwnFile(NameOf(runName, OPEN_SUFFIX));
     if (answer == MessageBoxAnswer::Cancel) {
         return false;
     }
     if (answer == MessageBoxAnswer::Yes) {
-        ShowRecoveredMap(session, copy->map, copy->documentPath, copy->documentChosen,
-                         copy->documentFolder);
+        ShowRecoveredMap(session, copy->map, copy->name);
     }
     RemoveCopyOf(session.recovery, runName);
     return answer == MessageBoxAnswer::Yes;
@@ -147,7 +157,7 @@ void StartRecovery(EditorSession& session, const std::string& stateHome) {
     // Each run with the time its map was last written, newest first.
     std::map<std::string, std::time_t> times;
     for (const auto& [file, modified] : recovery.folder->OwnFiles()) {
-        for (const std::string_view suffix : {MAP_SUFFIX, NAME_SUFFIX, LOCK_SUFFIX}) {
+        for (const std::string_view suffix : {MAP_SUFFIX, NAME_SUFFIX, LOCK_SUFFIX, OPEN_SUFFIX}) {
             if (file.ends_with(suffix)) {
                 std::time_t& time = times[file.substr(0, file.size() - suffix.size())];
                 if (suffix == MAP_SUFFIX) {
@@ -196,6 +206,9 @@ void KeepRecoveryCopy(EditorSession& session) {
 
 void EndRecovery(EditorSession& session) {
     DropRecoveryCopy(session);
+    if (session.recovery.folder) {
+        session.recovery.folder->RemoveOwnFile(NameOf(session.recovery.runName, OPEN_SUFFIX));
+    }
     session.recovery.write.reset();
     session.recovery.lock.reset();
     session.recovery.folder.reset();
@@ -206,10 +219,9 @@ void WriteRecoveryCopy(EditorSession& session) {
     if (!recovery.folder || !HasUnsavedChanges(session.editor)) {
         return;
     }
-    std::string name = (session.documentChosen ? CHOSEN_MARK : DEFAULT_MARK) + session.documentPath;
-    if (!session.documentFolder.empty()) {
-        name += "\n" + session.documentFolder;
-    }
+    const std::string name = (session.documentChosen ? CHOSEN_MARK : DEFAULT_MARK) +
+                             session.documentPath + "\n" + session.documentFolder + "\n" +
+                             (session.documentOnDisk ? IdentityText(*session.documentOnDisk) : "");
     FileOutcome written =
         recovery.folder->WriteOwnFile(NameOf(recovery.runName, NAME_SUFFIX), name);
     if (written.Succeeded()) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/delayed_call.h"
 #include "platform/state_folders.h"
@@ -22,6 +23,11 @@ struct RecoveryCopy {
     std::unique_ptr<DelayedCall> write;
     bool warned = false;
 };
+
+// Beside each run's copy in the recovery folder: its lock, held while it
+// runs, and the note of the file its document is (win/open_documents.h).
+inline constexpr std::string_view LOCK_SUFFIX = ".lock";
+inline constexpr std::string_view OPEN_SUFFIX = ".open";
 
 // The milliseconds between a change and the copy that holds it.
 inline constexpr int RECOVERY_DELAY_MS = 1000;

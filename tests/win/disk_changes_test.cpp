@@ -18,6 +18,7 @@
 #include "platform/testing/file_dialog_script.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
+#include "win/file_commands.h"
 #include "win/map_view_painting.h"
 
 namespace {
@@ -190,6 +191,41 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(model)) << conflicting;
         EXPECT_NE(SurfacePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE), CONFLICT_COLOUR);
     }
+}
+
+// While the editor runs: a change without unsaved changes is offered for
+// reading again, once for each state of the file; with unsaved changes it
+// waits for Save's question.
+TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsaved) {
+    const AskedMessageBox reload = Question("level.kvd" + std::string(RELOAD_QUESTION_AFTER_NAME));
+    OpenLevel({});
+    ClickViewCell(1, 1);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    const MapCodes saved = Session().editor.map;
+
+    // Its own save is no change.
+    NoticeDocumentChange(Session());
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+
+    ReplaceLevel(WithCell({}, 7, 7, 7));
+    QueueMessageBoxAnswer(MessageBoxAnswer::No);
+    NoticeDocumentChange(Session());
+    NoticeDocumentChange(Session());
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
+    EXPECT_EQ(Session().editor.map, saved);
+
+    ReplaceLevel(WithCell({}, 8, 8, 8));
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    NoticeDocumentChange(Session());
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
+    EXPECT_EQ(Session().editor.map, WithCell({}, 8, 8, 8));
+    EXPECT_EQ(Caption(), TITLE + Level().string() + "]");
+    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
+
+    ClickViewCell(3, 3);
+    ReplaceLevel(WithCell({}, 9, 9, 9));
+    NoticeDocumentChange(Session());
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "platform/state_folders.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
+#include "win/file_commands.h"
+#include "win/open_documents.h"
 #include "win/recovery.h"
 
 namespace {
@@ -99,7 +101,8 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     const std::string run = Session().recovery.runName;
     EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Session().editor.map));
     // The default document lies in the folder that was current when it was named.
-    EXPECT_EQ(ReadBytes(folder / (run + ".name")), "new\nmap.kvd\n" + fs::current_path().string());
+    EXPECT_EQ(ReadBytes(folder / (run + ".name")),
+              "new\nmap.kvd\n" + fs::current_path().string() + "\n");
 
     // Undone back to the document: nothing is left to recover.
     ChooseMenuItem(Session().windows.main, IDM_UNDO);
@@ -335,6 +338,69 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
     } else {
         unsetenv("XDG_STATE_HOME");
     }
+}
+
+// A recovered map keeps the file its document was: Save asks before writing
+// over it once another program has changed it since.
+TEST_F(RecoveryTest, ARecoveredMapIsHeldToItsDocumentOnDisk) {
+    const fs::path level = home / "level.kvd";
+    WriteBytes(level, MapDocumentText(MapCodes{}));
+    OpenPath(Session(), level.string());
+    Start();
+    ClickViewCell(2, 2);
+    WriteRecoveryCopy(Session());
+    const std::string run = Session().recovery.runName;
+    // The editor ends without a word: its lock goes, its copy stays.
+    const std::string name = ReadBytes(folder / (run + ".name"));
+    Session().recovery = {};
+    WriteBytes(level, MapDocumentText(MapCodes{5}));
+
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    Start();
+    TakeAskedMessageBoxes();
+    ASSERT_EQ(Session().documentPath, level.string());
+    ASSERT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    QueueMessageBoxAnswer(MessageBoxAnswer::No);
+    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+
+    // Without the base it was opened from there is no merge to offer.
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              std::vector<AskedMessageBox>{
+                  Question("level.kvd" + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME))});
+    EXPECT_EQ(ReadBytes(level), MapDocumentText(MapCodes{5}));
+    EXPECT_NE(name.find("opened\n" + level.string() + "\n\n"), std::string::npos) << name;
+}
+
+// One map, one editor: another running editor of this user noted the same
+// file; opening it says so and goes on, and the running editors are counted.
+TEST_F(RecoveryTest, OpeningAFileThatAnotherEditorHasOpenSaysSo) {
+    const fs::path level = home / "level.kvd";
+    WriteBytes(level, MapDocumentText(MapCodes{3}));
+    Start();
+    struct stat file {};
+    ASSERT_EQ(stat(level.c_str(), &file), 0);
+    const PrivateFolderOpening opening = OpenStateFolder(home.string(), "recovery");
+    ASSERT_NE(opening.folder, nullptr);
+    const std::unique_ptr<FolderLock> other = opening.folder->TryLock("9.9.lock");
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(opening.folder
+                    ->WriteOwnFile("9.9.open",
+                                   std::to_string(file.st_dev) + " " + std::to_string(file.st_ino))
+                    .Succeeded());
+    EXPECT_EQ(RunningEditors(home.string()), 2);
+
+    // By another name of the same file, too.
+    const fs::path alias = home / "alias.kvd";
+    fs::create_symlink(level, alias);
+    OpenPath(Session(), alias.string());
+
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              std::vector<AskedMessageBox>{
+                  Warning("alias.kvd" + std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME))});
+    EXPECT_EQ(Session().editor.map, MapCodes{3});
+    // This editor's own note names the file for the others.
+    EXPECT_EQ(ReadBytes(folder / (Session().recovery.runName + ".open")),
+              std::to_string(file.st_dev) + " " + std::to_string(file.st_ino));
 }
 
 }  // namespace
