@@ -103,8 +103,9 @@ inline constexpr std::string_view OPEN_ELSEWHERE_WARNING_AFTER_NAME =
     "\x20\x82\xcd\x95\xca\x82\xcc\x83\x45\x83\x42\x83\x93\x83\x68\x83\x45\x82\xc5\x8a\x4a\x82"
     "\xa9\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81\x42\x20\x20";
 
-// "統合": the button that merges the disk's changes into the map.
-inline constexpr std::string_view MERGE_BUTTON = "\x93\x9d\x8d\x87";
+// "統合(&M)": the button that merges the disk's changes into the map, with
+// its access letter as Qt's own buttons have theirs.
+inline constexpr std::string_view MERGE_BUTTON = "\x93\x9d\x8d\x87(&M)";
 
 // "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …": the pieces around
 // the name, the count and each conflicting cell.
