@@ -10,42 +10,19 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/editor_files.h"
-#include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/page_import.h"
-#include "platform/drawing.h"
 #include "platform/file_dialog.h"
 #include "platform/file_presence.h"
 #include "res/texts.h"
+#include "win/document.h"
 #include "win/edit_state.h"
 #include "win/file_dialogs.h"
-#include "win/map_view_painting.h"
 #include "win/open_documents.h"
 #include "win/questions.h"
 #include "win/window_view.h"
 
 namespace {
-
-std::string_view WarningText(FileWarning warning) {
-    switch (warning) {
-        case FileWarning::FileMissing:
-            return FILE_MISSING_WARNING;
-        case FileWarning::WrongFormat:
-            return WRONG_FORMAT_WARNING;
-        case FileWarning::WriteFailed:
-        case FileWarning::None:
-            break;
-    }
-    return WRITE_FAILED_WARNING;
-}
-
-// True when the operation was done; otherwise its one warning has been shown.
-bool Done(const EditorFileResult& result) {
-    if (!result.Done()) {
-        ShowWarning(WarningText(result.warning), result.details);
-    }
-    return result.Done();
-}
 
 // The map just made or read, shown from the bottom-left corner with nothing
 // marked, with its caption and a history to begin; the edit state keeps or
@@ -58,94 +35,11 @@ void ShowReplacedMap(EditorSession& session, WindowView& view) {
     ShowEditState(session);
 }
 
-FilePath Cp932(std::string_view path) {
-    return {path, PathKind::Cp932Text};
-}
-
-// The last part of a path, as the questions name a file.
-std::string NameIn(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 // Asks before path, when a file of that name is there, is replaced; true
 // when it may be written.
 bool MayReplace(std::string_view path) {
-    return !FileExists(Cp932(path)) ||
-           AskQuestion(NameIn(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
-}
-
-// The other editors are told which file the document is, and its changes on
-// disk are watched.
-void FollowDocument(EditorSession& session) {
-    NoteOpenDocument(session);
-    if (session.documentWatch) {
-        const std::string file = session.documentOnDisk ? DocumentFile(session) : "";
-        session.documentWatch->Watch(NativeFileName(Cp932(file)).value_or(""));
-    }
-}
-
-// What the document on disk is now: stamp taken before its bytes were read,
-// or after they were written, and the hash of those bytes.
-void RememberDocument(EditorSession& session, std::optional<DiskIdentity> stamp, std::uint64_t hash,
-                      const MapCodes& map) {
-    session.documentOnDisk = stamp;
-    session.documentMap.reset();
-    session.reloadDeclined.reset();
-    if (stamp) {
-        session.documentOnDisk->hash = hash;
-        session.documentMap = map;
-    }
-    FollowDocument(session);
-}
-
-// The frames of a merge's conflicts go once the map is saved.
-void ClearConflicts(EditorSession& session) {
-    if (session.conflicts.empty()) {
-        return;
-    }
-    session.conflicts.clear();
-    WindowCanvas canvas(session.windows.main);
-    PaintShownView(canvas, BitmapPixels(session.sheet), session.editor);
-}
-
-// "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …"
-std::string MergedWarning(std::string_view name, const std::vector<CellConflict>& conflicts) {
-    constexpr std::size_t LISTED = 20;
-    std::string text = std::string(name) + std::string(MERGED_WARNING_AFTER_NAME) +
-                       std::to_string(conflicts.size()) + std::string(MERGED_WARNING_AFTER_COUNT);
-    for (std::size_t i = 0; i < conflicts.size() && i < LISTED; ++i) {
-        text += (i == 0 ? "" : ", ") + std::string(COLUMN_WORD) +
-                std::to_string(conflicts[i].column) + std::string(ROW_WORD) +
-                std::to_string(conflicts[i].row);
-    }
-    if (conflicts.size() > LISTED) {
-        // "…"
-        text += ", \x81\x63";
-    }
-    return text;
-}
-
-// The changes on disk taken into the map, which stays unsaved; cells that
-// both changed differently keep the map's code and are framed.
-void MergeDiskChanges(EditorSession& session, const std::string& file) {
-    const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
-    const EditorMapRead read = LoadMapDocument(file);
-    if (!Done(read)) {
-        return;
-    }
-    WindowView view(session);
-    const std::vector<CellConflict> conflicts =
-        TakeDocumentChanges(session.editor, view, *session.documentMap, read.map);
-    RememberDocument(session, stamp, read.contentHash, read.map);
-    session.conflicts.clear();
-    for (const CellConflict& conflict : conflicts) {
-        session.conflicts.push_back({conflict.column, conflict.row});
-    }
-    view.ViewCellsChanged(session.editor);
-    if (!conflicts.empty()) {
-        ShowWarning(MergedWarning(NameIn(session.documentPath), conflicts));
-    }
+    return !FileExists({path, PathKind::Cp932Text}) ||
+           AskQuestion(NameInQuestion(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
 // The map just read, shown from the start with a history to begin; unsaved
@@ -163,7 +57,8 @@ void ShowReadMap(EditorSession& session, const MapCodes& map, bool unsaved) {
 // One map, one editor: said, and the work goes on.
 void WarnIfOpenElsewhere(const EditorSession& session) {
     if (OpenInAnotherEditor(session)) {
-        ShowWarning(NameIn(session.documentPath) + std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME));
+        ShowWarning(NameInQuestion(session.documentPath) +
+                    std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME));
     }
 }
 
@@ -172,9 +67,9 @@ void WarnIfOpenElsewhere(const EditorSession& session) {
 // cannot be read changes nothing.
 void LoadDocument(EditorSession& session, const std::string& file, std::string_view path,
                   std::string_view folder) {
-    const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
+    const std::optional<DiskIdentity> stamp = StampOf({file, PathKind::Cp932Text});
     const EditorMapRead read = LoadMapDocument(file);
-    if (!Done(read)) {
+    if (!FileOperationDone(read)) {
         return;
     }
     NameDocument(session, path, true, folder);
@@ -183,43 +78,16 @@ void LoadDocument(EditorSession& session, const std::string& file, std::string_v
     WarnIfOpenElsewhere(session);
 }
 
-// Before the document is written over: one that another program changed,
-// replaced or removed since the editor read or wrote it is written only on
-// Yes; while the map has unsaved changes, the disk's changes may be merged
-// into it instead. True when it may be written.
-bool MayOverwrite(EditorSession& session, const std::string& file) {
-    if (!session.documentOnDisk) {
-        return true;
-    }
-    const DiskState state = CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES);
-    if (state == DiskState::Same) {
-        return true;
-    }
-    const std::string question =
-        NameIn(session.documentPath) + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME);
-    if (state == DiskState::Removed || !session.documentMap || !HasUnsavedChanges(session.editor)) {
-        return AskQuestion(question);
-    }
-    switch (AskQuestionWithAction(question, MERGE_BUTTON)) {
-        case MessageBoxAnswer::Yes:
-            return true;
-        case MessageBoxAnswer::Action:
-            MergeDiskChanges(session, file);
-            return false;
-        default:
-            return false;
-    }
-}
-
 // Writes the map to file; on success path, in folder, names the document.
 bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
             std::string_view folder) {
     const MapCodes& map = session.editor.map;
-    if (!Done(SaveMapDocument(file, map))) {
+    if (!FileOperationDone(SaveMapDocument(file, map))) {
         return false;
     }
     NameDocument(session, path, true, folder);
-    RememberDocument(session, StampOf(Cp932(file)), ContentHash(MapDocumentText(map)), map);
+    RememberDocument(session, StampOf({file, PathKind::Cp932Text}),
+                     ContentHash(MapDocumentText(map)), map);
     ClearConflicts(session);
     MarkMapSaved(session.editor);
     ShowEditState(session);
@@ -281,53 +149,18 @@ void OpenPath(EditorSession& session, std::string_view path) {
         return;
     }
     const EditorMapRead read = ImportPage(path);
-    if (Done(read)) {
+    if (FileOperationDone(read)) {
         // The page's map is not the document's until it is saved there.
         ShowReadMap(session, read.map, true);
     }
 }
 
 void NoticeDocumentChange(EditorSession& session) {
-    // With unsaved changes, Save's question waits for the change.
-    if (!session.documentOnDisk || HasUnsavedChanges(session.editor)) {
-        return;
+    if (MayReloadDocument(session)) {
+        const std::string path = session.documentPath;
+        const std::string folder = session.documentFolder;
+        LoadDocument(session, DocumentFile(session), path, folder);
     }
-    const std::string file = DocumentFile(session);
-    if (CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES) !=
-        DiskState::Changed) {
-        return;
-    }
-    // Asked once for each state of the file, however often it is noticed.
-    const std::optional<DiskIdentity> now = StampOf(Cp932(file));
-    if (now && session.reloadDeclined && SameStamp(*now, *session.reloadDeclined)) {
-        return;
-    }
-    if (!AskQuestion(NameIn(session.documentPath) + std::string(RELOAD_QUESTION_AFTER_NAME))) {
-        session.reloadDeclined = now;
-        return;
-    }
-    const std::string path = session.documentPath;
-    const std::string folder = session.documentFolder;
-    LoadDocument(session, file, path, folder);
-}
-
-void NameDocument(EditorSession& session, std::string_view path, bool chosen,
-                  std::string_view folder) {
-    // folder may be the session's own.
-    std::string named;
-    if (path.find('/') == std::string_view::npos) {
-        named = folder.empty() ? CurrentFolder().value_or("") : std::string(folder);
-    }
-    session.documentPath = path;
-    session.documentChosen = chosen;
-    session.documentFolder = std::move(named);
-}
-
-std::string DocumentFile(const EditorSession& session) {
-    if (session.documentFolder.empty()) {
-        return session.documentPath;
-    }
-    return session.documentFolder + "/" + session.documentPath;
 }
 
 void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const RecoveredName& name) {
@@ -358,6 +191,6 @@ void SaveDocumentAs(EditorSession& session) {
 void ExportGamePage(EditorSession& session) {
     if (AskQuestion(EXPORT_QUESTION)) {
         // Named in full, so that a warning tells which folder it looked in.
-        Done(ExportPage(session.editor.map, CurrentFolder().value_or("")));
+        FileOperationDone(ExportPage(session.editor.map, CurrentFolder().value_or("")));
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "win/document.h"
 #include "win/editor_session.h"
 
 // Before a command replaces or ends the map: true when it may go on. Without
@@ -30,14 +31,6 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath);
 
 // Opens path as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
-
-// Names the document that the caption shows and Save writes; a path without
-// a folder lies in the current folder, or in folder when one is given.
-void NameDocument(EditorSession& session, std::string_view path, bool chosen,
-                  std::string_view folder = {});
-
-// The file Save writes: the document path, in its folder.
-std::string DocumentFile(const EditorSession& session);
 
 // The document a recovered map had in the editor that left it.
 struct RecoveredName {
