@@ -34,8 +34,14 @@ constexpr FlagOption FLAG_OPTIONS[] = {
     {OPTION_CELLS, "--cells", &Arguments::cells},
 };
 
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + std::string + "'".
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 // Whether argv[index] is the option, as "--name VALUE" or "--name=VALUE",
