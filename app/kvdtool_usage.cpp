@@ -34,16 +34,6 @@ constexpr FlagOption FLAG_OPTIONS[] = {
     {OPTION_CELLS, "--cells", &Arguments::cells},
 };
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + std::string + "'".
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '\'';
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
-
 // Whether argv[index] is the option, as "--name VALUE" or "--name=VALUE",
 // and its value (nothing when none follows); index moves past a value taken.
 struct OptionMatch {
