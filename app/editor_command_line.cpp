@@ -1,24 +1,59 @@
 // kvdedit's command line, apart from the program so that it is tested alone.
 #include "app/editor_command_line.h"
 
-#include <vector>
+#include <algorithm>
 
 const std::string_view EDITOR_USAGE =
-    "Usage: kvdedit [FILE]\n"
+    "Usage: kvdedit [QT-OPTION]... [FILE]\n"
     "       kvdedit --help | --version\n"
     "Starts the map editor in FILE's folder, where the tile sheet pt_edit.bmp and\n"
     "the template pelio.kvt are read, and opens FILE as File > Open does. Without\n"
-    "FILE it starts in the current folder on an empty map.\n";
+    "FILE it starts in the current folder on an empty map.\n"
+    "Qt's own options go to Qt: -style NAME, -stylesheet FILE, -platform NAME,\n"
+    "-platformtheme NAME, -platformpluginpath DIR, -plugin NAME, -reverse,\n"
+    "-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, -qwindowicon FILE, -session ID,\n"
+    "-widgetcount, -testability, -qmljsdebugger=ARGS and, with X11, -display DISPLAY,\n"
+    "-geometry WxH+X+Y, -title TITLE, -icon FILE, -name NAME, -visual ID, -nograb,\n"
+    "-dograb. See kvdedit(1).\n";
+
+namespace {
+
+// What Qt 6's QApplication and its xcb platform read from the command line,
+// each as Qt spells it; Qt ignores the rest, so anything else is refused here.
+constexpr std::string_view QT_OPTIONS_WITH_VALUE[] = {
+    "-style",         "-stylesheet",      "-platform",     "-platformtheme", "-platformpluginpath",
+    "-plugin",        "-qwindowgeometry", "-qwindowtitle", "-qwindowicon",   "-session",
+    "-qmljsdebugger", "-display",         "-geometry",     "-title",         "-icon",
+    "-name",          "-visual",
+};
+constexpr std::string_view QT_FLAGS[] = {"-reverse", "-widgetcount", "-testability", "-nograb",
+                                         "-dograb"};
+// Those Qt also reads as -NAME=VALUE.
+constexpr std::string_view QT_JOINED_OPTIONS[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+bool IsOneOf(std::string_view argument, std::span<const std::string_view> names) {
+    return std::ranges::find(names, argument) != names.end();
+}
+
+bool IsJoinedQtOption(std::string_view argument) {
+    return std::ranges::any_of(QT_JOINED_OPTIONS, [argument](std::string_view prefix) {
+        return argument.starts_with(prefix);
+    });
+}
+
+}  // namespace
 
 EditorCommandLine ParseEditorCommandLine(std::span<const char* const> arguments) {
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
     std::vector<std::string_view> files;
-    for (const std::string_view argument : arguments) {
+    std::vector<std::string> qtOptions;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
         if (optionsEnded || argument.empty() || argument[0] != '-') {
             if (argument.empty()) {
-                return {EditorStart::WrongUsage, {}, "an empty file name"};
+                return {EditorStart::WrongUsage, {}, "an empty file name", {}};
             }
             files.push_back(argument);
         } else if (argument == "--") {
@@ -27,21 +62,29 @@ EditorCommandLine ParseEditorCommandLine(std::span<const char* const> arguments)
             help = true;
         } else if (argument == "--version") {
             version = true;
+        } else if (IsOneOf(argument, QT_FLAGS) || IsJoinedQtOption(argument)) {
+            qtOptions.emplace_back(argument);
+        } else if (IsOneOf(argument, QT_OPTIONS_WITH_VALUE)) {
+            if (index + 1 == arguments.size()) {
+                return {EditorStart::WrongUsage, {}, std::string(argument) + " needs a value", {}};
+            }
+            qtOptions.emplace_back(argument);
+            qtOptions.emplace_back(arguments[++index]);
         } else {
-            return {EditorStart::WrongUsage, {}, "unknown option " + std::string(argument)};
+            return {EditorStart::WrongUsage, {}, "unknown option " + std::string(argument), {}};
         }
     }
     if (help) {
-        return {EditorStart::Help, {}, {}};
+        return {EditorStart::Help, {}, {}, {}};
     }
     if (version) {
-        return {EditorStart::Version, {}, {}};
+        return {EditorStart::Version, {}, {}, {}};
     }
     if (files.size() > 1) {
-        return {EditorStart::WrongUsage, {}, "more than one file named"};
+        return {EditorStart::WrongUsage, {}, "more than one file named", {}};
     }
     if (files.empty()) {
-        return {};
+        return {EditorStart::Empty, {}, {}, std::move(qtOptions)};
     }
-    return {EditorStart::OnFile, std::string(files.front()), {}};
+    return {EditorStart::OnFile, std::string(files.front()), {}, std::move(qtOptions)};
 }

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
             break;
     }
     const std::string file = line.start == EditorStart::OnFile ? EnterFolderOf(line.file) : "";
-    StartPlatform();
+    StartPlatform(line.qtOptions);
     EditorSession session;
     return RunEditor(session, file);
 }

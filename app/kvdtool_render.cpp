@@ -68,7 +68,7 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::str
     if (lower.ends_with(".bmp")) {
         return PictureFormat::Bmp;
     }
-    problem = "'" + std::string(path) + "': " +
+    problem = Quoted(path) + ": " +
               (lower.ends_with(".jpg") || lower.ends_with(".jpeg")
                    ? "JPEG blurs the edges of pixel art; name the picture .png or .bmp"
                    : "cannot tell the picture's format from its name; name it .png or .bmp");

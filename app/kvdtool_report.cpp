@@ -9,6 +9,16 @@ FilePath ToolPath(const char* path) {
     return {path, std::string_view(path) == "-" ? PathKind::StandardStream : PathKind::NativeBytes};
 }
 
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on "'" + std::string(...).
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
 int ReportOutcome(const OperationOutcome& outcome, const char* readKind) {
     if (outcome.Succeeded()) {
         return EXIT_OK;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/map_grid.h"
 #include "formats/map_files.h"
@@ -17,6 +19,9 @@ inline constexpr int EXIT_TROUBLE = 2;
 
 // A file name as the system gave it; "-" is the standard input or output.
 FilePath ToolPath(const char* path);
+
+// The text in single quotes, as kvdtool names a file or an option in a message.
+std::string Quoted(std::string_view text);
 
 // EXIT_OK for an outcome that succeeded; otherwise tells the failure, with
 // readKind ("map document", "template", ...) naming a file that was read.

@@ -34,10 +34,6 @@ constexpr FlagOption FLAG_OPTIONS[] = {
     {OPTION_CELLS, "--cells", &Arguments::cells},
 };
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // Whether argv[index] is the option, as "--name VALUE" or "--name=VALUE",
 // and its value (nothing when none follows); index moves past a value taken.
 struct OptionMatch {

@@ -14,12 +14,19 @@ bool LoopRunning = false;
 
 }  // namespace
 
-void StartPlatform() {
-    // Qt takes no options from us: the program reads no command line.
-    static int argumentCount = 1;
-    static char programName[] = "kvdedit";
-    static char* arguments[] = {programName, nullptr};
-    new QApplication(argumentCount, arguments);  // lives as long as the process
+void StartPlatform(const std::vector<std::string>& qtOptions) {
+    // QApplication keeps its argc and argv for the life of the process.
+    static std::vector<std::string> texts;
+    static std::vector<char*> arguments;
+    static int argumentCount;
+    texts.assign({"kvdedit"});
+    texts.insert(texts.end(), qtOptions.begin(), qtOptions.end());
+    for (std::string& text : texts) {
+        arguments.push_back(text.data());
+    }
+    arguments.push_back(nullptr);
+    argumentCount = static_cast<int>(texts.size());
+    new QApplication(argumentCount, arguments.data());  // lives as long as the process
     QApplication::setQuitOnLastWindowClosed(false);
     // The program speaks Japanese, so Qt's own words (the Yes and No of a
     // question, the labels of a file dialog) do too, where Qt's translations

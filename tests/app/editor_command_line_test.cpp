@@ -13,7 +13,20 @@ struct Case {
     EditorStart start;
     std::string file;
     std::string problem;
+    std::vector<std::string> qtOptions = {};
 };
+
+void ExpectParsed(const Case& c) {
+    std::string what;
+    for (const char* argument : c.arguments) {
+        what += std::string("'") + argument + "' ";
+    }
+    const EditorCommandLine line = ParseEditorCommandLine(c.arguments);
+    EXPECT_EQ(line.start, c.start) << what;
+    EXPECT_EQ(line.file, c.file) << what;
+    EXPECT_EQ(line.problem, c.problem) << what;
+    EXPECT_EQ(line.qtOptions, c.qtOptions) << what;
+}
 
 TEST(EditorCommandLineTest, ArgumentsGiveTheirStart) {
     const Case cases[] = {
@@ -32,18 +45,109 @@ TEST(EditorCommandLineTest, ArgumentsGiveTheirStart) {
         {{"-h"}, EditorStart::WrongUsage, "", "unknown option -h"},
         {{"-"}, EditorStart::WrongUsage, "", "unknown option -"},
         {{"--verbose", "level.kvd"}, EditorStart::WrongUsage, "", "unknown option --verbose"},
-        {{"-platform", "xcb"}, EditorStart::WrongUsage, "", "unknown option -platform"},
         {{""}, EditorStart::WrongUsage, "", "an empty file name"},
     };
     for (const Case& c : cases) {
-        std::string what;
-        for (const char* argument : c.arguments) {
-            what += std::string("'") + argument + "' ";
-        }
-        const EditorCommandLine line = ParseEditorCommandLine(c.arguments);
-        EXPECT_EQ(line.start, c.start) << what;
-        EXPECT_EQ(line.file, c.file) << what;
-        EXPECT_EQ(line.problem, c.problem) << what;
+        ExpectParsed(c);
+    }
+}
+
+// Qt's own options go to Qt with their values, in order, and take no file's
+// place; those Qt 6 does not read are refused, as is a value left out.
+TEST(EditorCommandLineTest, QtOptionsAreKeptForQt) {
+    const Case cases[] = {
+        {{"-style", "fusion"}, EditorStart::Empty, "", "", {"-style", "fusion"}},
+        {{"-platform", "xcb", "level.kvd"},
+         EditorStart::OnFile,
+         "level.kvd",
+         "",
+         {"-platform", "xcb"}},
+        {{"level.kvd", "-reverse", "-style=windows", "-stylesheet", "look.qss"},
+         EditorStart::OnFile,
+         "level.kvd",
+         "",
+         {"-reverse", "-style=windows", "-stylesheet", "look.qss"}},
+        // The value is Qt's, whatever it looks like.
+        {{"-qwindowtitle", "-reverse", "-display", ":1", "-geometry", "640x480+10+10"},
+         EditorStart::Empty,
+         "",
+         "",
+         {"-qwindowtitle", "-reverse", "-display", ":1", "-geometry", "640x480+10+10"}},
+        {{"-name", "level.kvd"}, EditorStart::Empty, "", "", {"-name", "level.kvd"}},
+        {{"-platformtheme",
+          "gtk3",
+          "-plugin",
+          "evdevtouch",
+          "-platformpluginpath",
+          "/opt/qt",
+          "-widgetcount",
+          "-nograb",
+          "-dograb",
+          "-testability",
+          "-qmljsdebugger=port:3768",
+          "-visual",
+          "0x21",
+          "-session",
+          "s1",
+          "-title",
+          "T",
+          "-icon",
+          "i.png",
+          "-qwindowgeometry",
+          "10x10",
+          "-qwindowicon",
+          "i.png",
+          "-qmljsdebugger",
+          "port:1"},
+         EditorStart::Empty,
+         "",
+         "",
+         {"-platformtheme",
+          "gtk3",
+          "-plugin",
+          "evdevtouch",
+          "-platformpluginpath",
+          "/opt/qt",
+          "-widgetcount",
+          "-nograb",
+          "-dograb",
+          "-testability",
+          "-qmljsdebugger=port:3768",
+          "-visual",
+          "0x21",
+          "-session",
+          "s1",
+          "-title",
+          "T",
+          "-icon",
+          "i.png",
+          "-qwindowgeometry",
+          "10x10",
+          "-qwindowicon",
+          "i.png",
+          "-qmljsdebugger",
+          "port:1"}},
+        // After "--" they are file names, and Qt does not see them.
+        {{"--", "-reverse"}, EditorStart::OnFile, "-reverse", "", {}},
+        {{"-style", "fusion", "--help"}, EditorStart::Help, "", "", {}},
+        {{"-style"}, EditorStart::WrongUsage, "", "-style needs a value", {}},
+        {{"level.kvd", "-platform"}, EditorStart::WrongUsage, "", "-platform needs a value", {}},
+        {{"--style", "fusion"}, EditorStart::WrongUsage, "", "unknown option --style", {}},
+        {{"-style-fusion"}, EditorStart::WrongUsage, "", "unknown option -style-fusion", {}},
+        {{"-ncols", "16"}, EditorStart::WrongUsage, "", "unknown option -ncols", {}},
+        {{"-fontengine", "freetype"},
+         EditorStart::WrongUsage,
+         "",
+         "unknown option -fontengine",
+         {}},
+        {{"-style", "fusion", "a.kvd", "b.kvd"},
+         EditorStart::WrongUsage,
+         "",
+         "more than one file named",
+         {}},
+    };
+    for (const Case& c : cases) {
+        ExpectParsed(c);
     }
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # kvdedit's command line: --help, --version and a wrong option end without a
 # window (here with no display at all); a named file is opened in its own
-# folder, whose sheet and template are then the ones used; a file that cannot
-# be read gets its warning and leaves the empty map.
+# folder, whose sheet and template are then the ones used, with Qt's own
+# options reaching Qt; a file that cannot be read gets its warning and leaves
+# the empty map.
 #
 # Usage: command_line_e2e.sh KVDEDIT KVDTOOL EXAMPLES_DIR
 set -euo pipefail
@@ -18,15 +19,15 @@ source "$(dirname "$0")/editor_actions.sh"
     unset DISPLAY WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
     "$kvdedit" --help >"$work/help" 2>"$work/help.err" || fail "--help ended with $?"
-    grep -q '^Usage: kvdedit \[FILE\]' "$work/help" || fail "--help printed no usage"
+    grep -q '^Usage: kvdedit \[QT-OPTION\]... \[FILE\]' "$work/help" || fail "--help printed no usage"
     [ ! -s "$work/help.err" ] || fail "--help wrote to standard error"
     [ "$("$kvdedit" --version)" = "kvdedit 2.1.0" ] || fail "--version printed something else"
-    for wrong in -x "--geometry 10x10" "one.kvd two.kvd"; do
+    for wrong in -x "--geometry 10x10" "one.kvd two.kvd" "-ncols 16" "one.kvd -style"; do
         # shellcheck disable=SC2086
         "$kvdedit" $wrong >"$work/out" 2>"$work/err" && status=0 || status=$?
         [ "$status" -eq 2 ] || fail "kvdedit $wrong ended with $status, not 2"
         [ ! -s "$work/out" ] || fail "kvdedit $wrong wrote to standard output"
-        grep -q '^Usage: kvdedit \[FILE\]' "$work/err" || fail "kvdedit $wrong gave no usage"
+        grep -q '^Usage: kvdedit \[QT-OPTION\]' "$work/err" || fail "kvdedit $wrong gave no usage"
     done
 )
 
@@ -37,9 +38,11 @@ cd "$work/elsewhere"
 
 # Started elsewhere on ../maps/sample.kvd: the document is named in full in the
 # caption, and Export writes the page from the sample's template beside it.
-start_editor ../maps/sample.kvd
+# Qt's -name before it names the window's class for the window manager.
+start_editor -name kvdedit-e2e ../maps/sample.kvd
 wait_main "Version2.1 \\[$work/maps/sample.kvd\\]"
 [ "$(readlink "/proc/$editor_pid/cwd")" = "$work/maps" ] || fail "kvdedit is not in the file's folder"
+xprop -id "$main" WM_CLASS | grep -q '= "kvdedit-e2e", ' || fail "Qt did not get -name: $(xprop -id "$main" WM_CLASS)"
 keys alt+f h
 answer Return
 wait_for "game.html" test -s "$work/maps/game.html"

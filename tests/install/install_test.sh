@@ -33,6 +33,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for program in kvdedit kvdtool; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
+    gzip -t "$prefix/share/man/man1/$program.1.gz" || fail "share/man/man1/$program.1.gz is missing or broken"
 done
 # The PNG's width and height, as "W H".
 png_size() {
