@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/bitmap.h"
+#include "picture/pixels.h"
 
 struct IconImage {
     std::span<const Colour> palette;

@@ -1,4 +1,4 @@
-// Picture files of pictures drawn in memory and of icons, encoded in memory.
+// The icon as a PNG file, encoded in memory.
 #include "platform/png_image.h"
 
 #include <QBuffer>
@@ -68,19 +68,6 @@ QImage AreaAverage(const QImage& picture, int size) {
 }
 
 }  // namespace
-
-std::optional<std::string> EncodePicture(const PixelImage& image, PictureFormat format) {
-    if (image.width <= 0 || image.height <= 0) {
-        return std::nullopt;
-    }
-    QImage picture(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                   image.width * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
-    // 96 dots an inch, as a picture made under a running application says.
-    constexpr int DOTS_PER_METRE = 3780;
-    picture.setDotsPerMeterX(DOTS_PER_METRE);
-    picture.setDotsPerMeterY(DOTS_PER_METRE);
-    return Encode(picture, format == PictureFormat::Png ? "png" : "bmp");
-}
 
 std::optional<std::string> IconPng(const IconImage& icon, int size) {
     const QImage picture = IconPicture(icon);

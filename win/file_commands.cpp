@@ -13,13 +13,13 @@
 #include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/page_import.h"
+#include "picture/map_view_painting.h"
 #include "platform/drawing.h"
 #include "platform/file_dialog.h"
 #include "platform/file_presence.h"
 #include "res/texts.h"
 #include "win/edit_state.h"
 #include "win/file_dialogs.h"
-#include "win/map_view_painting.h"
 #include "win/questions.h"
 #include "win/window_view.h"
 
@@ -93,7 +93,7 @@ void ClearConflicts(EditorSession& session) {
     }
     session.conflicts.clear();
     WindowCanvas canvas(session.windows.main);
-    PaintShownView(canvas, BitmapPixels(session.sheet), session.editor);
+    PaintShownView(canvas, session.sheet.Source(), session.editor);
 }
 
 // "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …"

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Black and white above red and blue, as 0x00BBGGRR.
-constexpr Colour PALETTE[] = {0x000000, 0xFFFFFF, 0x0000FF, 0xFF0000};
+// Black and white above red and blue, as 0xRRGGBB.
+constexpr Colour PALETTE[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x0000FF};
 constexpr const char* ROWS[] = {"01", "23"};
 const IconImage ICON{PALETTE, ROWS};
 

@@ -1,5 +1,5 @@
 // Copies and fills on a canvas, clipped to it and to what they are given.
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 
 void Canvas::Copy(const PixelSource& source, int x, int y, const PixelRect& clip) {
     CopyClipped(source, x, y, {clip.left, clip.top, clip.right, clip.bottom});

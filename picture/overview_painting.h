@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/editor.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 
 // The overview as its window shows it: every cell from the map, then the
 // frame at the origin.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/map_grid.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 
 enum class MapPictureKind { Tiles, Swatches };
 

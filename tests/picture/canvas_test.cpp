@@ -2,13 +2,15 @@
 // through the clipped copy: the same pixels and the same changed rectangle,
 // whether the row lies inside the canvas or not and whatever each piece's
 // place in the source.
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "picture/pixel_image.h"
 
 namespace {
 
@@ -18,20 +20,26 @@ constexpr Colour BACKGROUND = RgbColour(1, 2, 3);
 
 // A source of 20 x 12 pixels, each of its own colour.
 struct Source {
-    Source() : image(20, 12) {
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                image.SetColour(x, y,
-                                RgbColour(static_cast<std::uint8_t>(10 + x),
-                                          static_cast<std::uint8_t>(100 + y), 7));
+    Source() : image(MakePixelImage(20, 12, 0).value()) {
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                image.SetPixel(x, y,
+                               RgbColour(static_cast<std::uint8_t>(10 + x),
+                                         static_cast<std::uint8_t>(100 + y), 7));
             }
         }
     }
-    PixelSource Pixels() const {
-        return {image.pixels.data(), image.width, image.width, image.height};
-    }
+    PixelSource Pixels() const { return image.Source(); }
     PixelImage image;
 };
+
+std::vector<std::uint32_t> AllPixels(const PixelImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.Height(); ++y) {
+        pixels.insert(pixels.end(), image.Row(y).begin(), image.Row(y).end());
+    }
+    return pixels;
+}
 
 struct Row {
     const char* name;
@@ -41,9 +49,9 @@ struct Row {
 
 // A picture of the background and a canvas over it on which nothing is drawn yet.
 struct Drawn {
-    Drawn() : picture(CANVAS_WIDTH, CANVAS_HEIGHT), canvas(picture.Plane()) {
-        std::fill(picture.pixels.begin(), picture.pixels.end(), PixelOfColour(BACKGROUND));
-    }
+    Drawn()
+        : picture(MakePixelImage(CANVAS_WIDTH, CANVAS_HEIGHT, BACKGROUND).value()),
+          canvas(picture.Plane()) {}
     PixelImage picture;
     Canvas canvas;
 };
@@ -78,7 +86,7 @@ TEST(CanvasTest, RowOfPiecesDrawsAndMarksWhatItsPiecesDrawOneByOne) {
             oneByOne.canvas.Copy(source.Pixels(), left - place.x, row.top - place.y,
                                  {left, row.top, left + row.width, row.top + row.height});
         }
-        EXPECT_EQ(together.picture.pixels, oneByOne.picture.pixels) << row.name;
+        EXPECT_EQ(AllPixels(together.picture), AllPixels(oneByOne.picture)) << row.name;
         const PixelRect expected = oneByOne.canvas.Changed();
         const PixelRect changed = together.canvas.Changed();
         EXPECT_TRUE(changed.left == expected.left && changed.top == expected.top &&
@@ -92,11 +100,11 @@ TEST(CanvasTest, RowOfPiecesDrawsAndMarksWhatItsPiecesDrawOneByOne) {
 // A sheet that is gone, and a canvas with nothing to draw on.
 TEST(CanvasTest, RowDrawsNothingFromNoSourceOrOntoNoCanvas) {
     Drawn drawn;
-    const std::vector<std::uint32_t> before = drawn.picture.pixels;
+    const std::vector<std::uint32_t> before = AllPixels(drawn.picture);
     drawn.canvas.CopyPieceRow(PixelSource{}, 3, 3, 0, 0, 4, [](std::int64_t k) {
         return PiecePlace{static_cast<int>(k), 0};
     });
-    EXPECT_EQ(drawn.picture.pixels, before);
+    EXPECT_EQ(AllPixels(drawn.picture), before);
     EXPECT_EQ(drawn.canvas.Changed().right, 0);
 
     const Source source;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/map_diff.h"
-#include "platform/canvas.h"
+#include "picture/pixel_image.h"
 
 // The frame's width in pixels inside a cell of cellSize pixels: 2 for the
 // 32-pixel tiles, 1 for the overview's 3-pixel swatches.

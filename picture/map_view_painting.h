@@ -7,10 +7,10 @@
 #include <span>
 
 #include "core/editor.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 
 // Red 255, green 0, blue 128: every selection frame of the editor.
-inline constexpr Colour SELECTION_COLOUR = 0x008000FF;
+inline constexpr Colour SELECTION_COLOUR = RgbColour(255, 0, 128);
 // Red 255, green 200, blue 0: the frame of a cell where a merge of the
 // document's changes kept the map's own code.
 inline constexpr Colour CONFLICT_COLOUR = RgbColour(255, 200, 0);

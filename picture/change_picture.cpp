@@ -1,12 +1,14 @@
-#include "win/change_picture.h"
+// Dimming and framing the cells of a map picture by what changed.
+#include "picture/change_picture.h"
 
 #include <algorithm>
 #include <array>
 
-#include "win/map_view_painting.h"
+#include "picture/map_view_painting.h"
 
 namespace {
 
+// Each channel halved, rounded down.
 Colour HalfBrightness(Colour colour) {
     return colour >> 1 & 0x007F7F7F;
 }
@@ -23,17 +25,17 @@ void MarkChangedCells(PixelImage& picture, const std::vector<CellChange>& change
         changed[CellIndex(change.column, change.row)] = true;
     }
     const int frame = ChangeFrameWidth(cellSize);
-    for (int y = 0; y < picture.height; ++y) {
+    for (int y = 0; y < picture.Height(); ++y) {
         const int row = y / cellSize;
         const int dy = y % cellSize;
-        for (int x = 0; x < picture.width; ++x) {
+        for (int x = 0; x < picture.Width(); ++x) {
             const int column = x / cellSize;
             const int dx = x % cellSize;
             if (column >= MAP_COLUMNS || row >= MAP_ROWS || !changed[CellIndex(column, row)]) {
-                picture.SetColour(x, y, HalfBrightness(picture.ColourAt(x, y)));
+                picture.SetPixel(x, y, HalfBrightness(picture.Pixel(x, y)));
             } else if (dx < frame || dy < frame || dx >= cellSize - frame ||
                        dy >= cellSize - frame) {
-                picture.SetColour(x, y, SELECTION_COLOUR);
+                picture.SetPixel(x, y, SELECTION_COLOUR);
             }
         }
     }

@@ -1,9 +1,9 @@
 // The overview's cells and its frame of the main view.
-#include "win/overview_painting.h"
+#include "picture/overview_painting.h"
 
-#include "win/map_picture.h"
-#include "win/sheet_pieces.h"
-#include "win/tile_sheet.h"
+#include "picture/map_picture.h"
+#include "picture/sheet_pieces.h"
+#include "picture/tile_sheet.h"
 
 namespace {
 

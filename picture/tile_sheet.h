@@ -1,17 +1,16 @@
-// The tile sheet: the one bitmap every view draws from, read from a BMP file
+// The tile sheet: the one picture every view draws from, read from a BMP file
 // once at start-up. The 70 tiles fill its top 320 x 224 pixels, ten to a row;
 // under them lies a strip of 3 x 3 swatches for the overview, one per code,
 // and after the last of them the frame swatch.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
-#include "platform/bitmap.h"
-#include "platform/bmp_decoder.h"
-#include "platform/canvas.h"
-#include "platform/file_io.h"
-#include "platform/window.h"
+#include "formats/bmp_decoder.h"
+#include "picture/canvas.h"
+#include "picture/pixel_image.h"
 
 inline constexpr int SHEET_COLUMNS = 10;
 inline constexpr int SHEET_ROWS = 7;
@@ -36,7 +35,7 @@ inline constexpr BmpLimits SHEET_LIMITS{.maxSide = 16384, .maxPixels = 16 * 1024
 struct SheetReading {
     FileOutcome file;
     BmpProblem problem = BmpProblem::None;
-    BitmapHandle sheet = NO_BITMAP;
+    std::optional<PixelImage> sheet;
 
     // Reading the file or making the picture ran out of memory.
     bool OutOfMemory() const {
@@ -51,6 +50,10 @@ SheetReading MakeTileSheet(std::span<const std::uint8_t> bytes);
 
 // The same from the BMP file at path.
 SheetReading ReadTileSheet(FilePath path);
+
+// The sheet without a picture: the blank sheet's colour all over; nothing
+// without memory for it.
+std::optional<PixelImage> BlankTileSheet();
 
 // The whole sheet with its top-left pixel at (x, y).
 void PaintSheet(Canvas& canvas, const PixelSource& sheet, int x, int y);

@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "win/change_picture.h"
-#include "win/map_view_painting.h"
+#include "picture/change_picture.h"
+#include "picture/map_view_painting.h"
 
 namespace {
 
 PixelImage RandomPicture(int width, int height, std::mt19937& random) {
     std::uniform_int_distribution<Colour> colour(0, 0xFFFFFF);
-    PixelImage picture(width, height);
+    PixelImage picture = MakePixelImage(width, height, 0).value();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.SetColour(x, y, colour(random));
+            picture.SetPixel(x, y, colour(random));
         }
     }
     return picture;
@@ -28,20 +28,20 @@ PixelImage RandomPicture(int width, int height, std::mt19937& random) {
 // The first pixel that is not what it must be, or nothing.
 std::string WrongPixel(const PixelImage& before, const PixelImage& after,
                        const std::set<std::pair<int, int>>& changed, int cellSize, int frame) {
-    for (int y = 0; y < before.height; ++y) {
-        for (int x = 0; x < before.width; ++x) {
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
             const int dx = x % cellSize;
             const int dy = y % cellSize;
-            const Colour old = before.ColourAt(x, y);
-            Colour expected = RgbColour(static_cast<std::uint8_t>((old & 0xFF) / 2),
-                                        static_cast<std::uint8_t>((old >> 8 & 0xFF) / 2),
-                                        static_cast<std::uint8_t>((old >> 16 & 0xFF) / 2));
+            const Colour old = before.Pixel(x, y);
+            Colour expected = RgbColour(static_cast<std::uint8_t>(RedOf(old) / 2),
+                                        static_cast<std::uint8_t>(GreenOf(old) / 2),
+                                        static_cast<std::uint8_t>(BlueOf(old) / 2));
             if (changed.count({x / cellSize, y / cellSize}) > 0) {
                 const bool onFrame = dx < frame || dy < frame || cellSize - 1 - dx < frame ||
                                      cellSize - 1 - dy < frame;
                 expected = onFrame ? SELECTION_COLOUR : old;
             }
-            if (after.ColourAt(x, y) != expected) {
+            if (after.Pixel(x, y) != expected) {
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }

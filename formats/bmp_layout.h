@@ -1,5 +1,5 @@
 // The layout of a BMP file's headers and pixel rows, and the reader of their
-// little-endian fields, for the BMP decoder.
+// little-endian fields: for the decoder, and for the pictures written as BMP.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +20,8 @@ inline constexpr std::size_t BMP_PLANES_FIELD = 12;     // 2 bytes
 inline constexpr std::size_t BMP_BIT_COUNT_FIELD = 14;  // 2 bytes; every other field 4
 inline constexpr std::size_t BMP_COMPRESSION_FIELD = 16;
 inline constexpr std::size_t BMP_SIZE_IMAGE_FIELD = 20;
-inline constexpr std::size_t BMP_COLOURS_USED_FIELD = 32;
-inline constexpr std::size_t BMP_COLOURS_IMPORTANT_FIELD = 36;
+inline constexpr std::size_t BMP_X_PELS_PER_METER_FIELD = 24;
+inline constexpr std::size_t BMP_Y_PELS_PER_METER_FIELD = 28;
 
 inline constexpr std::uint32_t BI_RGB = 0;  // uncompressed
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "picture/pixels.h"
 
 struct BmpShape {
     int bitCount;  // 1, 4, 8, 16, 24 or 32

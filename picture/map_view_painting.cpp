@@ -1,9 +1,9 @@
 // The main view's cells and selection frames.
-#include "win/map_view_painting.h"
+#include "picture/map_view_painting.h"
 
 #include <cstdint>
 
-#include "win/sheet_pieces.h"
+#include "picture/sheet_pieces.h"
 
 namespace {
 

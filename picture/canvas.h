@@ -1,6 +1,6 @@
 // Drawing onto a plane of pixels with its changed rectangle: a window's
-// surface taken for one paint (platform/drawing.h), or a picture in memory.
-// Free of Qt; the piece copy is in line, as a repaint makes thousands of them.
+// surface taken for one paint, or a picture in memory. The piece copy is in
+// line, as a repaint makes thousands of them.
 #pragma once
 
 #include <algorithm>
@@ -8,37 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/window.h"
+#include "picture/pixels.h"
 
 inline constexpr PixelRect NO_CLIP{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-
-// 32-bit pixels 0xFFRRGGBB, each row stride pixels after the one before.
-struct PixelPlane {
-    std::uint32_t* pixels = nullptr;
-    std::ptrdiff_t stride = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The same, read only: the pixels of a bitmap.
-struct PixelSource {
-    const std::uint32_t* pixels = nullptr;
-    std::ptrdiff_t stride = 0;
-    int width = 0;
-    int height = 0;
-};
-
-constexpr std::uint32_t PixelOfColour(Colour colour) {
-    return 0xFF000000U | (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
-
-constexpr Colour ColourOfPixel(std::uint32_t pixel) {
-    return RgbColour(static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                     static_cast<std::uint8_t>(pixel));
-}
 
 // Where a piece lies in its source: its top-left pixel.
 struct PiecePlace {
@@ -216,27 +189,3 @@ template <typename PlaceOf>
         MarkChanged({left + run * width, top, left + Wide{count} * width, bottom});
     }
 }
-
-// A picture of its own in memory, for drawing without a window.
-struct PixelImage {
-    PixelImage(int imageWidth, int imageHeight)
-        : pixels(static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(imageHeight),
-                 0xFF000000U),
-          width(imageWidth),
-          height(imageHeight) {}
-
-    PixelPlane Plane() { return {pixels.data(), width, width, height}; }
-
-    Colour ColourAt(int x, int y) const { return ColourOfPixel(pixels[Index(x, y)]); }
-    void SetColour(int x, int y, Colour colour) { pixels[Index(x, y)] = PixelOfColour(colour); }
-
-    std::vector<std::uint32_t> pixels;
-    int width;
-    int height;
-
-  private:
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-               static_cast<std::size_t>(x);
-    }
-};

@@ -1,4 +1,4 @@
-#include "tests/win/bmp_file.h"
+#include "tests/support/bmp_file.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +22,7 @@ Colour PaletteColour(int index) {
                      static_cast<std::uint8_t>(index * 7 + 11));
 }
 
-// Five bits a channel; Qt widens a channel v to v * 8.
+// Five bits a channel; a channel v shows as v * 8.
 std::uint16_t Pixel555(int x, int y) {
     return static_cast<std::uint16_t>((x & 31) << 10 | (y & 31) << 5 | ((x + y) & 31));
 }
@@ -80,9 +80,9 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape) {
     for (int i = 0; i < PaletteEntries(shape); ++i) {
         const Colour colour = PaletteColour(i);
         const std::size_t entry = paletteStart + 4 * static_cast<std::size_t>(i);
-        bytes[entry] = static_cast<std::uint8_t>(colour >> 16);  // blue, green, red
-        bytes[entry + 1] = static_cast<std::uint8_t>(colour >> 8);
-        bytes[entry + 2] = static_cast<std::uint8_t>(colour);
+        bytes[entry] = BlueOf(colour);
+        bytes[entry + 1] = GreenOf(colour);
+        bytes[entry + 2] = RedOf(colour);
     }
 
     for (int y = 0; y < rows; ++y) {
@@ -106,9 +106,9 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape) {
                     break;
                 default: {
                     const std::size_t step = static_cast<std::size_t>(shape.bitCount) / 8;
-                    bytes[row + step * column] = static_cast<std::uint8_t>(colour >> 16);
-                    bytes[row + step * column + 1] = static_cast<std::uint8_t>(colour >> 8);
-                    bytes[row + step * column + 2] = static_cast<std::uint8_t>(colour);
+                    bytes[row + step * column] = BlueOf(colour);
+                    bytes[row + step * column + 1] = GreenOf(colour);
+                    bytes[row + step * column + 2] = RedOf(colour);
                     break;
                 }
             }

@@ -1,11 +1,14 @@
-#include "platform/bmp_decoder.h"
+// The BMP decoder on files built in memory: each fault of a header refused
+// for its own reason before anything is allocated, and every accepted form
+// decoded pixel for pixel.
+#include "formats/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "tests/win/bmp_file.h"
+#include "tests/support/bmp_file.h"
 
 namespace {
 
@@ -69,29 +72,81 @@ TEST(BmpDecoderTest, EachFaultIsRefusedForItsOwnReasonBeforeAnythingIsMade) {
     for (const Case& c : cases) {
         const BmpDecoding decoded = DecodeBmp(c.bytes, LIMITS);
         EXPECT_EQ(decoded.problem, c.problem) << c.what;
-        EXPECT_EQ(decoded.bitmap, NO_BITMAP) << c.what;
+        EXPECT_TRUE(decoded.pixels.empty()) << c.what;
     }
 }
 
+// The colour the decoding shows at (x, y); INVALID_COLOUR outside it.
+Colour DecodedColour(const BmpDecoding& decoded, int x, int y) {
+    if (x < 0 || y < 0 || x >= decoded.width || y >= decoded.height) {
+        return INVALID_COLOUR;
+    }
+    return ColourOfPixel(decoded.pixels[static_cast<std::size_t>(y * decoded.width + x)]);
+}
+
+// Every bit count, both row orders, rows padded by every amount (widths 37
+// and 38 need 0 to 3 bytes of padding at 8 bits), a short palette, a gap
+// before the pixels, a biSizeImage of 0 and a longer header.
 TEST(BmpDecoderTest, APictureWithinTheLimitsComesOutPixelForPixel) {
     const BmpShape shapes[] = {
         {.bitCount = 1, .width = 37, .height = 11},
-        {.bitCount = 16, .width = 37, .height = -11},
-        {.bitCount = 24, .width = 37, .height = 11, .sizeImage = 0},
+        {.bitCount = 1, .width = 32, .height = -11},
+        {.bitCount = 4, .width = 37, .height = -11},
+        {.bitCount = 4, .width = 38, .height = 11, .coloursUsed = 5, .gapBytes = 7},
         {.bitCount = 8, .width = 37, .height = 11, .infoSize = 124},
+        {.bitCount = 8, .width = 38, .height = -11},
+        {.bitCount = 16, .width = 37, .height = -11},
+        {.bitCount = 16, .width = 38, .height = 11},
+        {.bitCount = 24, .width = 37, .height = 11, .sizeImage = 0},
+        {.bitCount = 24, .width = 38, .height = -11},
+        {.bitCount = 32, .width = 37, .height = 11, .infoSize = 108},
+        {.bitCount = 32, .width = 38, .height = -11, .gapBytes = 3},
     };
     for (const BmpShape& shape : shapes) {
         const BmpDecoding decoded = DecodeBmp(BuildBmp(shape), LIMITS);
         ASSERT_EQ(decoded.problem, BmpProblem::None) << shape.bitCount;
+        ASSERT_EQ(decoded.width, shape.width);
+        ASSERT_EQ(decoded.height, 11);
         int wrong = 0;
         for (int y = 0; y < 11; ++y) {
-            for (int x = 0; x < 37; ++x) {
-                wrong += BitmapPixel(decoded.bitmap, x, y) != ExpectedColour(shape, x, y);
+            for (int x = 0; x < shape.width; ++x) {
+                wrong += DecodedColour(decoded, x, y) != ExpectedColour(shape, x, y);
             }
         }
-        EXPECT_EQ(wrong, 0) << shape.bitCount;
-        EXPECT_EQ(BitmapPixel(decoded.bitmap, 37, 0), INVALID_COLOUR);
-        DeleteBitmap(decoded.bitmap);
+        EXPECT_EQ(wrong, 0) << shape.bitCount << " bits, " << shape.width << " x " << shape.height;
+    }
+}
+
+// A biSizeImage below the rows' size reads only that many bytes of the
+// pixel data; the rest of the picture reads as zero bytes: black at 24
+// bits, the first palette entry at 8.
+TEST(BmpDecoderTest, AShortSizeImageLeavesTheRestOfThePixelDataZero) {
+    struct Case {
+        BmpShape shape;
+        Colour zero;
+    };
+    // 37 pixels of 24 bits make rows of 112 bytes; 202 bytes end inside the
+    // second row stored (at a pixel's start), the picture's next-to-last row.
+    const Case cases[] = {
+        {{.bitCount = 24, .width = 37, .height = 11, .sizeImage = 202}, RgbColour(0, 0, 0)},
+        {{.bitCount = 8, .width = 37, .height = 11, .sizeImage = 60},
+         ExpectedColour({.bitCount = 8, .width = 37, .height = 11}, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        const BmpDecoding decoded = DecodeBmp(BuildBmp(c.shape), LIMITS);
+        ASSERT_EQ(decoded.problem, BmpProblem::None) << c.shape.bitCount;
+        const int rowBytes = (c.shape.width * c.shape.bitCount + 31) / 32 * 4;
+        const int readBytes = static_cast<int>(*c.shape.sizeImage);
+        int wrong = 0;
+        for (int y = 0; y < 11; ++y) {
+            for (int x = 0; x < c.shape.width; ++x) {
+                // Stored bottom-up: picture row y is stored row 10 - y.
+                const int byte = (10 - y) * rowBytes + x * c.shape.bitCount / 8;
+                const Colour expected = byte < readBytes ? ExpectedColour(c.shape, x, y) : c.zero;
+                wrong += DecodedColour(decoded, x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.shape.bitCount;
     }
 }
 

@@ -1,10 +1,10 @@
 // The whole map as tiles or swatches.
-#include "win/map_picture.h"
+#include "picture/map_picture.h"
 
 #include <cstdint>
 
-#include "win/sheet_pieces.h"
-#include "win/tile_sheet.h"
+#include "picture/sheet_pieces.h"
+#include "picture/tile_sheet.h"
 
 namespace {
 

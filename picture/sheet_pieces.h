@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/map_grid.h"
-#include "platform/canvas.h"
-#include "win/tile_sheet.h"
+#include "picture/canvas.h"
+#include "picture/tile_sheet.h"
 
 // Where the tile of code and the swatch of slot lie in the sheet.
 inline PiecePlace TilePlace(TileCode code) {
