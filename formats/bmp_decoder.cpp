@@ -1,6 +1,7 @@
 // Checking a BMP file's headers once, then decoding its rows into pixels.
 #include "formats/bmp_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
