@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "picture/canvas.h"
+#include "picture/icon.h"
 #include "picture/pixel_image.h"
-#include "platform/icon.h"
 #include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"

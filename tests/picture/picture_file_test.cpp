@@ -3,8 +3,6 @@
 // pixel must come back, at widths that need each amount of BMP row padding.
 #include "picture/picture_file.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "formats/bmp_decoder.h"
+#include "tests/support/png_read.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -28,26 +27,12 @@ PixelImage RandomPicture(int width, int height, std::mt19937& random) {
     return picture;
 }
 
-// The pixels of a PNG file as 0xRRGGBB, row by row; empty when libpng
-// cannot read it or it is not of the size given.
-std::vector<Colour> ReadPng(const std::string& bytes, int width, int height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+std::vector<Colour> ReadPngColours(const std::string& bytes, int width, int height) {
+    PngPixels read = ReadPng(bytes);
+    if (read.width != width || read.height != height) {
         return {};
     }
-    image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    const bool read = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
-    if (!read || image.width != static_cast<png_uint_32>(width) ||
-        image.height != static_cast<png_uint_32>(height)) {
-        return {};
-    }
-    std::vector<Colour> colours;
-    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-        colours.push_back(RgbColour(rgb[i], rgb[i + 1], rgb[i + 2]));
-    }
-    return colours;
+    return read.colours;
 }
 
 std::vector<Colour> ReadBmp(const std::string& bytes, int width, int height) {
@@ -81,7 +66,7 @@ TEST(PictureFileTest, EveryPixelComesBackFromTheFile) {
         std::vector<Colour> (*read)(const std::string&, int, int);
     };
     for (const Format format :
-         {Format{PictureFormat::Png, ReadPng}, {PictureFormat::Bmp, ReadBmp}}) {
+         {Format{PictureFormat::Png, ReadPngColours}, {PictureFormat::Bmp, ReadBmp}}) {
         for (const int width : {1, 2, 3, 4, 37}) {
             const PixelImage picture = RandomPicture(width, 5, random);
             const std::optional<std::string> bytes = EncodePicture(picture, format.format);
