@@ -7,7 +7,7 @@
 #include "app/kvdtool_render.h"
 #include "app/kvdtool_report.h"
 #include "core/map_diff.h"
-#include "win/change_picture.h"
+#include "picture/change_picture.h"
 
 namespace {
 

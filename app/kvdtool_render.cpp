@@ -7,12 +7,12 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <utility>
 
 #include "app/kvdtool_report.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
+#include "picture/tile_sheet.h"
 #include "platform/file_io.h"
-#include "win/tile_sheet.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ int ReportPictureFile(const char* outputPath, const FileOutcome& file) {
     return ReportOutcome(written, "");
 }
 
-BitmapHandle LoadSheet(const char* path) {
-    const SheetReading reading = ReadTileSheet(ToolPath(path));
-    if (reading.sheet == NO_BITMAP) {
+std::optional<PixelImage> LoadSheet(const char* path) {
+    SheetReading reading = ReadTileSheet(ToolPath(path));
+    if (!reading.sheet) {
         const std::string cause =
             !reading.file.Succeeded() ? DescribeFileOutcome(reading.file)
             : reading.OutOfMemory()   ? DescribeFileOutcome(LackOfMemory())
@@ -48,7 +48,7 @@ BitmapHandle LoadSheet(const char* path) {
                   "of 1, 4, 8, 16, 24 or 32 bits per pixel";
         std::fprintf(stderr, "kvdtool: %s: cannot use the tile sheet: %s\n", path, cause.c_str());
     }
-    return reading.sheet;
+    return std::move(reading.sheet);
 }
 
 std::string LowerCase(std::string_view text) {
@@ -77,22 +77,18 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::str
 
 std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
                                            MapPictureKind kind, const char* outputPath) {
-    const BitmapHandle sheet = LoadSheet(sheetPath);
-    if (sheet == NO_BITMAP) {
+    const std::optional<PixelImage> sheet = LoadSheet(sheetPath);
+    if (!sheet) {
         return std::nullopt;
     }
-    std::optional<PixelImage> picture;
-    try {
-        const PictureSize size = MapPictureSize(kind);
-        picture.emplace(size.width, size.height);
-    } catch (const std::bad_alloc&) {
+    const PictureSize size = MapPictureSize(kind);
+    std::optional<PixelImage> picture = MakePixelImage(size.width, size.height, RgbColour(0, 0, 0));
+    if (!picture) {
         ReportPictureFile(outputPath, LackOfMemory());
+        return std::nullopt;
     }
-    if (picture) {
-        Canvas canvas(picture->Plane());
-        PaintWholeMap(canvas, BitmapPixels(sheet), map, kind);
-    }
-    DeleteBitmap(sheet);
+    Canvas canvas(picture->Plane());
+    PaintWholeMap(canvas, sheet->Source(), map, kind);
     return picture;
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/map_grid.h"
-#include "platform/png_image.h"
-#include "win/map_picture.h"
+#include "picture/map_picture.h"
+#include "picture/picture_file.h"
 
 // The format a picture's file name asks for by its ending (.png or .bmp, in
 // any case); nothing, with the reason in problem, for any other name.

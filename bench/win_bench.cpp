@@ -16,19 +16,19 @@
 #include "bench/ratio_report.h"
 #include "core/command_ids.h"
 #include "core/map_grid.h"
+#include "picture/map_picture.h"
+#include "picture/map_view_painting.h"
+#include "picture/overview_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/testing/message_box_script.h"
 #include "platform/window.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 #include "win/main_window.h"
-#include "win/map_picture.h"
-#include "win/map_view_painting.h"
-#include "win/overview_painting.h"
 #include "win/overview_window.h"
 #include "win/recovery.h"
-#include "win/tile_sheet.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ BENCHMARK(BM_StraightCopyView);
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
         WindowCanvas canvas(Bench.windows.main);
-        PaintMapView(canvas, BitmapPixels(Bench.sheet), Bench.editor);
+        PaintMapView(canvas, Bench.sheet.Source(), Bench.editor);
     }
 }
 BENCHMARK(BM_PaintMapView);
@@ -103,8 +103,7 @@ BENCHMARK(BM_BareSwatchCopies);
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
         WindowCanvas canvas(Bench.windows.overview);
-        PaintWholeMap(canvas, BitmapPixels(Bench.sheet), Bench.editor.map,
-                      MapPictureKind::Swatches);
+        PaintWholeMap(canvas, Bench.sheet.Source(), Bench.editor.map, MapPictureKind::Swatches);
     }
 }
 BENCHMARK(BM_PaintOverview);

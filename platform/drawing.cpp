@@ -6,7 +6,7 @@
 namespace {
 
 PixelPlane SurfacePlane(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
+    WindowRecord* record = FindWindowRecord(window);
     return record == nullptr ? PixelPlane{} : record->client->Pixels();
 }
 
@@ -20,10 +20,6 @@ WindowCanvas::~WindowCanvas() {
     if (record != nullptr && changed.left < changed.right) {
         MarkSurfaceChanged(*record, changed);
     }
-}
-
-void DrawBitmap(WindowHandle window, BitmapHandle bitmap, int x, int y, const PixelRect& clip) {
-    WindowCanvas(window).Copy(BitmapPixels(bitmap), x, y, clip);
 }
 
 void FillSolidRect(WindowHandle window, const PixelRect& rect, Colour colour) {

@@ -4,8 +4,7 @@
 // and hand back a canvas of their own.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 #include "platform/window.h"
 
 // The client surface of window for as long as this lives, which must end
@@ -21,10 +20,6 @@ class WindowCanvas : public Canvas {
   private:
     WindowHandle window_;
 };
-
-// Copies the whole bitmap with its top-left pixel at (x, y), writing only the
-// pixels inside clip; what falls outside the bitmap or the surface is left alone.
-void DrawBitmap(WindowHandle window, BitmapHandle bitmap, int x, int y, const PixelRect& clip);
 
 // Fills the pixels of rect with one colour.
 void FillSolidRect(WindowHandle window, const PixelRect& rect, Colour colour);

@@ -1,42 +1,19 @@
+// The windows' icon, made from the icon's pixels.
 #include <QPixmap>
-#include <cstring>
+#include <optional>
 
 #include "platform/platform_internal.h"
 
-namespace {
-
-// A hexadecimal digit; anything else is 0.
-std::size_t PaletteIndex(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return static_cast<std::size_t>(digit - '0');
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return static_cast<std::size_t>(digit - 'A' + 10);
-    }
-    return 0;
-}
-
-}  // namespace
-
+// The window system keeps a copy of its own.
 QImage IconPicture(const IconImage& image) {
-    if (image.rows.empty() || image.palette.empty()) {
+    const std::optional<PixelImage> pixels = IconPixels(image);
+    if (!pixels) {
         return {};
     }
-    const auto width = static_cast<int>(std::strlen(image.rows[0]));
-    const auto height = static_cast<int>(image.rows.size());
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    for (int y = 0; y < height; ++y) {
-        const char* row = image.rows[static_cast<std::size_t>(y)];
-        const auto length = static_cast<int>(std::strlen(row));
-        for (int x = 0; x < width && x < length; ++x) {
-            const std::size_t index = PaletteIndex(row[x]);
-            if (index < image.palette.size()) {
-                picture.setPixel(x, y, QtColour(image.palette[index]));
-            }
-        }
-    }
-    return picture;
+    const PixelSource source = pixels->Source();
+    return QImage(reinterpret_cast<const uchar*>(source.pixels), source.width, source.height,
+                  source.stride * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32)
+        .copy();
 }
 
 QIcon IconFromImage(const IconImage& image) {

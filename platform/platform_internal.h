@@ -22,20 +22,12 @@
 #include <map>
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/icon.h"
+#include "picture/canvas.h"
+#include "picture/icon.h"
+#include "picture/pixel_image.h"
 #include "platform/menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"
-
-// A picture's pixels as plain memory (platform/canvas.h), taken once when
-// the picture is made, so that drawing makes no call into Qt Gui: QImage's
-// accessors are out of line, and bits() checks for sharing on every call. It
-// stays valid as long as the image is never shared, and so never detached;
-// its owner sees to that.
-// The image must be in QImage::Format_RGB32 and stay unshared from now on.
-PixelPlane PlaneOf(QImage& image);
 
 // Where a client area lies on its top-level window's device pixels: on a
 // scaled screen its (0, 0) may fall between two of them.
@@ -57,15 +49,16 @@ inline int FirstDevicePixelOf(int client, qreal origin, qreal scale) {
     return qCeil(origin + client * scale - 0.5);
 }
 
-// The client area: shows the window's surface, scaled as a whole (nearest
-// pixel, by ClientPixelAt) on a scaled screen so that pixel art stays crisp. Drawing writes the
-// surface through its plane alone; nothing else may write it or copy it.
+// The client area: shows the window's surface, a picture of our own that Qt
+// reads in place, scaled as a whole (nearest pixel, by ClientPixelAt) on a
+// scaled screen so that pixel art stays crisp. Drawing writes the surface
+// through its plane alone, so that it makes no call into Qt.
 class ClientWidget : public QWidget {
   public:
     // The surface is a null picture when there was no memory for it.
     ClientWidget(int width, int height);
-    const QImage& Surface() const { return surface_; }
-    const PixelPlane& Pixels() const { return pixels_; }
+    const QImage& Surface() const { return shown_; }
+    PixelPlane Pixels() { return surface_.Plane(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,8 +70,9 @@ class ClientWidget : public QWidget {
     // a little off at a fractional scale is better than none.
     bool PaintDevicePixels(QPainter& painter, const QRect& rect);
 
-    QImage surface_;
-    PixelPlane pixels_;
+    PixelImage surface_;
+    // The surface's pixels as Qt paints them, without a copy.
+    QImage shown_;
 };
 
 // The top-level window; its close box becomes a Close message.
@@ -177,14 +171,9 @@ bool BlockedByModal(WindowHandle window);
 // Whether any question, warning or file dialog is open.
 bool AnyModalOpen();
 
-// Keeps the picture, in RGB32, as a bitmap of its own; NO_BITMAP for a null
-// picture, and when there is not enough memory to keep it.
-BitmapHandle StoreBitmap(QImage image);
-
 // Nothing for no bar or a bar whose window is gone.
 QScrollBar* FindScrollBar(ScrollBarHandle bar);
 
 inline QRgb QtColour(Colour colour) {
-    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
-                static_cast<int>(colour >> 16 & 0xFF));
+    return PixelOfColour(colour);
 }

@@ -121,15 +121,16 @@ void AskForPaint(WindowHandle window, WindowRecord& record) {
 
 }  // namespace
 
-PixelPlane PlaneOf(QImage& image) {
-    return {reinterpret_cast<std::uint32_t*>(image.bits()),
-            image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)), image.width(),
-            image.height()};
-}
-
-ClientWidget::ClientWidget(int width, int height) : surface_(width, height, QImage::Format_RGB32) {
-    surface_.fill(palette().color(QPalette::Button));
-    pixels_ = PlaneOf(surface_);
+// A surface's pixels are 0xFFRRGGBB, which is Qt's RGB32: Qt reads them in
+// place and the window's colour goes in as it is.
+ClientWidget::ClientWidget(int width, int height)
+    : surface_(MakePixelImage(width, height, ColourOfPixel(palette().color(QPalette::Button).rgb()))
+                   .value_or(PixelImage())) {
+    if (!surface_.Empty()) {
+        shown_ = QImage(reinterpret_cast<const uchar*>(surface_.Source().pixels), width, height,
+                        static_cast<qsizetype>(width) * static_cast<qsizetype>(sizeof(QRgb)),
+                        QImage::Format_RGB32);
+    }
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -145,7 +146,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect rect = event->rect();
     if (!PaintDevicePixels(painter, rect)) {
-        painter.drawImage(rect, surface_, rect);
+        painter.drawImage(rect, shown_, rect);
     }
 }
 
@@ -178,11 +179,11 @@ bool ClientWidget::PaintDevicePixels(QPainter& painter, const QRect& rect) {
     }
     for (int x = left; x < right; ++x) {
         columns[static_cast<std::size_t>(x - left)] =
-            std::clamp(ClientPixelAt(x, origin.x(), scale), 0, surface_.width() - 1);
+            std::clamp(ClientPixelAt(x, origin.x(), scale), 0, surface_.Width() - 1);
     }
     for (int y = top; y < bottom; ++y) {
-        const int row = std::clamp(ClientPixelAt(y, origin.y(), scale), 0, surface_.height() - 1);
-        const auto* from = reinterpret_cast<const QRgb*>(surface_.constScanLine(row));
+        const int row = std::clamp(ClientPixelAt(y, origin.y(), scale), 0, surface_.Height() - 1);
+        const std::uint32_t* from = surface_.Row(row).data();
         auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y - top));
         for (std::size_t x = 0; x < columns.size(); ++x) {
             to[x] = from[columns[x]];

@@ -7,17 +7,10 @@
 #include <string_view>
 
 #include "core/scroll_step.h"
+#include "picture/pixels.h"
 
 struct MenuTemplate;
 struct IconImage;
-
-// A rectangle of pixels: left and top are inside it, right and bottom are not.
-struct PixelRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
 
 // 0 is no window. A handle is never reused, so a call with the handle of a
 // destroyed window does nothing.

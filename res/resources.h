@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/icon.h"
+#include "picture/icon.h"
 #include "platform/menu.h"
 
 inline constexpr int IDS_TITLE = 103;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config libacl1-dev libattr1-dev acl attr
+    g++ cmake ninja-build pkg-config libacl1-dev libattr1-dev acl attr libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xdotool x11-utils openbox fonts-noto-cjk strace time git

@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "picture/icon.h"
 #include "platform/file_io.h"
-#include "platform/png_image.h"
 #include "res/resources.h"
 
 namespace {

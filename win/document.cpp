@@ -7,10 +7,10 @@
 #include "core/edit_commands.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
+#include "picture/map_view_painting.h"
 #include "platform/drawing.h"
 #include "platform/file_dialog.h"
 #include "res/texts.h"
-#include "win/map_view_painting.h"
 #include "win/open_documents.h"
 #include "win/questions.h"
 #include "win/window_view.h"
@@ -107,7 +107,7 @@ void ClearConflicts(EditorSession& session) {
     }
     session.conflicts.clear();
     WindowCanvas canvas(session.windows.main);
-    PaintShownView(canvas, BitmapPixels(session.sheet), session.editor);
+    PaintShownView(canvas, session.sheet.Source(), session.editor);
 }
 
 bool MayOverwrite(EditorSession& session, const std::string& file) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "platform/bitmap.h"
+#include "picture/pixel_image.h"
 #include "platform/file_identity.h"
 #include "platform/file_watch.h"
 #include "platform/scroll_bar.h"
@@ -29,9 +29,9 @@ struct EditorWindows {
 
 struct EditorSession {
     Editor editor;
-    // The one sheet every view draws from; NO_BITMAP before the start-up read
-    // and after the main window's end.
-    BitmapHandle sheet = NO_BITMAP;
+    // The one sheet every view draws from; no pixels before the start-up read
+    // and after the main window's end, so that nothing is drawn then.
+    PixelImage sheet;
     // The map document that the caption shows and Save writes: code page 932,
     // at most 255 bytes, which whoever sets it keeps to.
     std::string documentPath;

@@ -2,25 +2,26 @@
 #include "win/main_window.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/map_document.h"
+#include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu_shortcuts.h"
 #include "res/resources.h"
 #include "res/texts.h"
 #include "win/file_commands.h"
-#include "win/map_view_painting.h"
 #include "win/menu_commands.h"
 #include "win/open_documents.h"
 #include "win/questions.h"
 #include "win/recovery.h"
 #include "win/scroll_bars.h"
-#include "win/tile_sheet.h"
 #include "win/window_title.h"
 #include "win/window_view.h"
 
@@ -51,12 +52,12 @@ void StartOfRun(EditorSession& session, WindowHandle window) {
 }  // namespace
 
 void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
-    const SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
-    session.sheet = reading.sheet;
-    if (session.sheet == NO_BITMAP) {
+    SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
+    if (!reading.sheet) {
         ShowWarning(reading.OutOfMemory() ? NOT_ENOUGH_MEMORY_WARNING : SHEET_WARNING);
-        session.sheet = CreateSolidBitmap(SHEET_WIDTH, SHEET_HEIGHT, BLANK_SHEET_COLOUR);
+        reading.sheet = BlankTileSheet();
     }
+    session.sheet = std::move(reading.sheet).value_or(PixelImage());
     WindowView view(session);
     ClearMap(session.editor, view);
 }
@@ -117,7 +118,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
             return true;
         case MessageKind::Paint: {
             WindowCanvas canvas(window);
-            PaintShownView(canvas, BitmapPixels(session.sheet), editor);
+            PaintShownView(canvas, session.sheet.Source(), editor);
             PaintConflictFrames(canvas, editor.origin, session.conflicts);
             return true;
         }
@@ -126,8 +127,7 @@ bool MainWindowProc(WindowHandle window, const WindowMessage& message) {
             return true;
         case MessageKind::Destroy:
             EndRecovery(session);
-            DeleteBitmap(session.sheet);
-            session.sheet = NO_BITMAP;
+            session.sheet = PixelImage();
             QuitMessageLoop(0);
             return true;
         case MessageKind::Command:

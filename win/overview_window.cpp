@@ -3,11 +3,11 @@
 
 #include "core/command_ids.h"
 #include "core/selection.h"
+#include "picture/overview_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/drawing.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
-#include "win/overview_painting.h"
-#include "win/tile_sheet.h"
 #include "win/tool_windows.h"
 #include "win/window_view.h"
 
@@ -43,7 +43,7 @@ bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
             return true;
         case MessageKind::Paint: {
             WindowCanvas canvas(window);
-            PaintShownOverview(canvas, BitmapPixels(session.sheet), session.editor);
+            PaintShownOverview(canvas, session.sheet.Source(), session.editor);
             return true;
         }
         case MessageKind::LeftButtonDown:

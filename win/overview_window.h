@@ -1,5 +1,5 @@
 // The overview window: the whole map at 3 pixels a cell with the frame of the
-// main view (win/overview_painting.h), where a press or a drag moves the view.
+// main view (picture/overview_painting.h), where a press or a drag moves the view.
 #pragma once
 
 #include "platform/window.h"

@@ -2,16 +2,16 @@
 #include "win/parts_window.h"
 
 #include "core/command_ids.h"
+#include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/drawing.h"
 #include "res/resources.h"
 #include "win/editor_session.h"
-#include "win/map_view_painting.h"
-#include "win/tile_sheet.h"
 #include "win/tool_windows.h"
 
 void PaintPalette(WindowHandle window, const EditorSession& session) {
     WindowCanvas canvas(window);
-    PaintSheet(canvas, BitmapPixels(session.sheet), 0, 0);
+    PaintSheet(canvas, session.sheet.Source(), 0, 0);
     PaintPartFrame(canvas, session.editor.part);
 }
 

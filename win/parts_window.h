@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/editor.h"
-#include "platform/canvas.h"
+#include "picture/canvas.h"
 #include "platform/window.h"
 #include "win/editor_session.h"
 

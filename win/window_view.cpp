@@ -2,16 +2,16 @@
 #include "win/window_view.h"
 
 #include "core/command_ids.h"
+#include "picture/map_view_painting.h"
+#include "picture/overview_painting.h"
 #include "platform/drawing.h"
 #include "platform/menu.h"
 #include "win/edit_state.h"
-#include "win/map_view_painting.h"
-#include "win/overview_painting.h"
 #include "win/parts_window.h"
 
 void WindowView::ViewCellsChanged(const Editor& editor) {
     WindowCanvas canvas(session_.windows.main);
-    PaintMapView(canvas, BitmapPixels(session_.sheet), editor);
+    PaintMapView(canvas, session_.sheet.Source(), editor);
     PaintConflictFrames(canvas, editor.origin, session_.conflicts);
 }
 
@@ -45,22 +45,22 @@ void WindowView::PartChosen(const Editor&) {
 // canvas of a closed window draws nothing.
 void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
     WindowCanvas canvas(session_.windows.overview);
-    PaintOverviewCell(canvas, BitmapPixels(session_.sheet), editor, cell);
+    PaintOverviewCell(canvas, session_.sheet.Source(), editor, cell);
 }
 
 void WindowView::MapChanged(const Editor& editor) {
     WindowCanvas canvas(session_.windows.overview);
-    PaintShownOverview(canvas, BitmapPixels(session_.sheet), editor);
+    PaintShownOverview(canvas, session_.sheet.Source(), editor);
 }
 
 void WindowView::FrameLeaving(const Editor& editor) {
     WindowCanvas canvas(session_.windows.overview);
-    EraseOverviewFrame(canvas, BitmapPixels(session_.sheet), editor);
+    EraseOverviewFrame(canvas, session_.sheet.Source(), editor);
 }
 
 void WindowView::FrameArrived(const Editor& editor) {
     WindowCanvas canvas(session_.windows.overview);
-    PaintOverviewFrame(canvas, BitmapPixels(session_.sheet), editor.origin);
+    PaintOverviewFrame(canvas, session_.sheet.Source(), editor.origin);
 }
 
 void WindowView::MapEdited(const Editor&) {

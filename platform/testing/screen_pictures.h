@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "picture/pixels.h"
 #include "platform/window.h"
 
 // The client area as the screen shows it, in the screen's own pixels (twice

@@ -13,8 +13,8 @@
 
 #include "core/map_grid.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ std::string PictureDifference(const QImage& picture, const std::vector<std::stri
                                       ? ExpectedColour(SHEET, TILE_SIZE * (code % 10) + dx,
                                                        TILE_SIZE * (code / 10) + dy)
                                       : ExpectedColour(SHEET, 3 * code + dx, 224 + dy);
-            int red = static_cast<int>(colour & 0xFF);
-            int green = static_cast<int>(colour >> 8 & 0xFF);
-            int blue = static_cast<int>(colour >> 16 & 0xFF);
+            int red = RedOf(colour);
+            int green = GreenOf(colour);
+            int blue = BlueOf(colour);
             if (marks.on && marks.changed.count({x / cellSize, y / cellSize}) == 0) {
                 red /= 2;
                 green /= 2;

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Checks the built libraries for what would tie the layers back together:
 #   - a mutable variable with static storage (data or bss, thread-local too)
-#     in an object of core/, formats/ or win/, apart from the one place where
-#     the window procedures find their editor (win/editor_session.cpp);
-#   - an undefined symbol of the core or formats libraries that win/ or the
-#     programs define, which only the linker could resolve.
-# Usage: check_built_layers.sh CORE FORMATS --win WIN... --app OBJECT...
+#     in an object of core/, formats/, picture/ or win/, apart from the one
+#     place where the window procedures find their editor
+#     (win/editor_session.cpp);
+#   - an undefined symbol of the core, formats or picture libraries that a
+#     layer above them (win/ or the programs) defines, or of the core or
+#     formats that picture/ defines, which only the linker could resolve.
+# Usage: check_built_layers.sh CORE FORMATS PICTURE --win WIN... --app OBJECT...
 set -euo pipefail
 
 core=$1
 formats=$2
-shift 2
+picture=$3
+shift 3
 win=()
 app=()
 list=
@@ -34,7 +37,7 @@ writable_objects() {
 }
 
 allowed='editor_session\.cpp\.o:\(anonymous namespace\)::RunningSession in \.bss'
-for library in "$core" "$formats" "${win[@]}"; do
+for library in "$core" "$formats" "$picture" "${win[@]}"; do
     while IFS= read -r found; do
         [ -n "$found" ] || continue
         if ! grep -Eq "$allowed" <<<"$found"; then
@@ -44,16 +47,26 @@ for library in "$core" "$formats" "${win[@]}"; do
     done < <(writable_objects "$library")
 done
 
-above=$(nm --defined-only -g "${win[@]}" "${app[@]}" |
-    awk 'NF == 3 && $2 ~ /[TDBRVWu]/ { print $3 }' | sort -u)
-for library in "$core" "$formats"; do
+defined() {
+    nm --defined-only -g "$@" | awk 'NF == 3 && $2 ~ /[TDBRVWu]/ { print $3 }' | sort -u
+}
+
+# The library's undefined symbols that the objects above it define.
+check_below() {
+    local library=$1
+    shift
+    local needed reached
     needed=$(nm -u "$library" | awk 'NF == 2 { print $2 }' | sort -u)
-    reached=$(comm -12 <(echo "$needed") <(echo "$above"))
+    reached=$(comm -12 <(echo "$needed") <(defined "$@"))
     if [ -n "$reached" ]; then
         echo "$library needs symbols defined above it:"
         c++filt <<<"$reached" | sed 's/^/    /'
         failed=1
     fi
-done
+}
+
+check_below "$core" "$picture" "${win[@]}" "${app[@]}"
+check_below "$formats" "$picture" "${win[@]}" "${app[@]}"
+check_below "$picture" "${win[@]}" "${app[@]}"
 
 exit $failed

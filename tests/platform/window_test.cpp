@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "picture/pixel_image.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/scroll_bar.h"
@@ -90,18 +91,17 @@ TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysB
     EXPECT_EQ(SurfacePixel(window, 0, 0), INVALID_COLOUR);
 }
 
-// Drawing remembers the window and the bitmap it used last; a deleted
-// bitmap or a destroyed window must still draw and show nothing right after.
-TEST_F(PlatformWindowTest, ADeletedBitmapAndADestroyedWindowAreGoneRightAfterBeingUsed) {
+// A picture copied onto a window's surface shows there as it is; a picture
+// without pixels or a destroyed window must still draw and show nothing.
+TEST_F(PlatformWindowTest, APictureWithoutPixelsAndADestroyedWindowDrawNothing) {
     constexpr Colour RED = RgbColour(255, 0, 0);
     constexpr Colour BLUE = RgbColour(0, 0, 255);
     const WindowHandle window = Make(0);
-    const BitmapHandle bitmap = CreateSolidBitmap(4, 4, RED);
-    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    const PixelImage red = MakePixelImage(4, 4, RED).value();
+    WindowCanvas(window).Copy(red.Source(), 0, 0, NO_CLIP);
     EXPECT_EQ(SurfacePixel(window, 3, 3), RED);
-    DeleteBitmap(bitmap);
     FillSolidRect(window, {0, 0, 4, 4}, BLUE);
-    DrawBitmap(window, bitmap, 0, 0, NO_CLIP);
+    WindowCanvas(window).Copy(PixelImage().Source(), 0, 0, NO_CLIP);
     EXPECT_EQ(SurfacePixel(window, 3, 3), BLUE);
 
     const WindowHandle gone = Make(200);

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "picture/tile_sheet.h"
 #include "platform/application.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/message_box_script.h"
 #include "platform/testing/test_input.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 #include "win/main_window.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"
-#include "win/tile_sheet.h"
 
 // Every pixel of this sheet differs from every other, so a tile or swatch shown
 // in the wrong place or from the wrong place cannot pass.

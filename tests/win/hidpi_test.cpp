@@ -16,6 +16,7 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
+#include "picture/tile_sheet.h"
 #include "platform/drawing.h"
 #include "platform/testing/screen_pictures.h"
 #include "platform/testing/test_input.h"
@@ -24,7 +25,6 @@
 #include "win/main_window.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"
-#include "win/tile_sheet.h"
 #include "win/window_view.h"
 
 namespace {

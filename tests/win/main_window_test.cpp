@@ -11,19 +11,19 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu.h"
 #include "platform/testing/message_box_script.h"
 #include "platform/testing/test_input.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/map_view_painting.h"
 #include "win/overview_window.h"
 #include "win/scroll_bars.h"
-#include "win/tile_sheet.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ TEST_F(LargeSheetTest, WithoutMemoryForTheSheetTheWarningSaysSo) {
     int warned = 0;
     int read = 0;
     for (std::size_t room = 0; room <= 48 * 1024 * 1024; room += 2 * 1024 * 1024) {
-        DeleteBitmap(Session().sheet);
+        Session().sheet = PixelImage();
         ASSERT_TRUE(WithAddressSpaceRoom(room, [] {
             LoadSheetAndClearMap(Session(), "pt_edit.bmp");
             return true;
@@ -286,7 +286,7 @@ TEST_F(LargeSheetTest, WithoutMemoryForTheSheetTheWarningSaysSo) {
             ++read;
             for (const auto& [x, y] : std::vector<std::pair<int, int>>{
                      {0, 0}, {2047, 0}, {0, 1023}, {2047, 1023}, {1000, 500}}) {
-                EXPECT_EQ(BitmapPixel(Session().sheet, x, y), ExpectedColour(LARGE_SHEET, x, y))
+                EXPECT_EQ(Session().sheet.Pixel(x, y), ExpectedColour(LARGE_SHEET, x, y))
                     << room << " at " << x << ", " << y;
             }
         } else {
@@ -390,7 +390,7 @@ TEST_P(CloseQuestionTest, YesEndsTheEditorWithExitCodeZero) {
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
     EXPECT_FALSE(AppWindowExists(Session().windows.main));
-    EXPECT_EQ(Session().sheet, NO_BITMAP);
+    EXPECT_TRUE(Session().sheet.Empty());
     EXPECT_EQ(RunMessageLoop(), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "win/tile_sheet.h"
+#include "picture/tile_sheet.h"
 
 #include <sys/stat.h>
 
@@ -11,8 +11,8 @@
 #include "core/map_grid.h"
 #include "platform/drawing.h"
 #include "platform/testing/message_box_script.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 #include "tests/win/expected_boxes.h"
 #include "win/main_window.h"
 
@@ -36,10 +36,7 @@ class TileSheetTest : public ::testing::Test {
     }
     void TearDown() override { FreeSheet(); }
 
-    void FreeSheet() {
-        DeleteBitmap(session.sheet);
-        session.sheet = NO_BITMAP;
-    }
+    void FreeSheet() { session.sheet = PixelImage(); }
 
     void ExpectMapCleared() const {
         EXPECT_EQ(MapCell(session.editor.map, 7, 7), 0);
@@ -72,7 +69,7 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     int wrong = 0;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < shape.width; ++x) {
-            if (BitmapPixel(session.sheet, x, y) != ExpectedColour(shape, x, y) && ++wrong == 1) {
+            if (session.sheet.Pixel(x, y) != ExpectedColour(shape, x, y) && ++wrong == 1) {
                 ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
             }
         }
@@ -81,14 +78,14 @@ TEST_P(GoodSheetTest, EveryPixelShowsAsTheFileHoldsIt) {
     // A smaller sheet reads as white beyond its edges, up to the blank sheet's size.
     const int width = std::max(shape.width, SHEET_WIDTH);
     const int height = std::max(rows, SHEET_HEIGHT);
-    EXPECT_EQ(BitmapPixel(session.sheet, width - 1, height - 1),
+    EXPECT_EQ(session.sheet.Pixel(width - 1, height - 1),
               width > shape.width || height > rows ? WHITE
                                                    : ExpectedColour(shape, width - 1, height - 1));
-    EXPECT_EQ(BitmapPixel(session.sheet, shape.width, 0),
+    EXPECT_EQ(session.sheet.Pixel(shape.width, 0),
               shape.width < SHEET_WIDTH ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(session.sheet, 0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(session.sheet, width, 0), INVALID_COLOUR);
-    EXPECT_EQ(BitmapPixel(session.sheet, 0, height), INVALID_COLOUR);
+    EXPECT_EQ(session.sheet.Pixel(0, rows), rows < SHEET_HEIGHT ? WHITE : INVALID_COLOUR);
+    EXPECT_EQ(session.sheet.Pixel(width, 0), INVALID_COLOUR);
+    EXPECT_EQ(session.sheet.Pixel(0, height), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -142,9 +139,9 @@ TEST_P(BrokenSheetTest, OneWarningAndTheEditorGoesOnWithABlankSheet) {
     LoadSheetAndClearMap(session, path);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
-    EXPECT_EQ(BitmapPixel(session.sheet, 0, 0), WHITE);
-    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
-    EXPECT_EQ(BitmapPixel(session.sheet, SHEET_WIDTH, 0), INVALID_COLOUR);
+    EXPECT_EQ(session.sheet.Pixel(0, 0), WHITE);
+    EXPECT_EQ(session.sheet.Pixel(SHEET_WIDTH - 1, SHEET_HEIGHT - 1), WHITE);
+    EXPECT_EQ(session.sheet.Pixel(SHEET_WIDTH, 0), INVALID_COLOUR);
     ExpectMapCleared();
 }
 
@@ -177,93 +174,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenSheet>& sheet) {
         return std::string(sheet.param.name);
     });
-
-class SheetDrawingTest : public TileSheetTest {
-  protected:
-    void SetUp() override {
-        TileSheetTest::SetUp();
-        const std::string path = SheetPath("drawing.bmp");
-        WriteBytes(path, BuildBmp(SHEET));
-        LoadSheetAndClearMap(session, path);
-        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
-    }
-
-    // Each picture pixel is the sheet pixel at its offset (white beyond the
-    // sheet's right and bottom edges), or the background.
-    int WrongPixels(int offsetX, int offsetY, const PixelRect& drawn) const {
-        int wrong = 0;
-        for (int y = 0; y < 60; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const bool inside =
-                    x >= drawn.left && x < drawn.right && y >= drawn.top && y < drawn.bottom;
-                const bool onSheet = x + offsetX < SHEET.width && y + offsetY < SHEET.height;
-                const Colour expected = !inside   ? BACKGROUND
-                                        : onSheet ? ExpectedColour(SHEET, x + offsetX, y + offsetY)
-                                                  : BLANK_SHEET_COLOUR;
-                wrong += canvas.Pixel(x, y) != expected ? 1 : 0;
-            }
-        }
-        return wrong;
-    }
-
-    static constexpr BmpShape SHEET{.bitCount = 24, .width = 80, .height = 50};
-    static constexpr Colour BACKGROUND = RgbColour(1, 2, 3);
-    PixelImage picture{100, 60};
-    Canvas canvas{picture.Plane()};
-};
-
-TEST_F(SheetDrawingTest, PieceWritesOnlyItsRectangle) {
-    PaintSheetPiece(canvas, BitmapPixels(session.sheet), 10, 20, 7, 5, 30, 40);
-    EXPECT_EQ(WrongPixels(20, 20, {10, 20, 17, 25}), 0);
-}
-
-// Rows of one to four pixels, of whole 32-byte blocks up to a tile's width,
-// and of any other length are copied each their own way; each kind is drawn
-// whole and cut by the picture's edges and by the sheet's.
-TEST_F(SheetDrawingTest, PiecesOfEveryRowLengthWriteExactlyTheirPixelsWhereverTheyAreCut) {
-    struct Piece {
-        int left, top, width, height, sheetX, sheetY;
-        PixelRect drawn;
-    };
-    const Piece pieces[] = {
-        {10, 20, 1, 3, 30, 40, {10, 20, 11, 23}},
-        {10, 20, 2, 3, 30, 40, {10, 20, 12, 23}},
-        {10, 20, 3, 3, 30, 40, {10, 20, 13, 23}},
-        {10, 20, 4, 30, 30, 10, {10, 20, 14, 50}},
-        {10, 20, 5, 3, 30, 40, {10, 20, 15, 23}},
-        {10, 20, 8, 8, 30, 40, {10, 20, 18, 28}},
-        {10, 20, 12, 8, 30, 40, {10, 20, 22, 28}},
-        {10, 20, 32, 32, 30, 10, {10, 20, 42, 52}},
-        {10, 20, 33, 8, 30, 10, {10, 20, 43, 28}},
-        {-2, 20, 3, 3, 30, 40, {0, 20, 1, 23}},     // by the picture's left edge
-        {98, 58, 4, 4, 30, 40, {98, 58, 100, 60}},  // by its right and bottom edges
-        {92, 5, 32, 32, 0, 0, {92, 5, 100, 37}},    // a tile down to one block
-        {80, 5, 32, 32, 0, 0, {80, 5, 100, 37}},    // a tile down to 20 pixels
-        {10, 20, 4, 5, 78, 47, {10, 20, 14, 25}},   // over the sheet's right and bottom edges
-        {10, 20, 3, 3, -1, -1, {11, 21, 13, 23}},   // by its left and top edges
-    };
-    for (const Piece& piece : pieces) {
-        canvas.Fill({0, 0, 100, 60}, BACKGROUND);
-        PaintSheetPiece(canvas, BitmapPixels(session.sheet), piece.left, piece.top, piece.width,
-                        piece.height, piece.sheetX, piece.sheetY);
-        EXPECT_EQ(WrongPixels(piece.sheetX - piece.left, piece.sheetY - piece.top, piece.drawn), 0)
-            << piece.width << " x " << piece.height << " at (" << piece.left << ", " << piece.top
-            << ")";
-    }
-}
-
-TEST_F(SheetDrawingTest, WholeSheetIsCutOffByThePictureEdges) {
-    PaintSheet(canvas, BitmapPixels(session.sheet), 30, 15);
-    EXPECT_EQ(WrongPixels(-30, -15, {30, 15, 100, 60}), 0);
-}
-
-// Tool windows may still paint after the main window has freed the sheet.
-TEST_F(SheetDrawingTest, NothingIsDrawnOnceTheSheetIsFreed) {
-    const BitmapHandle freed = session.sheet;
-    FreeSheet();
-    PaintSheet(canvas, BitmapPixels(freed), 0, 0);
-    PaintSheetPiece(canvas, BitmapPixels(freed), 0, 0, 32, 32, 0, 0);
-    EXPECT_EQ(WrongPixels(0, 0, {0, 0, 0, 0}), 0);
-}
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
+#include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu.h"
@@ -20,16 +22,14 @@
 #include "platform/testing/message_box_script.h"
 #include "platform/testing/modal_script.h"
 #include "platform/testing/test_input.h"
+#include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/bmp_file.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/main_window.h"
-#include "win/map_view_painting.h"
 #include "win/overview_window.h"
 #include "win/parts_window.h"
 #include "win/scroll_bars.h"
-#include "win/tile_sheet.h"
 
 namespace {
 
@@ -498,7 +498,7 @@ TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndSti
     ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
     DestroyAppWindow(Session().windows.main);
     RunMessageLoop();
-    ASSERT_EQ(Session().sheet, NO_BITMAP);
+    ASSERT_TRUE(Session().sheet.Empty());
     const CellPosition origin = Session().editor.origin;
 
     struct Tool {

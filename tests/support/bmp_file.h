@@ -1,0 +1,35 @@
+// BMP files built in memory for tests, with a known colour at every pixel.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "picture/pixels.h"
+
+struct BmpShape {
+    int bitCount;  // 1, 4, 8, 16, 24 or 32
+    int width;
+    int height;                     // negative: rows stored top-down
+    std::uint32_t coloursUsed = 0;  // biClrUsed; when not 0, only that many entries are written
+    std::uint32_t gapBytes = 0;     // between the palette and the pixel data
+    std::optional<std::uint32_t> sizeImage =
+        std::nullopt;             // biSizeImage; the exact pixel bytes when not given
+    std::uint32_t infoSize = 40;  // biSize; a longer header is padded with zeros
+    std::uint32_t compression = 0;
+};
+
+std::vector<std::uint8_t> BuildBmp(const BmpShape& shape);
+
+// The colour that the picture shows at (x, y), (0, 0) the top-left pixel.
+Colour ExpectedColour(const BmpShape& shape, int x, int y);
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The first size bytes.
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size);
+
+// The four bytes at offset set to value, little-endian.
+std::vector<std::uint8_t> WithField(std::vector<std::uint8_t> bytes, std::size_t offset,
+                                    std::uint32_t value);
