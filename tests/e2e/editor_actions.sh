@@ -18,8 +18,10 @@ start_editor() {
     editor_pid=$!
 }
 
+# --all: xdotool takes a window meeting any one of the conditions otherwise,
+# such as another editor's window of that name.
 main_window_of() {
-    xdotool search --onlyvisible --pid "$1" --name "$2" | head -n 1
+    xdotool search --all --onlyvisible --pid "$1" --name "$2" | head -n 1
 }
 
 # Waits until the editor's main window shows with a title matching the
