@@ -11,19 +11,9 @@
 
 #include "picture/change_picture.h"
 #include "picture/map_view_painting.h"
+#include "tests/picture/random_picture.h"
 
 namespace {
-
-PixelImage RandomPicture(int width, int height, std::mt19937& random) {
-    std::uniform_int_distribution<Colour> colour(0, 0xFFFFFF);
-    PixelImage picture = MakePixelImage(width, height, 0).value();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.SetPixel(x, y, colour(random));
-        }
-    }
-    return picture;
-}
 
 // The first pixel that is not what it must be, or nothing.
 std::string WrongPixel(const PixelImage& before, const PixelImage& after,

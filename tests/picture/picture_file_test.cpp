@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "formats/bmp_decoder.h"
+#include "tests/picture/random_picture.h"
 #include "tests/support/png_read.h"
 #include "tests/support/test_files.h"
 
 namespace {
-
-PixelImage RandomPicture(int width, int height, std::mt19937& random) {
-    std::uniform_int_distribution<Colour> colour(0, 0xFFFFFF);
-    PixelImage picture = MakePixelImage(width, height, 0).value();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            picture.SetPixel(x, y, colour(random));
-        }
-    }
-    return picture;
-}
 
 std::vector<Colour> ReadPngColours(const std::string& bytes, int width, int height) {
     PngPixels read = ReadPng(bytes);
