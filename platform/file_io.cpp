@@ -12,6 +12,7 @@
 #include "platform/cp932.h"
 #include "platform/file_replace.h"
 #include "platform/posix_file.h"
+#include "platform/write_in_place.h"
 #include "platform/write_target.h"
 
 std::optional<std::string> NativeFileName(FilePath path) {

@@ -1,6 +1,5 @@
-// The two ways a regular file is written whole: replaced by a new file made
-// beside it, or written in place over its old content with a backup of that
-// content. Internal to platform/.
+// A regular file written whole by a new file made beside it and renamed over
+// it (platform/write_in_place.h has the other way). Internal to platform/.
 #pragma once
 
 #include <sys/stat.h>
@@ -29,10 +28,3 @@ struct ReplaceResult {
 // temporaries that killed saves of this user left in the folder go first.
 ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWriter& content,
                           const struct stat* existing, mode_t newMode);
-
-// Writes bytes over the regular file name in the folder, which must still be
-// the file checked as existing, holding its lock, after its old content is
-// kept in a backup file; a failed write, sync or close puts the old content
-// back.
-FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat& existing,
-                         std::string_view bytes);

@@ -135,6 +135,10 @@ FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit) {
     return content;
 }
 
+bool IsOwnRegularFile(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_uid == geteuid();
+}
+
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) {

@@ -3,6 +3,7 @@
 // error numbers as a FileOutcome. Internal to platform/.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -48,6 +49,10 @@ int CopyFileContent(int from, int to);
 // Reads up to limit bytes of an open file, and one more to tell whether
 // there are more; expected is the size it is thought to have.
 FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit);
+
+// A regular file that this user owns: the only kind of file the program
+// removes or trusts in a folder it shares with nobody, or cleans up after itself.
+bool IsOwnRegularFile(const struct stat& status);
 
 // The folder part and the last part of a path; "." for a bare name.
 std::string FolderOf(const std::string& path);

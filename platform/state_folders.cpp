@@ -54,10 +54,6 @@ PrivateFolderOpening Refused(std::string path, const std::string& why) {
     return opening;
 }
 
-bool IsOwnRegularFile(const struct stat& status) {
-    return S_ISREG(status.st_mode) && status.st_uid == geteuid();
-}
-
 }  // namespace
 
 std::string StateHome() {

@@ -104,7 +104,7 @@ grep -q '<<<<<<<' level.kvd && fail "the map holds conflict markers"
 # git log -p goes through every file the textconv meets, maps or not: each
 # file that is no whole map shows as the line that tells why, then its lines.
 new_repository with_driver
-printf 'version https://git-lfs.github.com/spec/v1\noid sha256:%064d\nsize 4096\n' 7 >lfs.kvd
+printf 'version git-lfs pointer 1\noid sha256:%064d\nsize 4096\n' 7 >lfs.kvd
 : >empty.kvd
 printf 'todo: draw the second level\n' >notes.kvd
 head -n 25 level.kvd >short.kvd

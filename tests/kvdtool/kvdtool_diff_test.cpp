@@ -325,7 +325,7 @@ TEST_F(KvdtoolDiffTest, MergeRefusesASideThatIsNoWholeMap) {
          "kvdtool: theirs.kvd: not a whole map: line 25: row 19 has 89 characters"},
         {"theirs with a byte outside the alphabet", whole, oursText, tilde,
          "kvdtool: theirs.kvd: not a whole map: line 26, column 8: '~' is not a tile code"},
-        {"a base that is no map", "version https://git-lfs.github.com/spec/v1\n", oursText, whole,
+        {"a base that is no map", "version git-lfs pointer 1\n", oursText, whole,
          "kvdtool: base.kvd: not a map document"},
         {"an empty side other than the base", whole, oursText, "",
          "kvdtool: theirs.kvd: not a map document"},
