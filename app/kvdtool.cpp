@@ -22,7 +22,7 @@
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "formats/page_import.h"
-#include "platform/file_presence.h"
+#include "files/file_presence.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/kvdtool_report.h"
 #include "picture/canvas.h"
 #include "picture/tile_sheet.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 #include "tests/support/test_files.h"
 
 namespace {

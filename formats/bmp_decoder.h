@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 enum class BmpProblem {
     None,

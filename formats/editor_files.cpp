@@ -5,7 +5,7 @@
 
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "platform/file_identity.h"
+#include "files/file_identity.h"
 
 namespace {
 

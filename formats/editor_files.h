@@ -28,7 +28,7 @@ struct EditorFileResult {
 };
 
 // What a read gives: the warning, or the map when it was read, with the hash
-// of the bytes it was read from (platform/file_identity.h).
+// of the bytes it was read from (files/file_identity.h).
 struct EditorMapRead : EditorFileResult {
     MapCodes map{};
     std::uint64_t contentHash = 0;

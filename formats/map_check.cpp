@@ -6,7 +6,7 @@
 #include "formats/editor_files.h"
 #include "formats/map_files.h"
 #include "formats/page_import.h"
-#include "platform/editor_path.h"
+#include "files/editor_path.h"
 
 namespace {
 

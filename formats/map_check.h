@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formats/map_parse.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 struct FileCheck {
     bool opens = false;

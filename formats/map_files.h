@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "formats/map_parse.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 struct OperationOutcome {
     enum class Step { Done, Read, Format, Write };

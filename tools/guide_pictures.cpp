@@ -8,7 +8,7 @@
 
 #include "core/command_ids.h"
 #include "platform/application.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/screen_pictures.h"
 #include "platform/testing/test_input.h"

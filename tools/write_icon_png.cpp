@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "picture/icon.h"
-#include "platform/file_io.h"
+#include "files/file_io.h"
 #include "res/resources.h"
 
 namespace {

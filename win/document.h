@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_identity.h"
+#include "files/file_identity.h"
 #include "win/editor_session.h"
 
 // Names the document that the caption shows and Save writes; a path without

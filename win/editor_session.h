@@ -9,7 +9,7 @@
 
 #include "core/editor.h"
 #include "picture/pixel_image.h"
-#include "platform/file_identity.h"
+#include "files/file_identity.h"
 #include "platform/file_watch.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"

@@ -13,7 +13,7 @@
 #include "formats/map_document.h"
 #include "formats/page_import.h"
 #include "platform/file_dialog.h"
-#include "platform/file_presence.h"
+#include "files/file_presence.h"
 #include "res/texts.h"
 #include "win/document.h"
 #include "win/edit_state.h"

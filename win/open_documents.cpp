@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/file_identity.h"
+#include "files/file_identity.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "formats/editor_files.h"
 #include "formats/map_document.h"
-#include "platform/file_identity.h"
-#include "platform/file_io.h"
-#include "platform/in_place_backup.h"
+#include "files/file_identity.h"
+#include "files/file_io.h"
+#include "files/in_place_backup.h"
 #include "res/texts.h"
 #include "win/editor_session.h"
 #include "win/file_commands.h"

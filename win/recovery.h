@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/delayed_call.h"
-#include "platform/state_folders.h"
+#include "files/state_folders.h"
 
 struct EditorSession;
 
@@ -33,7 +33,7 @@ inline constexpr std::string_view OPEN_SUFFIX = ".open";
 inline constexpr int RECOVERY_DELAY_MS = 1000;
 
 // Takes this run's lock in the recovery folder of the state home
-// (platform/state_folders.h), then offers each copy there whose editor has
+// (files/state_folders.h), then offers each copy there whose editor has
 // ended until one is taken: Yes makes it the map, No removes it. A folder or
 // lock that cannot be had is warned of, once, as a copy that cannot be written.
 void StartRecovery(EditorSession& session, const std::string& stateHome);

@@ -1,4 +1,4 @@
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/state_folders.h"
+#include "files/state_folders.h"
 #include "tests/support/test_files.h"
 
 namespace {

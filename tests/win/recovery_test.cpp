@@ -22,7 +22,7 @@
 #include "core/edit_commands.h"
 #include "formats/map_document.h"
 #include "platform/menu.h"
-#include "platform/state_folders.h"
+#include "files/state_folders.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/file_commands.h"

@@ -2,7 +2,7 @@
 // replaced. Qt-free.
 #pragma once
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 // True when anything, a dangling link included, has that name; false for a
 // name that cannot be converted.

@@ -1,5 +1,5 @@
 // A regular file written whole by a new file made beside it and renamed over
-// it (platform/write_in_place.h has the other way). Internal to platform/.
+// it (files/write_in_place.h has the other way). Internal to platform/.
 #pragma once
 
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 // Writes the new content into the descriptor it is given; 0 or the error number.
 using ContentWriter = std::function<int(int fd)>;

@@ -1,4 +1,4 @@
-#include "platform/posix_file.h"
+#include "files/posix_file.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/write_in_place.h"
+#include "files/write_in_place.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,9 +9,9 @@
 #include <memory>
 #include <thread>
 
-#include "platform/in_place_backup.h"
-#include "platform/posix_file.h"
-#include "platform/write_target.h"
+#include "files/in_place_backup.h"
+#include "files/posix_file.h"
+#include "files/write_target.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/editor_path.h"
+#include "files/editor_path.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 // An open file descriptor, closed when it goes; Close() tells whether the
 // close itself failed, which a write must check.

@@ -1,5 +1,5 @@
 // FileExists on QFileInfo.
-#include "platform/file_presence.h"
+#include "files/file_presence.h"
 
 #include <QFile>
 #include <QFileInfo>

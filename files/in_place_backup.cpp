@@ -1,4 +1,4 @@
-#include "platform/in_place_backup.h"
+#include "files/in_place_backup.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <ctime>
 
-#include "platform/file_replace.h"
-#include "platform/posix_file.h"
+#include "files/file_replace.h"
+#include "files/posix_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 struct DiskIdentity {
     std::uint64_t device = 0;

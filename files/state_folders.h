@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/file_replace.h"
-#include "platform/posix_file.h"
+#include "files/file_io.h"
+#include "files/file_replace.h"
+#include "files/posix_file.h"
 
 // $XDG_STATE_HOME when it names an absolute folder, else $HOME/.local/state
 // when HOME does; empty when neither does, and then there is no state folder.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
-#include "platform/state_folders.h"
+#include "files/file_io.h"
+#include "files/state_folders.h"
 
 class InPlaceBackup {
   public:

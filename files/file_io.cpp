@@ -1,4 +1,4 @@
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "platform/cp932.h"
-#include "platform/file_replace.h"
-#include "platform/posix_file.h"
-#include "platform/write_in_place.h"
-#include "platform/write_target.h"
+#include "files/file_replace.h"
+#include "files/posix_file.h"
+#include "files/write_in_place.h"
+#include "files/write_target.h"
 
 std::optional<std::string> NativeFileName(FilePath path) {
     if (path.text.empty() || path.text.find('\0') != std::string_view::npos) {

@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 #include <acl/libacl.h>
 #include <attr/libattr.h>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <random>
 
-#include "platform/posix_file.h"
-#include "platform/write_target.h"
+#include "files/posix_file.h"
+#include "files/write_target.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The private state folder on the system's calls: each folder opened by its
 // parent's descriptor, each file relative to the checked folder with
 // O_NOFOLLOW, locks with flock, which the kernel drops with the process.
-#include "platform/state_folders.h"
+#include "files/state_folders.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // A regular file written whole in place over its old content, after that
-// content is kept in a backup (platform/in_place_backup.h), for files that
+// content is kept in a backup (files/in_place_backup.h), for files that
 // cannot be replaced by a new one. Internal to platform/.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_io.h"
+#include "files/file_io.h"
 
 // Writes bytes over the regular file name in the folder, which must still be
 // the file checked as existing, holding its lock, after its old content is

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "platform/file_io.h"
-#include "platform/posix_file.h"
+#include "files/file_io.h"
+#include "files/posix_file.h"
 
 struct WriteTarget {
     FileOutcome outcome;

@@ -1,7 +1,7 @@
 // Resolving a name for writing part by part, each part opened relative to its
 // folder held open and never followed by the system, so that what is checked
 // is what is written.
-#include "platform/write_target.h"
+#include "files/write_target.h"
 
 #include <fcntl.h>
 #include <unistd.h>

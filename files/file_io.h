@@ -86,7 +86,7 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 //   where no file can be made, an owner, ACL or attribute that cannot be
 //   given, a file with several hard links) the file is written
 //   in place: its old content first goes to a backup file in
-//   the private state folder (platform/state_folders.h), a lock keeps other writers out, and a
+//   the private state folder (files/state_folders.h), a lock keeps other writers out, and a
 //   failed write, sync or close puts the old content back. The backup is removed once the new
 //   content is synced; a kill midway leaves it there.
 // - A FIFO, a device or a terminal is written into, never replaced; so are the
