@@ -15,6 +15,7 @@
 #include "app/kvdtool_render.h"
 #include "app/kvdtool_report.h"
 #include "app/kvdtool_usage.h"
+#include "files/file_presence.h"
 #include "formats/line_table.h"
 #include "formats/map_cells.h"
 #include "formats/map_check.h"
@@ -22,7 +23,6 @@
 #include "formats/map_files.h"
 #include "formats/page_export.h"
 #include "formats/page_import.h"
-#include "files/file_presence.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/kvdtool_report.h"
+#include "files/file_io.h"
 #include "picture/canvas.h"
 #include "picture/tile_sheet.h"
-#include "files/file_io.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "core/map_diff.h"
 #include "core/map_grid.h"
 #include "core/map_merge.h"
+#include "files/file_io.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "files/file_io.h"
 #include "tests/support/test_files.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <new>
 #include <optional>
 
-#include "platform/cp932.h"
 #include "files/file_replace.h"
 #include "files/posix_file.h"
 #include "files/write_in_place.h"
 #include "files/write_target.h"
+#include "platform/cp932.h"
 
 std::optional<std::string> NativeFileName(FilePath path) {
     if (path.text.empty() || path.text.find('\0') != std::string_view::npos) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "files/file_identity.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "files/file_identity.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "files/editor_path.h"
 #include "formats/editor_files.h"
 #include "formats/map_files.h"
 #include "formats/page_import.h"
-#include "files/editor_path.h"
 
 namespace {
 

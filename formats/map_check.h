@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "formats/map_parse.h"
 #include "files/file_io.h"
+#include "formats/map_parse.h"
 
 struct FileCheck {
     bool opens = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "formats/map_parse.h"
 #include "files/file_io.h"
+#include "formats/map_parse.h"
 
 struct OperationOutcome {
     enum class Step { Done, Read, Format, Write };

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/command_ids.h"
-#include "platform/application.h"
 #include "files/file_io.h"
+#include "platform/application.h"
 #include "platform/testing/file_dialog_script.h"
 #include "platform/testing/screen_pictures.h"
 #include "platform/testing/test_input.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "picture/icon.h"
 #include "files/file_io.h"
+#include "picture/icon.h"
 #include "res/resources.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/editor.h"
-#include "picture/pixel_image.h"
 #include "files/file_identity.h"
+#include "picture/pixel_image.h"
 #include "platform/file_watch.h"
 #include "platform/scroll_bar.h"
 #include "platform/window.h"

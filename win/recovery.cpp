@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/editor_files.h"
-#include "formats/map_document.h"
 #include "files/file_identity.h"
 #include "files/file_io.h"
 #include "files/in_place_backup.h"
+#include "formats/editor_files.h"
+#include "formats/map_document.h"
 #include "res/texts.h"
 #include "win/editor_session.h"
 #include "win/file_commands.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/delayed_call.h"
 #include "files/state_folders.h"
+#include "platform/delayed_call.h"
 
 struct EditorSession;
 

@@ -20,9 +20,9 @@
 
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
+#include "files/state_folders.h"
 #include "formats/map_document.h"
 #include "platform/menu.h"
-#include "files/state_folders.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 #include "win/file_commands.h"
