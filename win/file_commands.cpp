@@ -14,6 +14,7 @@
 #include "formats/map_document.h"
 #include "formats/page_import.h"
 #include "platform/file_dialog.h"
+#include "platform/native_name.h"
 #include "res/texts.h"
 #include "win/document.h"
 #include "win/edit_state.h"
@@ -38,7 +39,7 @@ void ShowReplacedMap(EditorSession& session, WindowView& view) {
 // Asks before path, when a file of that name is there, is replaced; true
 // when it may be written.
 bool MayReplace(std::string_view path) {
-    return !FileExists({path, PathKind::Cp932Text}) ||
+    return !FileExists({NativeNameOrEmpty(path)}) ||
            AskQuestion(NameInQuestion(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
@@ -67,8 +68,8 @@ void WarnIfOpenElsewhere(const EditorSession& session) {
 // cannot be read changes nothing.
 void LoadDocument(EditorSession& session, const std::string& file, std::string_view path,
                   std::string_view folder) {
-    const std::optional<DiskIdentity> stamp = StampOf({file, PathKind::Cp932Text});
-    const EditorMapRead read = LoadMapDocument(file);
+    const std::optional<DiskIdentity> stamp = StampOf({NativeNameOrEmpty(file)});
+    const EditorMapRead read = LoadMapDocument(file, NativeNameOrEmpty);
     if (!FileOperationDone(read)) {
         return;
     }
@@ -82,12 +83,12 @@ void LoadDocument(EditorSession& session, const std::string& file, std::string_v
 bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
             std::string_view folder) {
     const MapCodes& map = session.editor.map;
-    if (!FileOperationDone(SaveMapDocument(file, map))) {
+    if (!FileOperationDone(SaveMapDocument(file, map, NativeNameOrEmpty))) {
         return false;
     }
     NameDocument(session, path, true, folder);
-    RememberDocument(session, StampOf({file, PathKind::Cp932Text}),
-                     ContentHash(MapDocumentText(map)), map);
+    RememberDocument(session, StampOf({NativeNameOrEmpty(file)}), ContentHash(MapDocumentText(map)),
+                     map);
     ClearConflicts(session);
     MarkMapSaved(session.editor);
     ShowEditState(session);
@@ -148,7 +149,7 @@ void OpenPath(EditorSession& session, std::string_view path) {
     if (!MayLoseMap(session, IMPORT_QUESTION)) {
         return;
     }
-    const EditorMapRead read = ImportPage(path);
+    const EditorMapRead read = ImportPage(path, NativeNameOrEmpty);
     if (FileOperationDone(read)) {
         // The page's map is not the document's until it is saved there.
         ShowReadMap(session, read.map, true);
@@ -191,6 +192,7 @@ void SaveDocumentAs(EditorSession& session) {
 void ExportGamePage(EditorSession& session) {
     if (AskQuestion(EXPORT_QUESTION)) {
         // Named in full, so that a warning tells which folder it looked in.
-        FileOperationDone(ExportPage(session.editor.map, CurrentFolder().value_or("")));
+        FileOperationDone(
+            ExportPage(session.editor.map, CurrentFolder().value_or(""), NativeNameOrEmpty));
     }
 }

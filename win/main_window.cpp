@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/drawing.h"
 #include "platform/menu_shortcuts.h"
+#include "platform/native_name.h"
 #include "res/resources.h"
 #include "res/texts.h"
 #include "win/file_commands.h"
@@ -52,7 +53,7 @@ void StartOfRun(EditorSession& session, WindowHandle window) {
 }  // namespace
 
 void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
-    SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
+    SheetReading reading = ReadTileSheet({NativeNameOrEmpty(path)});
     if (!reading.sheet) {
         ShowWarning(reading.OutOfMemory() ? NOT_ENOUGH_MEMORY_WARNING : SHEET_WARNING);
         reading.sheet = BlankTileSheet();
