@@ -248,7 +248,7 @@ constexpr Command COMMANDS[] = {
      "  --overview          the picture at 3 x 3 pixels a cell\n"
      "Exit status, as diff(1): 0 no difference, 1 different, 2 trouble (a file that\n"
      "cannot be read or written, or wrong usage).\n",
-     RunDiff},
+     RunDiff, EXIT_TROUBLE},
     {"cells", 0, 0, 1, 1,
      "Usage: kvdtool cells FILE\n"
      "Prints the map, read as the editor's Open reads it, as one line per cell,\n"
@@ -277,7 +277,7 @@ constexpr Command COMMANDS[] = {
      "  --output FILE       where to write the merge (default: OURS)\n"
      "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble\n"
      "(an input refused or not read, the merge not written).\n",
-     RunMerge},
+     RunMerge, EXIT_TROUBLE},
 };
 
 const Command* FindCommand(std::string_view name) {
@@ -348,18 +348,21 @@ int RunTool(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Command* command = argc >= 2 ? FindCommand(argv[1]) : nullptr;
+    const int failed = command != nullptr ? command->failureStatus : EXIT_FAILED;
     int status = EXIT_OK;
     try {
         status = RunTool(argc, argv);
     } catch (const std::bad_alloc&) {
         std::fputs("kvdtool: Not enough memory\n", stderr);
-        return EXIT_FAILED;
+        return failed;
     }
-    // What could not be printed was not told: as much a failure as a file not written.
+    // What could not be printed was not told: as much a failure as a file not
+    // written, and no difference was told either.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "kvdtool: cannot write the standard output: %s\n",
                      std::strerror(errno));
-        return status != EXIT_OK ? status : EXIT_FAILED;
+        return status != EXIT_OK && status != EXIT_FAILED ? status : failed;
     }
     return status;
 }

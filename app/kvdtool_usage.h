@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/kvdtool_report.h"
+
 // The options a command may take, as bits.
 enum CommandOption : unsigned {
     OPTION_TEMPLATE = 1u << 0,  // --template FILE
@@ -37,6 +39,9 @@ struct Command {
     std::size_t maxFiles;
     const char* help;
     int (*run)(const Arguments& arguments);
+    // The status of a failure, out of memory or an output that cannot be
+    // written included: diff and merge give 1 for a difference or a conflict.
+    int failureStatus = EXIT_FAILED;
 };
 
 // Prints "kvdtool: COMMAND: message" and where help is found; gives the exit

@@ -260,11 +260,21 @@ TEST_F(KvdtoolFileCornersTest, TwoWritersInPlaceTakeTurns) {
     EXPECT_TRUE(saved == document || saved == page) << saved.size();
 }
 
+// diff tells a difference with 1, so its failure is 2 (trouble), as diff(1)'s.
 TEST_F(KvdtoolFileCornersTest, OutputThatCannotBeWrittenIsAFailure) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"check", "map.kvd"}, {"--help"}, {"--version"}}) {
-        const ToolRun run = Kvdtool(arguments, false, 0, Shell("exec \"$0\" \"$@\" > /dev/full"));
-        EXPECT_EQ(run.status, 1) << arguments[0];
+    WriteBytes(folder / "other.kvd", DocumentOf([](int, int) { return TileCode{1}; }));
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"check", "map.kvd"}, 1},
+        {{"--help"}, 1},
+        {{"--version"}, 1},
+        {{"diff", "map.kvd", "other.kvd"}, 2},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Kvdtool(c.arguments, false, 0, Shell("exec \"$0\" \"$@\" > /dev/full"));
+        EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments.size();
         EXPECT_TRUE(Has(run.err, "cannot write the standard output: No space left on device"))
             << run.err;
     }
