@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "app/editor_command_line.h"
-#include "platform/application.h"
-#include "win/main_window.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 
 #include "bench/peak_resident.h"
 #include "core/command_ids.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/window.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/window.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "win/main_window.h"
 
 int main() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

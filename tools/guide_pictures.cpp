@@ -8,13 +8,13 @@
 
 #include "core/command_ids.h"
 #include "files/file_io.h"
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/screen_pictures.h"
-#include "platform/testing/test_input.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/screen_pictures.h"
+#include "gui/testing/test_input.h"
 
 namespace {
 

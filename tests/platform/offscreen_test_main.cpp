@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
+#include "gui/application.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
 
 // Qt's font database leaves fontconfig's caches allocated at exit; that is
 // the system library's, not ours, and hides nothing of our own.

@@ -1,14 +1,14 @@
-#include "platform/window.h"
+#include "gui/window.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "gui/application.h"
+#include "gui/drawing.h"
+#include "gui/scroll_bar.h"
+#include "gui/testing/test_input.h"
 #include "picture/pixel_image.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/scroll_bar.h"
-#include "platform/testing/test_input.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 
 #include "core/command_ids.h"
 #include "formats/map_document.h"
+#include "gui/drawing.h"
+#include "gui/file_commands.h"
+#include "gui/menu.h"
+#include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
 
 // Every pixel of this sheet differs from every other, so a tile or swatch shown
 // in the wrong place or from the wrong place cannot pass.

@@ -16,16 +16,16 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
+#include "gui/drawing.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/screen_pictures.h"
+#include "gui/testing/test_input.h"
+#include "gui/window_view.h"
 #include "picture/tile_sheet.h"
-#include "platform/drawing.h"
-#include "platform/testing/screen_pictures.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
-#include "win/window_view.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win/main_window.h"
+#include "gui/main_window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,19 +11,19 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "gui/application.h"
+#include "gui/drawing.h"
+#include "gui/menu.h"
+#include "gui/overview_window.h"
+#include "gui/scroll_bars.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/overview_window.h"
-#include "win/scroll_bars.h"
 
 namespace {
 

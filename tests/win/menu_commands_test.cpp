@@ -1,4 +1,4 @@
-#include "win/menu_commands.h"
+#include "gui/menu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,24 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "gui/application.h"
+#include "gui/drawing.h"
+#include "gui/file_commands.h"
+#include "gui/main_window.h"
+#include "gui/menu.h"
+#include "gui/overview_window.h"
+#include "gui/scroll_bars.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
+#include "gui/window_title.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/scroll_bars.h"
-#include "win/window_title.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "core/edit_commands.h"
 #include "files/state_folders.h"
 #include "formats/map_document.h"
-#include "platform/menu.h"
+#include "gui/file_commands.h"
+#include "gui/menu.h"
+#include "gui/open_documents.h"
+#include "gui/recovery.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
-#include "win/open_documents.h"
-#include "win/recovery.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/edit_commands.h"
 #include "formats/map_document.h"
 #include "formats/page_export.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
+#include "gui/menu.h"
+#include "gui/testing/file_dialog_script.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/map_grid.h"
-#include "platform/drawing.h"
-#include "platform/testing/message_box_script.h"
+#include "gui/drawing.h"
+#include "gui/main_window.h"
+#include "gui/testing/message_box_script.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 #include "tests/win/expected_boxes.h"
-#include "win/main_window.h"
 
 namespace {
 

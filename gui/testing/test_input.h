@@ -1,0 +1,39 @@
+// Input for tests: real Qt events and widget actions, taking the path the
+// user's mouse and clicks take. For tests, tools and benchmarks only.
+#pragma once
+
+#include "gui/scroll_bar.h"
+#include "gui/window.h"
+
+enum class MouseInput { LeftPress, Move, LeftRelease };
+
+// The pointer as when the program started: its place unknown, no button held.
+void ResetMouseInput();
+
+// At client pixel (x, y) of a shown window. Qt hands the events on as it does
+// the pointer's, so a move with the button held goes where a drag goes.
+void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);
+
+// At pixel (x, y) of the client area as the screen shows it, the pixels of
+// ShownClientPicture: on a screen scaled by 2 that is client pixel
+// (x / 2, y / 2), and the window system hands the program the position
+// between client pixels.
+void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y);
+
+// A line or page request, as a click on an arrow or in the trough; Top and
+// Bottom as the bar's own menu gives them. Thumb requests come from
+// DragScrollBarThumb alone.
+void RequestScroll(ScrollBarHandle bar, ScrollStep request);
+
+// The thumb pressed, dragged to position and let go.
+void DragScrollBarThumb(ScrollBarHandle bar, int position);
+
+// As choosing the item in the window's menu: nothing happens while it is grayed.
+void ChooseMenuItem(WindowHandle window, int commandId);
+
+// As a click on the window's close box.
+void ClickCloseBox(WindowHandle window);
+
+// Every message of every window goes to watcher just before the window's own
+// procedure gets it, from the Create inside CreateAppWindow on; nullptr stops.
+void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message));
