@@ -9,6 +9,7 @@
 
 #include "app/editor_command_line.h"
 #include "gui/application.h"
+#include "gui/editor_session.h"
 #include "gui/main_window.h"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
             break;
     }
     const std::string file = line.start == EditorStart::OnFile ? EnterFolderOf(line.file) : "";
-    StartPlatform(line.qtOptions);
+    const EditorApplication application(line.qtOptions);
     EditorSession session;
     return RunEditor(session, file);
 }

@@ -7,7 +7,6 @@
 #include "core/edit_commands.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
-#include "gui/drawing.h"
 #include "gui/file_dialog.h"
 #include "gui/open_documents.h"
 #include "gui/questions.h"
@@ -43,7 +42,7 @@ std::string MergedWarning(std::string_view name, const std::vector<CellConflict>
 void MergeDiskChanges(EditorSession& session, const std::string& file) {
     const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
     const EditorMapRead read = LoadMapDocument(file);
-    if (!FileOperationDone(read)) {
+    if (!FileOperationDone(session, read)) {
         return;
     }
     WindowView view(session);
@@ -54,9 +53,9 @@ void MergeDiskChanges(EditorSession& session, const std::string& file) {
     for (const CellConflict& conflict : conflicts) {
         session.conflicts.push_back({conflict.column, conflict.row});
     }
-    view.ViewCellsChanged(session.editor);
+    PaintMainViewCells(session);
     if (!conflicts.empty()) {
-        ShowWarning(MergedWarning(NameInQuestion(session.documentPath), conflicts));
+        ShowWarning(session, MergedWarning(NameInQuestion(session.documentPath), conflicts));
     }
 }
 
@@ -106,7 +105,7 @@ void ClearConflicts(EditorSession& session) {
         return;
     }
     session.conflicts.clear();
-    WindowCanvas canvas(session.windows.main);
+    ClientCanvas canvas(session.windows.mainView);
     PaintShownView(canvas, session.sheet.Source(), session.editor);
 }
 
@@ -121,9 +120,9 @@ bool MayOverwrite(EditorSession& session, const std::string& file) {
     const std::string question =
         NameInQuestion(session.documentPath) + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME);
     if (state == DiskState::Removed || !session.documentMap || !HasUnsavedChanges(session.editor)) {
-        return AskQuestion(question);
+        return AskQuestion(session, question);
     }
-    switch (AskQuestionWithAction(question, MERGE_BUTTON)) {
+    switch (AskQuestionWithAction(session, question, MERGE_BUTTON)) {
         case MessageBoxAnswer::Yes:
             return true;
         case MessageBoxAnswer::Action:
@@ -147,8 +146,8 @@ bool MayReloadDocument(EditorSession& session) {
     if (now && session.reloadDeclined && SameStamp(*now, *session.reloadDeclined)) {
         return false;
     }
-    if (!AskQuestion(NameInQuestion(session.documentPath) +
-                     std::string(RELOAD_QUESTION_AFTER_NAME))) {
+    if (!AskQuestion(session, NameInQuestion(session.documentPath) +
+                                  std::string(RELOAD_QUESTION_AFTER_NAME))) {
         session.reloadDeclined = now;
         return false;
     }

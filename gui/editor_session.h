@@ -1,7 +1,11 @@
 // One running editor: its Editor, what its windows show beside the map (the
-// tile sheet, the document path), and the handles of its windows.
+// tile sheet, the document path), and its windows, which each hold it.
 #pragma once
 
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,22 +13,33 @@
 
 #include "core/editor.h"
 #include "files/file_identity.h"
+#include "gui/client_area.h"
 #include "gui/file_watch.h"
 #include "gui/recovery.h"
-#include "gui/scroll_bar.h"
-#include "gui/window.h"
+#include "gui/view_scroll_bar.h"
 #include "picture/pixel_image.h"
 
+// What the core's reports draw into and gray. Each is null while its window
+// is not open: the main window's until it is made and again from its end on.
 struct EditorWindows {
-    // NO_WINDOW until CreateMainWindow has made the window (so also during
-    // its Create message).
-    WindowHandle main = NO_WINDOW;
-    // Kept when a tool window closes; calls on a closed window do nothing.
-    WindowHandle parts = NO_WINDOW;
-    WindowHandle overview = NO_WINDOW;
-    // NO_SCROLL_BAR until the main window has made them.
-    ScrollBarHandle horizontalBar = NO_SCROLL_BAR;
-    ScrollBarHandle verticalBar = NO_SCROLL_BAR;
+    QPointer<QWidget> main;
+    QPointer<ClientArea> mainView;
+    QPointer<ViewScrollBar> horizontalBar;
+    QPointer<ViewScrollBar> verticalBar;
+    // The main menu's items by command id.
+    std::map<int, QPointer<QAction>> menuItems;
+    QPointer<QWidget> parts;
+    QPointer<ClientArea> partsView;
+    QPointer<QWidget> overview;
+    QPointer<ClientArea> overviewView;
+
+    // Grays or enables the main menu's item, while the main window is there.
+    void EnableItem(int commandId, bool enabled) {
+        const auto found = menuItems.find(commandId);
+        if (found != menuItems.end() && found->second) {
+            found->second->setEnabled(enabled);
+        }
+    }
 };
 
 struct EditorSession {
@@ -59,10 +74,8 @@ struct EditorSession {
     std::vector<CellPosition> conflicts;
     EditorWindows windows;
     RecoveryCopy recovery;
+    // The questions and file dialogs open now, which block the main window's mouse.
+    int questionsOpen = 0;
+    // The message loop runs the editor; its end ends the loop.
+    bool loopRunning = false;
 };
-
-// The session whose windows are open. Window procedures are plain functions
-// that the platform calls with a window handle alone, so this is where they
-// find their editor: set by CreateMainWindow, which the session outlives.
-EditorSession& Session();
-void SetSession(EditorSession& session);

@@ -19,27 +19,28 @@
 #include "gui/file_dialogs.h"
 #include "gui/open_documents.h"
 #include "gui/questions.h"
+#include "gui/recovery.h"
 #include "gui/window_view.h"
 #include "res/texts.h"
 
 namespace {
 
 // The map just made or read, shown from the bottom-left corner with nothing
-// marked, with its caption and a history to begin; the edit state keeps or
-// drops the recovery copy.
+// marked, with its caption and a history to begin; the recovery copy follows it.
 void ShowReplacedMap(EditorSession& session, WindowView& view) {
     session.conflicts.clear();
     ClearSelection(session.editor, view);
-    view.ViewCellsChanged(session.editor);
-    view.MapChanged(session.editor);
+    PaintMainViewCells(session);
+    PaintWholeOverview(session);
     ShowEditState(session);
+    KeepRecoveryCopy(session);
 }
 
 // Asks before path, when a file of that name is there, is replaced; true
 // when it may be written.
-bool MayReplace(std::string_view path) {
+bool MayReplace(EditorSession& session, std::string_view path) {
     return !FileExists({path, PathKind::Cp932Text}) ||
-           AskQuestion(NameInQuestion(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
+           AskQuestion(session, NameInQuestion(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
 // The map just read, shown from the start with a history to begin; unsaved
@@ -55,10 +56,10 @@ void ShowReadMap(EditorSession& session, const MapCodes& map, bool unsaved) {
 }
 
 // One map, one editor: said, and the work goes on.
-void WarnIfOpenElsewhere(const EditorSession& session) {
+void WarnIfOpenElsewhere(EditorSession& session) {
     if (OpenInAnotherEditor(session)) {
-        ShowWarning(NameInQuestion(session.documentPath) +
-                    std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME));
+        ShowWarning(session, NameInQuestion(session.documentPath) +
+                                 std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME));
     }
 }
 
@@ -69,7 +70,7 @@ void LoadDocument(EditorSession& session, const std::string& file, std::string_v
                   std::string_view folder) {
     const std::optional<DiskIdentity> stamp = StampOf({file, PathKind::Cp932Text});
     const EditorMapRead read = LoadMapDocument(file);
-    if (!FileOperationDone(read)) {
+    if (!FileOperationDone(session, read)) {
         return;
     }
     NameDocument(session, path, true, folder);
@@ -82,7 +83,7 @@ void LoadDocument(EditorSession& session, const std::string& file, std::string_v
 bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
             std::string_view folder) {
     const MapCodes& map = session.editor.map;
-    if (!FileOperationDone(SaveMapDocument(file, map))) {
+    if (!FileOperationDone(session, SaveMapDocument(file, map))) {
         return false;
     }
     NameDocument(session, path, true, folder);
@@ -91,6 +92,7 @@ bool SaveTo(EditorSession& session, const std::string& file, std::string_view pa
     ClearConflicts(session);
     MarkMapSaved(session.editor);
     ShowEditState(session);
+    KeepRecoveryCopy(session);
     return true;
 }
 
@@ -98,9 +100,9 @@ bool SaveTo(EditorSession& session, const std::string& file, std::string_view pa
 
 bool MayLoseMap(EditorSession& session, std::string_view ownQuestion) {
     if (!HasUnsavedChanges(session.editor)) {
-        return ownQuestion.empty() || AskQuestion(ownQuestion);
+        return ownQuestion.empty() || AskQuestion(session, ownQuestion);
     }
-    switch (AskQuestionWithCancel(SAVE_CHANGES_QUESTION)) {
+    switch (AskQuestionWithCancel(session, SAVE_CHANGES_QUESTION)) {
         case MessageBoxAnswer::Yes:
             return SaveDocument(session);
         case MessageBoxAnswer::No:
@@ -122,14 +124,14 @@ void NewDocument(EditorSession& session) {
 }
 
 void OpenFile(EditorSession& session) {
-    const std::optional<std::string> path = ChooseOpenPath(session.windows.main);
+    const std::optional<std::string> path = ChooseOpenPath(session);
     if (path) {
         OpenPath(session, *path);
     }
 }
 
 void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
-    const std::optional<std::string> path = NamedOpenPath(nativePath);
+    const std::optional<std::string> path = NamedOpenPath(session, nativePath);
     if (path) {
         OpenPath(session, *path);
     }
@@ -149,7 +151,7 @@ void OpenPath(EditorSession& session, std::string_view path) {
         return;
     }
     const EditorMapRead read = ImportPage(path);
-    if (FileOperationDone(read)) {
+    if (FileOperationDone(session, read)) {
         // The page's map is not the document's until it is saved there.
         ShowReadMap(session, read.map, true);
     }
@@ -163,7 +165,13 @@ void NoticeDocumentChange(EditorSession& session) {
     }
 }
 
-void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const RecoveredName& name) {
+void RecoverLeftMap(EditorSession& session, const std::string& stateHome) {
+    const std::optional<RecoveredMap> taken = StartRecovery(session, stateHome);
+    if (!taken) {
+        return;
+    }
+    const MapCodes& map = taken->map;
+    const RecoveredName& name = taken->name;
     NameDocument(session, name.path, name.chosen, name.folder);
     // Held to the same rule as the document it came from, without the base
     // a merge would need.
@@ -176,21 +184,20 @@ void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const Recover
 
 bool SaveDocument(EditorSession& session) {
     const std::string file = DocumentFile(session);
-    return (session.documentChosen || MayReplace(file)) && MayOverwrite(session, file) &&
+    return (session.documentChosen || MayReplace(session, file)) && MayOverwrite(session, file) &&
            SaveTo(session, file, session.documentPath, session.documentFolder);
 }
 
 void SaveDocumentAs(EditorSession& session) {
-    const std::optional<std::string> path =
-        ChooseSavePath(session.windows.main, session.documentPath);
-    if (path && MayReplace(*path)) {
+    const std::optional<std::string> path = ChooseSavePath(session, session.documentPath);
+    if (path && MayReplace(session, *path)) {
         SaveTo(session, *path, *path, {});
     }
 }
 
 void ExportGamePage(EditorSession& session) {
-    if (AskQuestion(EXPORT_QUESTION)) {
+    if (AskQuestion(session, EXPORT_QUESTION)) {
         // Named in full, so that a warning tells which folder it looked in.
-        FileOperationDone(ExportPage(session.editor.map, CurrentFolder().value_or("")));
+        FileOperationDone(session, ExportPage(session.editor.map, CurrentFolder().value_or("")));
     }
 }

@@ -32,17 +32,10 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath);
 // Opens path as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
 
-// The document a recovered map had in the editor that left it.
-struct RecoveredName {
-    std::string path;
-    bool chosen = false;
-    std::string folder;
-    std::optional<DiskIdentity> onDisk;
-};
-
-// The map left by an editor that ended without saving, shown as changed,
-// under the name it had there.
-void ShowRecoveredMap(EditorSession& session, const MapCodes& map, const RecoveredName& name);
+// Starts the recovery copies of this run (gui/recovery.h); a map left by an
+// editor that ended without saving and taken then is shown as changed, under
+// the name it had there.
+void RecoverLeftMap(EditorSession& session, const std::string& stateHome);
 
 // Another program changed the document on disk: without unsaved changes,
 // offers to read it again as Open does; with them, Save's question waits.

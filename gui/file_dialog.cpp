@@ -9,12 +9,9 @@
 #include <string>
 
 #include "gui/modal_answers.h"
-#include "gui/platform_internal.h"
 #include "platform/cp932.h"
 
 namespace {
-
-FileDialogAnswerer Answerer = nullptr;
 
 QString NativeName(std::string_view path) {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
@@ -28,10 +25,7 @@ QString FileText(std::string_view text) {
 // Qt's own dialog rather than the desktop's, so that it looks and behaves the
 // same everywhere, under test and on a bare X server alike. An empty name
 // stands for a cancel.
-QString ResultFromUser(WindowHandle owner, const FileDialogRequest& request) {
-    ShowChangedSurfaces();
-    const WindowRecord* record = FindWindowRecord(owner);
-    QWidget* parent = record == nullptr ? nullptr : record->frame;
+QString ResultFromUser(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The type list shows the descriptions alone; the patterns still filter.
@@ -101,19 +95,14 @@ FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes)
 
 }  // namespace
 
-void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
-    Answerer = answerer;
-}
-
-FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request) {
+FileDialogResult ShowFileDialog(QWidget* owner, const FileDialogRequest& request) {
     QString chosen;
-    {
-        const ModalBlock block(owner);
-        if (Answerer == nullptr) {
-            chosen = ResultFromUser(owner, request);
-        } else if (const std::optional<std::string> answer = Answerer(owner, request)) {
+    if (const FileDialogAnswerer answerer = FileDialogAnswererSet()) {
+        if (const std::optional<std::string> answer = answerer(owner, request)) {
             chosen = NativeName(*answer);
         }
+    } else {
+        chosen = ResultFromUser(owner, request);
     }
     if (chosen.isEmpty()) {
         return {FileDialogEnd::Cancelled, {}};

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/window.h"
+class QWidget;
 
 enum class FileDialogKind { Open, Save };
 
@@ -45,8 +45,8 @@ struct FileDialogResult {
 // dialog replaces an existing file without asking. Neither adds an extension.
 // After a choice the process's current directory is the chosen file's folder,
 // as the window system's own dialogs leave it; otherwise it stays as it was.
-// Modal to owner's window; changed surfaces are shown before it opens.
-FileDialogResult ShowFileDialog(WindowHandle owner, const FileDialogRequest& request);
+// Modal to owner's window.
+FileDialogResult ShowFileDialog(QWidget* owner, const FileDialogRequest& request);
 
 // A file named outside the dialogs, such as on a command line, as the system
 // names it: Chosen with its full path, or an UnusableName, by the same rules

@@ -18,13 +18,13 @@ constexpr FileTypeFilter ALL_FILES = {ALL_FILES_FILTER, "*"};
 constexpr FileTypeFilter OPEN_FILTERS[] = {{"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, ALL_FILES};
 constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}, ALL_FILES};
 
-std::optional<std::string> PathOf(const FileDialogResult& result) {
+std::optional<std::string> PathOf(EditorSession& session, const FileDialogResult& result) {
     switch (result.end) {
         case FileDialogEnd::Chosen:
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(UNUSABLE_NAME_WARNING, result.unusableWhy);
+            ShowWarning(session, UNUSABLE_NAME_WARNING, result.unusableWhy);
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;
@@ -32,7 +32,7 @@ std::optional<std::string> PathOf(const FileDialogResult& result) {
     return std::nullopt;
 }
 
-std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
+std::optional<std::string> ChoosePath(EditorSession& session, FileDialogKind kind,
                                       std::string_view fileName,
                                       std::span<const FileTypeFilter> filters) {
     const std::string folder = CurrentFolder().value_or("");
@@ -43,19 +43,23 @@ std::optional<std::string> ChoosePath(WindowHandle owner, FileDialogKind kind,
         .filters = filters,
         .maxPathBytes = MAX_EDITOR_PATH_BYTES,
     };
-    return PathOf(ShowFileDialog(owner, request));
+    const FileDialogResult result = [&] {
+        const QuestionOpen open(session);
+        return ShowFileDialog(session.windows.main, request);
+    }();
+    return PathOf(session, result);
 }
 
 }  // namespace
 
-std::optional<std::string> ChooseOpenPath(WindowHandle owner) {
-    return ChoosePath(owner, FileDialogKind::Open, "", OPEN_FILTERS);
+std::optional<std::string> ChooseOpenPath(EditorSession& session) {
+    return ChoosePath(session, FileDialogKind::Open, "", OPEN_FILTERS);
 }
 
-std::optional<std::string> ChooseSavePath(WindowHandle owner, std::string_view documentPath) {
-    return ChoosePath(owner, FileDialogKind::Save, documentPath, SAVE_FILTERS);
+std::optional<std::string> ChooseSavePath(EditorSession& session, std::string_view documentPath) {
+    return ChoosePath(session, FileDialogKind::Save, documentPath, SAVE_FILTERS);
 }
 
-std::optional<std::string> NamedOpenPath(std::string_view nativePath) {
-    return PathOf(TakeNamedFile(nativePath, MAX_EDITOR_PATH_BYTES));
+std::optional<std::string> NamedOpenPath(EditorSession& session, std::string_view nativePath) {
+    return PathOf(session, TakeNamedFile(nativePath, MAX_EDITOR_PATH_BYTES));
 }

@@ -9,8 +9,6 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
-#include "gui/platform_internal.h"
-
 namespace {
 
 // Long enough to take a checkout's steps as one change.
@@ -30,7 +28,8 @@ struct FileWatch::Watcher {
     }
 };
 
-FileWatch::FileWatch(std::function<void()> changed) : watcher_(std::make_unique<Watcher>()) {
+FileWatch::FileWatch(std::function<void()> changed, std::function<bool()> waitWhile)
+    : watcher_(std::make_unique<Watcher>()) {
     Watcher& w = *watcher_;
     w.settle.setSingleShot(true);
     w.settle.setInterval(SETTLE_MS);
@@ -44,14 +43,15 @@ FileWatch::FileWatch(std::function<void()> changed) : watcher_(std::make_unique<
             noticed();
         }
     });
-    QObject::connect(&w.settle, &QTimer::timeout, [&w, changed = std::move(changed)] {
-        // A question asked now would stand over one that is open.
-        if (AnyModalOpen()) {
-            w.settle.start();
-            return;
-        }
-        changed();
-    });
+    QObject::connect(&w.settle, &QTimer::timeout,
+                     [&w, changed = std::move(changed), waitWhile = std::move(waitWhile)] {
+                         // A question asked now would stand over one that is open.
+                         if (waitWhile()) {
+                             w.settle.start();
+                             return;
+                         }
+                         changed();
+                     });
 }
 
 FileWatch::~FileWatch() = default;

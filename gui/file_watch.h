@@ -1,7 +1,7 @@
 // Tells when a file is changed, replaced or removed by another program, so
 // that an editor notices what happens to its document on disk. Bursts of
 // changes (a checkout writes a file in steps) make one call, and the call
-// waits while a question or dialog is open.
+// waits while waitWhile says so (a question or dialog is open).
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 
 class FileWatch {
   public:
-    explicit FileWatch(std::function<void()> changed);
+    FileWatch(std::function<void()> changed, std::function<bool()> waitWhile);
     ~FileWatch();
     FileWatch(const FileWatch&) = delete;
     FileWatch& operator=(const FileWatch&) = delete;

@@ -4,54 +4,56 @@
 #include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "gui/file_commands.h"
-#include "gui/main_window.h"
 #include "gui/overview_window.h"
 #include "gui/parts_window.h"
 #include "gui/window_view.h"
 
-bool HandleMenuCommand(EditorSession& session, int id) {
+void HandleMenuCommand(EditorSession& session, int id) {
     WindowView view(session);
     switch (id) {
         case IDM_NEW:
             NewDocument(session);
-            return true;
+            return;
         case IDM_OPEN:
             OpenFile(session);
-            return true;
+            return;
         case IDM_SAVE:
             SaveDocument(session);
-            return true;
+            return;
         case IDM_SAVE_AS:
             SaveDocumentAs(session);
-            return true;
+            return;
         case IDM_EXPORT_PAGE:
             ExportGamePage(session);
-            return true;
+            return;
         case IDM_EXIT:
-            AskToClose(session.windows.main);
-            return true;
+            // As the close box: the close question first.
+            if (session.windows.main != nullptr) {
+                session.windows.main->close();
+            }
+            return;
         case IDM_FILL:
             FillSelection(session.editor, view);
-            return true;
+            return;
         case IDM_COPY:
             CopySelection(session.editor);
-            return true;
+            return;
         case IDM_PASTE:
             PasteClipboard(session.editor, view);
-            return true;
+            return;
         case IDM_UNDO:
             UndoEdit(session.editor, view);
-            return true;
+            return;
         case IDM_REDO:
             RedoEdit(session.editor, view);
-            return true;
+            return;
         case IDM_PARTS_WINDOW:
-            OpenPartsWindow();
-            return true;
+            OpenPartsWindow(session);
+            return;
         case IDM_OVERVIEW_WINDOW:
-            OpenOverviewWindow();
-            return true;
+            OpenOverviewWindow(session);
+            return;
         default:
-            return false;
+            return;
     }
 }

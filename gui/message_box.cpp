@@ -5,28 +5,15 @@
 #include <QPushButton>
 
 #include "gui/modal_answers.h"
-#include "gui/platform_internal.h"
+#include "gui/screen_text.h"
 
-namespace {
-
-MessageBoxAnswerer Answerer = nullptr;
-
-}  // namespace
-
-void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
-    Answerer = answerer;
-}
-
-MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+MessageBoxAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                                 MessageBoxKind kind, std::string_view details,
                                 std::string_view action) {
-    const ModalBlock block(owner);
-    if (Answerer != nullptr) {
-        return Answerer(owner, text, caption, kind, details);
+    if (const MessageBoxAnswerer answerer = MessageBoxAnswererSet()) {
+        return answerer(owner, text, caption, kind, details);
     }
-    ShowChangedSurfaces();
-    const WindowRecord* record = FindWindowRecord(owner);
-    QWidget* parent = record == nullptr ? nullptr : record->frame;
+    QWidget* parent = owner;
     const bool question = kind != MessageBoxKind::Warning;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     if (kind == MessageBoxKind::Question) {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "gui/window.h"
+class QWidget;
 
 enum class MessageBoxKind {
     Question,  // Yes and No, no icon, Yes the default
@@ -17,10 +17,10 @@ enum class MessageBoxKind {
 
 enum class MessageBoxAnswer { Yes, No, Ok, Cancel, Action };
 
-// Modal to owner (to the whole application for NO_WINDOW). Text, caption and
+// Modal to owner (to the whole application for none). Text, caption and
 // details are code page 932; details, when there are any, are shown behind
 // the box's details button. action names the third button of
-// QuestionWithAction. Changed surfaces are shown before the box opens.
-MessageBoxAnswer ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view caption,
+// QuestionWithAction.
+MessageBoxAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                                 MessageBoxKind kind, std::string_view details = {},
                                 std::string_view action = {});

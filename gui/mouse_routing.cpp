@@ -1,5 +1,6 @@
-// Mouse messages: each goes to the window under the pointer, at the client
-// pixel the screen shows there.
+// One event filter over the application routes the mouse and the wheel.
+#include "gui/mouse_routing.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -8,7 +9,7 @@
 #include <QWindow>
 #include <QtMath>
 
-#include "gui/platform_internal.h"
+#include "gui/client_area.h"
 
 namespace {
 
@@ -22,29 +23,60 @@ struct DevicePointer {
     QPoint pixel;
     QPointF global;
 };
-DevicePointer LastDevicePointer;
 
-// The parts of a notch that a smooth wheel has turned so far, in eighths of a degree.
-QPoint UnspentWheel;
+ClientArea* ClientAreaOf(QObject* object) {
+    return dynamic_cast<ClientArea*>(object);
+}
 
-void NoteDevicePointer(QWindow& window, const QMouseEvent& event) {
+// The client area that is the widget or holds it as a scroll bar.
+ClientArea* ClientAreaOrBarOf(QWidget* widget) {
+    if (ClientArea* area = ClientAreaOf(widget)) {
+        return area;
+    }
+    return qobject_cast<QScrollBar*>(widget) == nullptr ? nullptr
+                                                        : ClientAreaOf(widget->parentWidget());
+}
+
+class MouseRouter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+  private:
+    void NoteDevicePointer(QWindow& window, const QMouseEvent& event);
+    const DevicePointer* ExactPointerOf(const QMouseEvent& event) const;
+    QPoint ClientPixelUnder(const QWidget& under, const QMouseEvent& event) const;
+    QWidget* WidgetUnderPointer(const QMouseEvent& event) const;
+    void RouteToClientUnderPointer(const QMouseEvent& event);
+    bool RouteWheel(QWidget& receiver, const QWheelEvent& event);
+
+    DevicePointer lastDevicePointer_;
+    // The parts of a notch that a smooth wheel has turned so far, in eighths of a degree.
+    QPoint unspentWheel_;
+    // An event this router hands to a client area passes it.
+    bool handing_ = false;
+};
+
+void MouseRouter::NoteDevicePointer(QWindow& window, const QMouseEvent& event) {
     const QPointF device = event.position() * window.devicePixelRatio();
-    LastDevicePointer = {&window, QPoint(qFloor(device.x() + 1e-6), qFloor(device.y() + 1e-6)),
-                         event.globalPosition()};
+    lastDevicePointer_ = {&window, QPoint(qFloor(device.x() + 1e-6), qFloor(device.y() + 1e-6)),
+                          event.globalPosition()};
 }
 
 // The window's exact pointer, when the widget's event is the one it noted.
-const DevicePointer* ExactPointerOf(const QMouseEvent& event) {
+const DevicePointer* MouseRouter::ExactPointerOf(const QMouseEvent& event) const {
     const QPointF global = event.globalPosition();
-    const QPointF noted = LastDevicePointer.global;
-    const bool same = LastDevicePointer.window != nullptr && qAbs(noted.x() - global.x()) <= 1 &&
+    const QPointF noted = lastDevicePointer_.global;
+    const bool same = lastDevicePointer_.window != nullptr && qAbs(noted.x() - global.x()) <= 1 &&
                       qAbs(noted.y() - global.y()) <= 1;
-    return same ? &LastDevicePointer : nullptr;
+    return same ? &lastDevicePointer_ : nullptr;
 }
 
 // The client pixel of under that the pointer is on: the one the device pixel
 // under it shows, when the exact pointer is known in under's own window.
-QPoint ClientPixelUnder(const QWidget& under, const QMouseEvent& event) {
+QPoint MouseRouter::ClientPixelUnder(const QWidget& under, const QMouseEvent& event) const {
     const DevicePointer* exact = ExactPointerOf(event);
     if (exact != nullptr && under.window()->windowHandle() == exact->window) {
         const DevicePlacement placement = DevicePlacementOf(under);
@@ -56,7 +88,7 @@ QPoint ClientPixelUnder(const QWidget& under, const QMouseEvent& event) {
 }
 
 // The widget that shows the device pixel under the pointer.
-QWidget* WidgetUnderPointer(const QMouseEvent& event) {
+QWidget* MouseRouter::WidgetUnderPointer(const QMouseEvent& event) const {
     QPointF global = event.globalPosition();
     if (const DevicePointer* exact = ExactPointerOf(event)) {
         const qreal scale = exact->window->devicePixelRatio();
@@ -66,119 +98,86 @@ QWidget* WidgetUnderPointer(const QMouseEvent& event) {
 }
 
 // Qt sends every mouse event to the widget that got the press until the
-// button comes up. Our windows never capture the mouse: each message goes to
-// the window whose client area is under the pointer, in its own client
-// coordinates, and to none when the pointer is over no client area of ours
-// or over a window that an open question or dialog blocks, wherever the press
-// began.
-void RouteToWindowUnderPointer(const QMouseEvent& event) {
-    MessageKind kind = MessageKind::MouseMove;
-    switch (event.type()) {
-        case QEvent::MouseButtonPress:
-            if (event.button() == Qt::LeftButton) {
-                kind = MessageKind::LeftButtonDown;
-            } else if (event.button() == Qt::RightButton) {
-                kind = MessageKind::RightButtonDown;
-            } else {
-                return;
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            if (event.button() != Qt::LeftButton) {
-                return;
-            }
-            kind = MessageKind::LeftButtonUp;
-            break;
-        case QEvent::MouseMove:
-            break;
-        default:
-            // A double click has already arrived as its second press.
-            return;
-    }
-    QWidget* under = WidgetUnderPointer(event);
-    const WindowHandle target = WindowOfClient(under);
-    if (target == NO_WINDOW || BlockedByModal(target)) {
+// button comes up. Our windows never capture the mouse: each event goes to
+// the client area under the pointer, in its own client pixels, and to none
+// when the pointer is over no client area of ours or over a window that an
+// open question or dialog blocks, wherever the press began.
+void MouseRouter::RouteToClientUnderPointer(const QMouseEvent& event) {
+    const QEvent::Type type = event.type();
+    const Qt::MouseButton button = event.button();
+    const bool handled = type == QEvent::MouseMove ||
+                         (type == QEvent::MouseButtonPress &&
+                          (button == Qt::LeftButton || button == Qt::RightButton)) ||
+                         (type == QEvent::MouseButtonRelease && button == Qt::LeftButton);
+    // A double click has already arrived as its second press.
+    if (!handled) {
         return;
     }
-    const QPoint pixel = ClientPixelUnder(*under, event);
-    DeliverMessage(target, {.kind = kind, .x = pixel.x(), .y = pixel.y()});
-}
-
-// The window whose client area is the widget or holds it as a scroll bar.
-WindowHandle WindowOfClientOrBar(const QWidget* widget) {
-    const WindowHandle window = WindowOfClient(widget);
-    if (window != NO_WINDOW || qobject_cast<const QScrollBar*>(widget) == nullptr) {
-        return window;
+    QWidget* under = WidgetUnderPointer(event);
+    ClientArea* target = ClientAreaOf(under);
+    if (target == nullptr || target->Handler().MouseBlocked()) {
+        return;
     }
-    return WindowOfClient(widget->parentWidget());
+    const QPointF pixel(ClientPixelUnder(*under, event));
+    QMouseEvent routed(type, pixel, target->mapToGlobal(pixel), button, event.buttons(),
+                       event.modifiers());
+    handing_ = true;
+    QCoreApplication::sendEvent(target, &routed);
+    handing_ = false;
 }
 
 // A wheel turned over a client area or its scroll bars goes to that window in
 // whole notches, not to the bar, which would move several lines a notch. A
 // smooth wheel's parts add up until they make a notch.
-bool RouteWheel(QWidget& receiver, const QWheelEvent& event) {
-    const WindowHandle target = WindowOfClientOrBar(&receiver);
-    if (target == NO_WINDOW) {
+bool MouseRouter::RouteWheel(QWidget& receiver, const QWheelEvent& event) {
+    ClientArea* target = ClientAreaOrBarOf(&receiver);
+    if (target == nullptr) {
         return false;
     }
-    if (BlockedByModal(target)) {
+    if (target->Handler().MouseBlocked()) {
         return true;
     }
     const QPoint delta = event.angleDelta();
     const bool across = delta.x() != 0 || event.modifiers().testFlag(Qt::ShiftModifier);
-    UnspentWheel += delta;
+    unspentWheel_ += delta;
     const int eighths =
-        across ? (delta.x() != 0 ? UnspentWheel.x() : UnspentWheel.y()) : UnspentWheel.y();
+        across ? (delta.x() != 0 ? unspentWheel_.x() : unspentWheel_.y()) : unspentWheel_.y();
     const int notches = eighths / QWheelEvent::DefaultDeltasPerStep;
-    if (notches == 0) {
-        return true;
+    if (notches != 0) {
+        unspentWheel_ = QPoint();
+        target->Handler().ClientWheel(notches, across);
     }
-    UnspentWheel = QPoint();
-    const WindowRecord* record = FindWindowRecord(target);
-    const QPoint local = record->client->mapFromGlobal(event.globalPosition()).toPoint();
-    DeliverMessage(target, {.kind = MessageKind::MouseWheel,
-                            .x = local.x(),
-                            .y = local.y(),
-                            .wheelNotches = notches,
-                            .wheelAcross = across});
     return true;
 }
 
-class MouseRouter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == QEvent::Wheel && receiver->isWidgetType()) {
-            return RouteWheel(*static_cast<QWidget*>(receiver),
-                              *static_cast<const QWheelEvent*>(event));
-        }
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-                break;
-            default:
-                return false;
-        }
-        if (receiver->isWindowType()) {
-            NoteDevicePointer(*static_cast<QWindow*>(receiver),
-                              *static_cast<const QMouseEvent*>(event));
-            return false;
-        }
-        const auto* widget = qobject_cast<const QWidget*>(receiver);
-        if (WindowOfClient(widget) == NO_WINDOW) {
-            return false;
-        }
-        RouteToWindowUnderPointer(*static_cast<const QMouseEvent*>(event));
-        return true;
+bool MouseRouter::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Wheel && receiver->isWidgetType()) {
+        return RouteWheel(*static_cast<QWidget*>(receiver),
+                          *static_cast<const QWheelEvent*>(event));
     }
-};
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+    }
+    if (receiver->isWindowType()) {
+        NoteDevicePointer(*static_cast<QWindow*>(receiver),
+                          *static_cast<const QMouseEvent*>(event));
+        return false;
+    }
+    if (handing_ || ClientAreaOf(receiver) == nullptr) {
+        return false;
+    }
+    RouteToClientUnderPointer(*static_cast<const QMouseEvent*>(event));
+    return true;
+}
 
 }  // namespace
 
-void InstallMouseRouting() {
-    qApp->installEventFilter(new MouseRouter(qApp));
+void InstallMouseRouting(QApplication& app) {
+    app.installEventFilter(new MouseRouter(&app));
 }

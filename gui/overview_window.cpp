@@ -3,8 +3,6 @@
 
 #include "core/command_ids.h"
 #include "core/selection.h"
-#include "gui/drawing.h"
-#include "gui/editor_session.h"
 #include "gui/tool_windows.h"
 #include "gui/window_view.h"
 #include "picture/overview_painting.h"
@@ -13,52 +11,45 @@
 
 namespace {
 
-// The map cell under a mouse message's client pixel.
-CellPosition CellUnderPointer(const WindowMessage& message) {
-    return {message.x / SWATCH_SIZE, message.y / SWATCH_SIZE};
-}
-
 // Its left edge level with the main window's, its top on the main window's bottom edge.
 OuterCorner UnderTheMainWindow(const PixelRect& main) {
     return {main.left, main.bottom};
 }
 
-const ToolWindow OVERVIEW{OverviewDialog, IDM_OVERVIEW_WINDOW, &EditorWindows::overview,
-                          OverviewWindowProc, UnderTheMainWindow};
+const ToolWindowKind OVERVIEW{OverviewDialog, IDM_OVERVIEW_WINDOW, &EditorWindows::overview,
+                              &EditorWindows::overviewView, UnderTheMainWindow};
+
+class OverviewWindow : public ToolWindow {
+  public:
+    explicit OverviewWindow(EditorSession& session) : ToolWindow(session, OVERVIEW) {}
+
+  protected:
+    void PaintTool(Canvas& canvas) override {
+        PaintShownOverview(canvas, session_.sheet.Source(), session_.editor);
+    }
+
+    void ToolMouse(MouseAction action, int x, int y) override {
+        WindowView view(session_);
+        // The map cell under the pointer.
+        const CellPosition cell{x / SWATCH_SIZE, y / SWATCH_SIZE};
+        switch (action) {
+            case MouseAction::LeftDown:
+                HandleOverviewButtonDown(session_.editor, view, cell);
+                break;
+            case MouseAction::Move:
+                HandleOverviewMouseMove(session_.editor, view, cell);
+                break;
+            case MouseAction::LeftUp:
+                HandleOverviewButtonUp(session_.editor);
+                break;
+            case MouseAction::RightDown:
+                break;
+        }
+    }
+};
 
 }  // namespace
 
-void OpenOverviewWindow() {
-    OpenToolWindow(OVERVIEW);
-}
-
-bool OverviewWindowProc(WindowHandle window, const WindowMessage& message) {
-    if (IgnoredSinceMainWindowEnded(message)) {
-        return true;
-    }
-    EditorSession& session = Session();
-    WindowView view(session);
-    switch (message.kind) {
-        case MessageKind::Create:
-            return true;
-        case MessageKind::Paint: {
-            WindowCanvas canvas(window);
-            PaintShownOverview(canvas, session.sheet.Source(), session.editor);
-            return true;
-        }
-        case MessageKind::LeftButtonDown:
-            HandleOverviewButtonDown(session.editor, view, CellUnderPointer(message));
-            return true;
-        case MessageKind::MouseMove:
-            HandleOverviewMouseMove(session.editor, view, CellUnderPointer(message));
-            return true;
-        case MessageKind::LeftButtonUp:
-            HandleOverviewButtonUp(session.editor);
-            return true;
-        case MessageKind::Close:
-            CloseToolWindow(OVERVIEW, window);
-            return true;
-        default:
-            return false;
-    }
+void OpenOverviewWindow(EditorSession& session) {
+    OpenToolWindow(session, OVERVIEW, new OverviewWindow(session));
 }

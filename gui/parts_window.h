@@ -4,19 +4,15 @@
 
 #include "core/editor.h"
 #include "gui/editor_session.h"
-#include "gui/window.h"
 #include "picture/canvas.h"
 
 // Grays the palette's menu item, then opens the palette with its left edge on
 // the main window's right edge and the tops level. Closing it enables the
 // item again.
-void OpenPartsWindow();
+void OpenPartsWindow(EditorSession& session);
 
-bool PartsWindowProc(WindowHandle window, const WindowMessage& message);
-
-// The sheet's tiles with the frame around the current part; nothing when the
-// palette is not open.
-void PaintPalette(WindowHandle window, const EditorSession& session);
+// The sheet's tiles with the frame around the current part.
+void PaintPalette(Canvas& canvas, const EditorSession& session);
 
 // The frame around the chosen part's tile; the tile keeps its inner 24 x 24 pixels.
 void PaintPartFrame(Canvas& canvas, PartChoice part);

@@ -2,7 +2,6 @@
 // warning of a file operation that failed.
 #include "gui/questions.h"
 
-#include "gui/editor_session.h"
 #include "gui/message_box.h"
 #include "res/texts.h"
 
@@ -23,28 +22,36 @@ std::string_view WarningText(FileWarning warning) {
 
 }  // namespace
 
-bool AskQuestion(std::string_view text) {
-    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
-                          MessageBoxKind::Question) == MessageBoxAnswer::Yes;
+namespace {
+
+MessageBoxAnswer Ask(EditorSession& session, std::string_view text, MessageBoxKind kind,
+                     std::string_view details = {}, std::string_view action = {}) {
+    const QuestionOpen open(session);
+    return ShowMessageBox(session.windows.main, text, MESSAGE_CAPTION, kind, details, action);
 }
 
-MessageBoxAnswer AskQuestionWithCancel(std::string_view text) {
-    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
-                          MessageBoxKind::QuestionWithCancel);
+}  // namespace
+
+bool AskQuestion(EditorSession& session, std::string_view text) {
+    return Ask(session, text, MessageBoxKind::Question) == MessageBoxAnswer::Yes;
 }
 
-MessageBoxAnswer AskQuestionWithAction(std::string_view text, std::string_view action) {
-    return ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION,
-                          MessageBoxKind::QuestionWithAction, {}, action);
+MessageBoxAnswer AskQuestionWithCancel(EditorSession& session, std::string_view text) {
+    return Ask(session, text, MessageBoxKind::QuestionWithCancel);
 }
 
-void ShowWarning(std::string_view text, std::string_view details) {
-    ShowMessageBox(Session().windows.main, text, MESSAGE_CAPTION, MessageBoxKind::Warning, details);
+MessageBoxAnswer AskQuestionWithAction(EditorSession& session, std::string_view text,
+                                       std::string_view action) {
+    return Ask(session, text, MessageBoxKind::QuestionWithAction, {}, action);
 }
 
-bool FileOperationDone(const EditorFileResult& result) {
+void ShowWarning(EditorSession& session, std::string_view text, std::string_view details) {
+    Ask(session, text, MessageBoxKind::Warning, details);
+}
+
+bool FileOperationDone(EditorSession& session, const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(WarningText(result.warning), result.details);
+        ShowWarning(session, WarningText(result.warning), result.details);
     }
     return result.Done();
 }

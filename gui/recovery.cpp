@@ -17,7 +17,6 @@
 #include "formats/editor_files.h"
 #include "formats/map_document.h"
 #include "gui/editor_session.h"
-#include "gui/file_commands.h"
 #include "gui/questions.h"
 #include "res/texts.h"
 
@@ -49,11 +48,6 @@ void DropRecoveryCopy(EditorSession& session) {
     RemoveCopyOf(recovery, recovery.runName);
 }
 
-struct LeftCopy {
-    MapCodes map{};
-    RecoveredName name;
-};
-
 // The lines of text, the last one without its line end.
 std::vector<std::string_view> LinesOf(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -67,7 +61,7 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 }
 
 // The copy of runName, or nothing when either of its files cannot be used.
-std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
+std::optional<RecoveredMap> ReadLeftCopy(const RecoveryCopy& recovery, const std::string& runName) {
     const FileContent name =
         recovery.folder->ReadOwnFile(NameOf(runName, NAME_SUFFIX), NAME_FILE_BYTES);
     const FileContent document = recovery.folder->ReadOwnFile(
@@ -79,7 +73,7 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
     if (map.problem != FormatProblem::None) {
         return std::nullopt;
     }
-    LeftCopy copy{map.map, {}};
+    RecoveredMap copy{map.map, {}};
     std::string_view text = name.bytes;
     for (const std::string_view mark :
          {std::string_view(CHOSEN_MARK), std::string_view(DEFAULT_MARK)}) {
@@ -101,7 +95,7 @@ std::optional<LeftCopy> ReadLeftCopy(const RecoveryCopy& recovery, const std::st
 
 // The question names the map and when it was left, so that of several
 // copies the user knows which is which.
-std::string RecoverQuestion(const LeftCopy& copy, std::time_t left) {
+std::string RecoverQuestion(const RecoveredMap& copy, std::time_t left) {
     char when[32] = "";
     if (const std::tm* local = std::localtime(&left)) {
         std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", local);
@@ -111,45 +105,46 @@ std::string RecoverQuestion(const LeftCopy& copy, std::time_t left) {
 
 // Offers the copy of runName, whose editor has ended: Yes takes it and No
 // removes it; a box closed without an answer leaves it for the next start.
-// True when it was taken.
-bool OfferLeftCopy(EditorSession& session, const std::string& runName, std::time_t left) {
-    const std::optional<LeftCopy> copy = ReadLeftCopy(session.recovery, runName);
+// The copy, when it was taken.
+std::optional<RecoveredMap> OfferLeftCopy(EditorSession& session, const std::string& runName,
+                                          std::time_t left) {
+    const std::optional<RecoveredMap> copy = ReadLeftCopy(session.recovery, runName);
     const MessageBoxAnswer answer =
-        copy ? AskQuestionWithCancel(RecoverQuestion(*copy, left)) : MessageBoxAnswer::No;
+        copy ? AskQuestionWithCancel(session, RecoverQuestion(*copy, left)) : MessageBoxAnswer::No;
     // Its editor has ended, so nobody has its document open.
     session.recovery.folder->RemoveOwnFile(NameOf(runName, OPEN_SUFFIX));
     if (answer == MessageBoxAnswer::Cancel) {
-        return false;
-    }
-    if (answer == MessageBoxAnswer::Yes) {
-        ShowRecoveredMap(session, copy->map, copy->name);
+        return std::nullopt;
     }
     RemoveCopyOf(session.recovery, runName);
-    return answer == MessageBoxAnswer::Yes;
+    if (answer != MessageBoxAnswer::Yes) {
+        return std::nullopt;
+    }
+    return copy;
 }
 
 // Warned of once a run: recovery that cannot work says so.
-void WarnRecoveryOff(RecoveryCopy& recovery, std::string_view details) {
-    if (!recovery.warned) {
-        recovery.warned = true;
-        ShowWarning(RECOVERY_WARNING, details);
+void WarnRecoveryOff(EditorSession& session, std::string_view details) {
+    if (!session.recovery.warned) {
+        session.recovery.warned = true;
+        ShowWarning(session, RECOVERY_WARNING, details);
     }
 }
 
 }  // namespace
 
-void StartRecovery(EditorSession& session, const std::string& stateHome) {
+std::optional<RecoveredMap> StartRecovery(EditorSession& session, const std::string& stateHome) {
     RecoveryCopy& recovery = session.recovery;
     PrivateFolderOpening opening = OpenStateFolder(stateHome, "recovery");
     if (!opening.folder) {
-        WarnRecoveryOff(recovery, opening.problem);
-        return;
+        WarnRecoveryOff(session, opening.problem);
+        return std::nullopt;
     }
     recovery.runName = UniqueRunName();
     recovery.lock = opening.folder->TryLock(NameOf(recovery.runName, LOCK_SUFFIX));
     if (!recovery.lock) {
-        WarnRecoveryOff(recovery, "the lock of this run cannot be made in " + opening.path);
-        return;
+        WarnRecoveryOff(session, "the lock of this run cannot be made in " + opening.path);
+        return std::nullopt;
     }
     recovery.folder = std::move(opening.folder);
     recovery.write = std::make_unique<DelayedCall>([&session] { WriteRecoveryCopy(session); },
@@ -175,13 +170,16 @@ void StartRecovery(EditorSession& session, const std::string& stateHome) {
         // now offers it too; released, and its file removed, at the end.
         const std::unique_ptr<FolderLock> lock =
             recovery.folder->TryLock(NameOf(runName, LOCK_SUFFIX));
-        if (lock && OfferLeftCopy(session, runName, left)) {
-            return;
+        if (lock) {
+            if (std::optional<RecoveredMap> taken = OfferLeftCopy(session, runName, left)) {
+                return taken;
+            }
         }
     }
+    return std::nullopt;
 }
 
-void TellLeftBackups() {
+void TellLeftBackups(EditorSession& session) {
     const std::vector<std::string> left = LeftInPlaceBackups();
     if (left.empty()) {
         return;
@@ -190,7 +188,7 @@ void TellLeftBackups() {
     for (const std::string& path : left) {
         details += "\n" + path;
     }
-    ShowWarning(LEFT_BACKUP_WARNING, details);
+    ShowWarning(session, LEFT_BACKUP_WARNING, details);
 }
 
 void KeepRecoveryCopy(EditorSession& session) {
@@ -229,7 +227,7 @@ void WriteRecoveryCopy(EditorSession& session) {
                                                 MapDocumentText(session.editor.map));
     }
     if (!written.Succeeded()) {
-        WarnRecoveryOff(recovery, "the copy cannot be written in " + recovery.folder->Path() +
-                                      ": " + DescribeFileOutcome(written));
+        WarnRecoveryOff(session, "the copy cannot be written in " + recovery.folder->Path() + ": " +
+                                     DescribeFileOutcome(written));
     }
 }

@@ -12,6 +12,11 @@
 #include "files/state_folders.h"
 #include "gui/delayed_call.h"
 
+#include <optional>
+
+#include "core/map_grid.h"
+#include "files/file_identity.h"
+
 struct EditorSession;
 
 struct RecoveryCopy {
@@ -32,15 +37,29 @@ inline constexpr std::string_view OPEN_SUFFIX = ".open";
 // The milliseconds between a change and the copy that holds it.
 inline constexpr int RECOVERY_DELAY_MS = 1000;
 
+// The document a recovered map had in the editor that left it.
+struct RecoveredName {
+    std::string path;
+    bool chosen = false;
+    std::string folder;
+    std::optional<DiskIdentity> onDisk;
+};
+
+struct RecoveredMap {
+    MapCodes map{};
+    RecoveredName name;
+};
+
 // Takes this run's lock in the recovery folder of the state home
 // (files/state_folders.h), then offers each copy there whose editor has
-// ended until one is taken: Yes makes it the map, No removes it. A folder or
-// lock that cannot be had is warned of, once, as a copy that cannot be written.
-void StartRecovery(EditorSession& session, const std::string& stateHome);
+// ended until one is taken: Yes gives it back (its files go), No removes it.
+// A folder or lock that cannot be had is warned of, once, as a copy that
+// cannot be written.
+std::optional<RecoveredMap> StartRecovery(EditorSession& session, const std::string& stateHome);
 
 // Tells of the backups of files written in place that saves killed midway
 // left, and where they are.
-void TellLeftBackups();
+void TellLeftBackups(EditorSession& session);
 
 // After an edit: a copy is written soon while the map differs from its
 // document, and removed once it no longer does.

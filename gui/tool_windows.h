@@ -1,11 +1,15 @@
-// What the parts palette and the overview share: one description of each,
-// from which it is opened beside the main window with its menu item grayed
-// and closed with the item enabled again, and how they behave once the main
-// window has gone.
+// What the parts palette and the overview share: a top-level window with a
+// client area of its template's size, opened beside the main window with its
+// menu item grayed and closed with the item enabled again, and how it
+// behaves once the main window has gone.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
+#include "gui/client_area.h"
 #include "gui/editor_session.h"
-#include "gui/window.h"
+#include "picture/pixels.h"
 #include "res/resources.h"
 
 // A frame's top-left corner on the screen.
@@ -14,27 +18,47 @@ struct OuterCorner {
     int top;
 };
 
-struct ToolWindow {
+struct ToolWindowKind {
     const DialogTemplate& dialog;
-    int commandId;                        // the menu item that opens it
-    WindowHandle EditorWindows::*handle;  // where its handle is kept
-    WindowProcedure procedure;
+    int commandId;  // the menu item that opens it
+    // Where the session keeps it and its client area while it is open.
+    QPointer<QWidget> EditorWindows::*window;
+    QPointer<ClientArea> EditorWindows::*view;
     // Where it opens, given the main window's outer rectangle.
     OuterCorner (*place)(const PixelRect& main);
 };
 
-// Grays the tool's menu item, creates the window from its template with the
-// client size the template gives at its place, or the least distance from
-// there that keeps the whole frame on the main window's screen, stores its
-// handle, then shows it and paints it at once. The handle is stored first so
-// that the window's own paint can already draw through it. Without memory for
-// the window's picture it warns, and the item stays enabled.
-void OpenToolWindow(const ToolWindow& tool);
+class ToolWindow : public QWidget, public ClientHandler {
+  public:
+    ToolWindow(EditorSession& session, const ToolWindowKind& kind);
 
-// Enables the tool's menu item again and destroys the window.
-void CloseToolWindow(const ToolWindow& tool, WindowHandle window);
+    ClientArea& Client() { return *client_; }
 
-// The tool windows are not closed with the main window, but its end frees the
-// tile sheet and ends the editor: from then on they draw nothing and answer
-// only their close box. True for a message to be passed over for that reason.
-bool IgnoredSinceMainWindowEnded(const WindowMessage& message);
+    // The tool windows are not closed with the main window, but its end
+    // frees the tile sheet and ends the editor: from then on they draw
+    // nothing and answer only their close box.
+    void PaintClient(Canvas& canvas) final;
+    void ClientMouse(MouseAction action, int x, int y) final;
+    void ClientWheel(int notches, bool across) final;
+    bool MouseBlocked() const final;
+
+  protected:
+    virtual void PaintTool(Canvas& canvas) = 0;
+    virtual void ToolMouse(MouseAction action, int x, int y) = 0;
+    // Enables the tool's menu item again and ends the window.
+    void closeEvent(QCloseEvent* event) override;
+
+    EditorSession& session_;
+
+  private:
+    bool MainWindowEnded() const;
+
+    const ToolWindowKind& kind_;
+    ClientArea* client_;
+};
+
+// Grays the tool's menu item, then shows window at its place, or the least
+// distance from there that keeps the whole frame on the main window's
+// screen, kept by the session, and paints it at once. Without memory for the
+// window's picture it warns instead, and the item stays enabled.
+void OpenToolWindow(EditorSession& session, const ToolWindowKind& kind, ToolWindow* window);

@@ -1,7 +1,7 @@
 // The rule that keeps a window the user could not reach on the screen.
 #pragma once
 
-#include "gui/window.h"
+#include "picture/pixels.h"
 
 // The rectangle moved the least distance that puts it wholly inside area. One
 // wider or taller than the area lies on the area's left or top edge, so that

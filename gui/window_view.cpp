@@ -2,67 +2,81 @@
 #include "gui/window_view.h"
 
 #include "core/command_ids.h"
-#include "gui/drawing.h"
 #include "gui/edit_state.h"
-#include "gui/menu.h"
 #include "gui/parts_window.h"
+#include "gui/recovery.h"
 #include "picture/map_view_painting.h"
 #include "picture/overview_painting.h"
 
-void WindowView::ViewCellsChanged(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.main);
-    PaintMapView(canvas, session_.sheet.Source(), editor);
-    PaintConflictFrames(canvas, editor.origin, session_.conflicts);
+void PaintMainViewCells(EditorSession& session) {
+    ClientCanvas canvas(session.windows.mainView);
+    PaintMapView(canvas, session.sheet.Source(), session.editor);
+    PaintConflictFrames(canvas, session.editor.origin, session.conflicts);
+}
+
+void PaintWholeOverview(EditorSession& session) {
+    ClientCanvas canvas(session.windows.overviewView);
+    PaintShownOverview(canvas, session.sheet.Source(), session.editor);
+}
+
+void WindowView::ViewCellsChanged(const Editor&) {
+    PaintMainViewCells(session_);
 }
 
 void WindowView::CellFrameShown(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.main);
+    ClientCanvas canvas(session_.windows.mainView);
     PaintCellFrame(canvas, editor);
 }
 
 void WindowView::RangeFrameShown(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.main);
+    ClientCanvas canvas(session_.windows.mainView);
     PaintRangeFrame(canvas, editor);
 }
 
 void WindowView::EditCommandsAvailable(bool available) {
     for (const int id : EDIT_ITEM_IDS) {
-        SetMenuCommandEnabled(session_.windows.main, id, available);
+        session_.windows.EnableItem(id, available);
     }
 }
 
 void WindowView::ScrollBarsMoved(CellPosition origin) {
-    SetScrollBarThumb(session_.windows.horizontalBar, origin.column);
-    SetScrollBarThumb(session_.windows.verticalBar, origin.row);
+    if (ViewScrollBar* bar = session_.windows.horizontalBar) {
+        bar->ShowPosition(origin.column);
+    }
+    if (ViewScrollBar* bar = session_.windows.verticalBar) {
+        bar->ShowPosition(origin.row);
+    }
 }
 
 // A palette that is not open draws nothing.
 void WindowView::PartChosen(const Editor&) {
-    PaintPalette(session_.windows.parts, session_);
+    ClientCanvas canvas(session_.windows.partsView);
+    PaintPalette(canvas, session_);
 }
 
 // The overview is an observer that does nothing while it is closed: a
-// canvas of a closed window draws nothing.
+// canvas of no window draws nothing.
 void WindowView::MapCellChanged(const Editor& editor, CellPosition cell) {
-    WindowCanvas canvas(session_.windows.overview);
+    ClientCanvas canvas(session_.windows.overviewView);
     PaintOverviewCell(canvas, session_.sheet.Source(), editor, cell);
 }
 
-void WindowView::MapChanged(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.overview);
-    PaintShownOverview(canvas, session_.sheet.Source(), editor);
+void WindowView::MapChanged(const Editor&) {
+    PaintWholeOverview(session_);
 }
 
 void WindowView::FrameLeaving(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.overview);
+    ClientCanvas canvas(session_.windows.overviewView);
     EraseOverviewFrame(canvas, session_.sheet.Source(), editor);
 }
 
 void WindowView::FrameArrived(const Editor& editor) {
-    WindowCanvas canvas(session_.windows.overview);
+    ClientCanvas canvas(session_.windows.overviewView);
     PaintOverviewFrame(canvas, session_.sheet.Source(), editor.origin);
 }
 
+// The session keeps its recovery copy with each change of the map.
 void WindowView::MapEdited(const Editor&) {
     ShowEditState(session_);
+    KeepRecoveryCopy(session_);
 }

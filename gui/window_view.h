@@ -25,3 +25,9 @@ class WindowView : public EditorView {
   private:
     EditorSession& session_;
 };
+
+// The main view's cells from the map, with the frames of a merge's conflicts.
+void PaintMainViewCells(EditorSession& session);
+
+// The whole overview, while it is open.
+void PaintWholeOverview(EditorSession& session);
