@@ -12,7 +12,8 @@ namespace {
 // A choice as the system names the file, or nothing for a cancel.
 ScriptedAnswers<AskedFileDialog, std::optional<std::string>> Script(std::nullopt);
 
-std::optional<std::string> AnswerFromScript(WindowHandle owner, const FileDialogRequest& request) {
+std::optional<std::string> AnswerFromScript(const QWidget* owner,
+                                            const FileDialogRequest& request) {
     AskedFileDialog asked{
         owner, request.kind, std::string(request.startFolder), std::string(request.fileName), {}};
     for (const FileTypeFilter& filter : request.filters) {

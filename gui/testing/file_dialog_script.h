@@ -10,6 +10,8 @@
 
 #include "gui/file_dialog.h"
 
+class QWidget;
+
 struct AskedFileFilter {
     std::string description;
     std::string pattern;
@@ -17,7 +19,7 @@ struct AskedFileFilter {
 };
 
 struct AskedFileDialog {
-    WindowHandle owner;
+    const QWidget* owner;
     FileDialogKind kind;
     std::string startFolder;
     std::string fileName;

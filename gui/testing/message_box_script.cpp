@@ -9,7 +9,7 @@ namespace {
 
 ScriptedAnswers<AskedMessageBox, MessageBoxAnswer> Script(MessageBoxAnswer::No);
 
-MessageBoxAnswer AnswerFromScript(WindowHandle, std::string_view text, std::string_view caption,
+MessageBoxAnswer AnswerFromScript(const QWidget*, std::string_view text, std::string_view caption,
                                   MessageBoxKind kind, std::string_view details) {
     Script.Record({std::string(text), std::string(caption), kind, std::string(details)});
     return kind == MessageBoxKind::Warning ? MessageBoxAnswer::Ok : Script.Next();

@@ -8,7 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "gui/platform_internal.h"
+#include "gui/client_area.h"
+#include "gui/testing/window_reading.h"
 
 namespace {
 
@@ -23,18 +24,18 @@ std::optional<std::string> PngOfWidget(QWidget* widget) {
 
 }  // namespace
 
-ScreenPicture ShownClientPicture(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
+ScreenPicture ShownClientPicture(QWidget* window) {
+    const ClientArea* area = ClientOf(window);
+    if (area == nullptr) {
         return {};
     }
     // The window's own surface as it went to the screen, not the widget
     // drawn afresh: on a scaled screen only it shows where the client starts
     // between device pixels.
-    const ClientWidget& client = *record->client;
+    const ClientArea& client = *area;
     // The surface exists once the window system has exposed the window.
     QCoreApplication::processEvents();
-    const QPaintDevice* surface = record->frame->backingStore()->paintDevice();
+    const QPaintDevice* surface = window->backingStore()->paintDevice();
     if (surface == nullptr || surface->devType() != QInternal::Image) {
         return {};
     }
@@ -62,12 +63,11 @@ ScreenPicture ShownClientPicture(WindowHandle window) {
     return picture;
 }
 
-std::optional<std::string> WindowPicturePng(WindowHandle window) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
+std::optional<std::string> WindowPicturePng(QWidget* window) {
+    if (window == nullptr) {
         return std::nullopt;
     }
-    return PngOfWidget(record->frame);
+    return PngOfWidget(window);
 }
 
 // The timer fires inside the box's own modal loop, once it is shown.

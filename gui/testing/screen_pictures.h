@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/window.h"
+#include "picture/pixels.h"
+
+class QWidget;
 #include "picture/pixels.h"
 
 // The client area as the screen shows it, in the screen's own pixels (twice
@@ -23,11 +25,11 @@ struct ScreenPicture {
     std::vector<Colour> pixels;  // row by row
     Colour Pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
-ScreenPicture ShownClientPicture(WindowHandle window);
+ScreenPicture ShownClientPicture(QWidget* window);
 
 // The whole window as shown, menu bar included (the window system's frame is
 // not ours to draw), as the bytes of a PNG file; nothing for no window.
-std::optional<std::string> WindowPicturePng(WindowHandle window);
+std::optional<std::string> WindowPicturePng(QWidget* window);
 
 // The next message box is shown for real; once it is on the screen its
 // picture goes to png as the bytes of a PNG file and it is closed as by

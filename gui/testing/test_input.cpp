@@ -7,7 +7,8 @@
 #include <QWindow>
 #include <optional>
 
-#include "gui/platform_internal.h"
+#include "gui/client_area.h"
+#include "gui/testing/window_reading.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ void SendMouseEvent(QWindow* window, QPointF point, QEvent::Type type, Qt::Mouse
 }
 
 // point: in the client's own coordinates, between pixels on a scaled screen.
-void SendClientMouseInput(WindowHandle window, MouseInput input, QPointF point) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr || record->frame->windowHandle() == nullptr) {
+void SendClientMouseInput(QWidget* window, MouseInput input, QPointF point) {
+    const ClientArea* client = ClientOf(window);
+    if (client == nullptr || window->windowHandle() == nullptr) {
         return;
     }
-    QWindow* topLevel = record->frame->windowHandle();
-    point = record->client->mapTo(record->frame, point);
+    QWindow* topLevel = window->windowHandle();
+    point = client->mapTo(window, point);
     switch (input) {
         case MouseInput::LeftPress:
             SendMouseEvent(topLevel, point, QEvent::MouseButtonPress, Qt::LeftButton);
@@ -64,14 +65,14 @@ void ResetMouseInput() {
     HeldButtons = Qt::NoButton;
 }
 
-void SendMouseInput(WindowHandle window, MouseInput input, int x, int y) {
+void SendMouseInput(QWidget* window, MouseInput input, int x, int y) {
     SendClientMouseInput(window, input, QPointF(x, y));
 }
 
-void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
-    if (const WindowRecord* record = FindWindowRecord(window)) {
+void SendScreenMouseInput(QWidget* window, MouseInput input, int x, int y) {
+    if (const ClientArea* client = ClientOf(window)) {
         // The device pixel's top-left corner, as the window system gives it.
-        const DevicePlacement placement = DevicePlacementOf(*record->client);
+        const DevicePlacement placement = DevicePlacementOf(*client);
         const QPointF first(FirstDevicePixelOf(0, placement.origin.x(), placement.scale),
                             FirstDevicePixelOf(0, placement.origin.y(), placement.scale));
         const QPointF device = first + QPointF(x, y);
@@ -79,57 +80,47 @@ void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y) {
     }
 }
 
-void RequestScroll(ScrollBarHandle bar, ScrollStep request) {
-    QScrollBar* widget = FindScrollBar(bar);
-    if (widget == nullptr) {
+void RequestScroll(QScrollBar* bar, ScrollStep request) {
+    if (bar == nullptr) {
         return;
     }
     switch (request) {
         case ScrollStep::LineBack:
-            return widget->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
         case ScrollStep::LineForward:
-            return widget->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         case ScrollStep::PageBack:
-            return widget->triggerAction(QAbstractSlider::SliderPageStepSub);
+            return bar->triggerAction(QAbstractSlider::SliderPageStepSub);
         case ScrollStep::PageForward:
-            return widget->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            return bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
         case ScrollStep::Top:
-            return widget->triggerAction(QAbstractSlider::SliderToMinimum);
+            return bar->triggerAction(QAbstractSlider::SliderToMinimum);
         case ScrollStep::Bottom:
-            return widget->triggerAction(QAbstractSlider::SliderToMaximum);
+            return bar->triggerAction(QAbstractSlider::SliderToMaximum);
         case ScrollStep::ThumbPosition:
         case ScrollStep::ThumbTrack:
             return;  // only DragScrollBarThumb makes these
     }
 }
 
-void DragScrollBarThumb(ScrollBarHandle bar, int position) {
-    QScrollBar* widget = FindScrollBar(bar);
-    if (widget == nullptr) {
+void DragScrollBarThumb(QScrollBar* bar, int position) {
+    if (bar == nullptr) {
         return;
     }
-    widget->setSliderDown(true);
-    widget->setSliderPosition(position);
-    widget->setSliderDown(false);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(position);
+    bar->setSliderDown(false);
 }
 
-void ChooseMenuItem(WindowHandle window, int commandId) {
-    const WindowRecord* record = FindWindowRecord(window);
-    if (record == nullptr) {
-        return;
-    }
-    const auto found = record->menuItems.find(commandId);
-    if (found != record->menuItems.end()) {
-        found->second->trigger();
+void ChooseMenuItem(QWidget* window, int commandId) {
+    if (QAction* item = MenuItem(window, commandId)) {
+        item->trigger();
     }
 }
 
-void ClickCloseBox(WindowHandle window) {
-    if (const WindowRecord* record = FindWindowRecord(window)) {
-        record->frame->close();
+void ClickCloseBox(QWidget* window) {
+    if (window != nullptr) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-}
-
-void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message)) {
-    SetMessageWatcher(watcher);
 }

@@ -2,8 +2,10 @@
 // user's mouse and clicks take. For tests, tools and benchmarks only.
 #pragma once
 
-#include "gui/scroll_bar.h"
-#include "gui/window.h"
+#include <QScrollBar>
+#include <QWidget>
+
+#include "core/scroll_step.h"
 
 enum class MouseInput { LeftPress, Move, LeftRelease };
 
@@ -12,28 +14,25 @@ void ResetMouseInput();
 
 // At client pixel (x, y) of a shown window. Qt hands the events on as it does
 // the pointer's, so a move with the button held goes where a drag goes.
-void SendMouseInput(WindowHandle window, MouseInput input, int x, int y);
+void SendMouseInput(QWidget* window, MouseInput input, int x, int y);
 
 // At pixel (x, y) of the client area as the screen shows it, the pixels of
 // ShownClientPicture: on a screen scaled by 2 that is client pixel
 // (x / 2, y / 2), and the window system hands the program the position
 // between client pixels.
-void SendScreenMouseInput(WindowHandle window, MouseInput input, int x, int y);
+void SendScreenMouseInput(QWidget* window, MouseInput input, int x, int y);
 
 // A line or page request, as a click on an arrow or in the trough; Top and
 // Bottom as the bar's own menu gives them. Thumb requests come from
 // DragScrollBarThumb alone.
-void RequestScroll(ScrollBarHandle bar, ScrollStep request);
+void RequestScroll(QScrollBar* bar, ScrollStep request);
 
 // The thumb pressed, dragged to position and let go.
-void DragScrollBarThumb(ScrollBarHandle bar, int position);
+void DragScrollBarThumb(QScrollBar* bar, int position);
 
-// As choosing the item in the window's menu: nothing happens while it is grayed.
-void ChooseMenuItem(WindowHandle window, int commandId);
+// As choosing the item with that command id in the window's menu: nothing
+// happens while it is grayed.
+void ChooseMenuItem(QWidget* window, int commandId);
 
-// As a click on the window's close box.
-void ClickCloseBox(WindowHandle window);
-
-// Every message of every window goes to watcher just before the window's own
-// procedure gets it, from the Create inside CreateAppWindow on; nullptr stops.
-void WatchWindowMessages(void (*watcher)(WindowHandle window, const WindowMessage& message));
+// As a click on the window's close box; a window that goes is gone on return.
+void ClickCloseBox(QWidget* window);

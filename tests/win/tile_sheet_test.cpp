@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/map_grid.h"
-#include "gui/drawing.h"
 #include "gui/main_window.h"
 #include "gui/testing/message_box_script.h"
 #include "tests/support/bmp_file.h"
@@ -28,7 +27,6 @@ std::string SheetPath(const std::string& name) {
 class TileSheetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetSession(session);
         TakeAskedMessageBoxes();
         // The sheet's reading ends by clearing the map, whatever became of the file.
         MapCell(session.editor.map, 7, 7) = 5;
