@@ -4,26 +4,26 @@
 
 namespace {
 
-struct Answerers {
+struct ModalAnswerers {
     MessageBoxAnswerer messageBox = nullptr;
     FileDialogAnswerer fileDialog = nullptr;
 };
-Answerers Set;
+ModalAnswerers Answerers;
 
 }  // namespace
 
 void SetMessageBoxAnswerer(MessageBoxAnswerer answerer) {
-    Set.messageBox = answerer;
+    Answerers.messageBox = answerer;
 }
 
 void SetFileDialogAnswerer(FileDialogAnswerer answerer) {
-    Set.fileDialog = answerer;
+    Answerers.fileDialog = answerer;
 }
 
 MessageBoxAnswerer MessageBoxAnswererSet() {
-    return Set.messageBox;
+    return Answerers.messageBox;
 }
 
 FileDialogAnswerer FileDialogAnswererSet() {
-    return Set.fileDialog;
+    return Answerers.fileDialog;
 }

@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # Checks the built libraries for what would tie the layers back together:
 #   - a mutable variable with static storage (data or bss, thread-local too)
-#     in an object of core/, formats/, picture/ or win/, apart from the one
-#     place where the window procedures find their editor
-#     (win/editor_session.cpp);
+#     in an object of core/, formats/, picture/ or gui/, apart from the one
+#     place where a program that works the windows without a user puts the
+#     answerers of its questions and file dialogs (gui/modal_answers.cpp);
 #   - an undefined symbol of the core, formats or picture libraries that a
-#     layer above them (win/ or the programs) defines, or of the core or
+#     layer above them (gui/ or the programs) defines, or of the core or
 #     formats that picture/ defines, which only the linker could resolve.
-# Usage: check_built_layers.sh CORE FORMATS PICTURE --win WIN... --app OBJECT...
+# Usage: check_built_layers.sh CORE FORMATS PICTURE --gui GUI... --app OBJECT...
 set -euo pipefail
 
 core=$1
 formats=$2
 picture=$3
 shift 3
-win=()
+gui=()
 app=()
 list=
 for argument in "$@"; do
     case $argument in
-        --win | --app) list=$argument ;;
-        *) if [ "$list" = --win ]; then win+=("$argument"); else app+=("$argument"); fi ;;
+        --gui | --app) list=$argument ;;
+        *) if [ "$list" = --gui ]; then gui+=("$argument"); else app+=("$argument"); fi ;;
     esac
 done
 
@@ -36,8 +36,8 @@ writable_objects() {
         grep -v ':DW\.ref\.' || true
 }
 
-allowed='editor_session\.cpp\.o:\(anonymous namespace\)::RunningSession in \.bss'
-for library in "$core" "$formats" "$picture" "${win[@]}"; do
+allowed='modal_answers\.cpp\.o:\(anonymous namespace\)::Answerers in \.bss'
+for library in "$core" "$formats" "$picture" "${gui[@]}"; do
     while IFS= read -r found; do
         [ -n "$found" ] || continue
         if ! grep -Eq "$allowed" <<<"$found"; then
@@ -65,8 +65,8 @@ check_below() {
     fi
 }
 
-check_below "$core" "$picture" "${win[@]}" "${app[@]}"
-check_below "$formats" "$picture" "${win[@]}" "${app[@]}"
-check_below "$picture" "${win[@]}" "${app[@]}"
+check_below "$core" "$picture" "${gui[@]}" "${app[@]}"
+check_below "$formats" "$picture" "${gui[@]}" "${app[@]}"
+check_below "$picture" "${gui[@]}" "${app[@]}"
 
 exit $failed
