@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/selection.h"
+#include "core/selection_marks.h"
 #include "core/view_scrolling.h"
 
 namespace {

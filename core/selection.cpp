@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/edit_commands.h"
+#include "core/selection_marks.h"
 #include "core/view_scrolling.h"
 
 namespace {
@@ -19,17 +20,6 @@ CellPosition OverviewTarget(CellPosition cell) {
 }
 
 }  // namespace
-
-void ShowRange(const Editor& editor, EditorView& view) {
-    view.ViewCellsChanged(editor);
-    view.RangeFrameShown(editor);
-}
-
-void ShowMarkedCell(const Editor& editor, EditorView& view) {
-    view.ViewCellsChanged(editor);
-    view.CellFrameShown(editor);
-    view.EditCommandsAvailable(true);
-}
 
 void HandleViewButtonDown(Editor& editor, EditorView& view, std::optional<CellPosition> cell) {
     editor.buttonHeld = true;
@@ -65,11 +55,6 @@ void HandleViewButtonUp(Editor& editor, EditorView& view) {
         ShowRange(editor, view);
         view.EditCommandsAvailable(true);
     }
-}
-
-void ClearSelection(Editor& editor, EditorView& view) {
-    editor.mode = EDIT_NONE;
-    view.EditCommandsAvailable(false);
 }
 
 void HandleOverviewButtonDown(Editor& editor, EditorView& view, CellPosition cell) {

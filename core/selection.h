@@ -27,11 +27,3 @@ void HandleViewRightButtonDown(Editor& editor, EditorView& view, std::optional<C
 void HandleOverviewButtonDown(Editor& editor, EditorView& view, CellPosition cell);
 void HandleOverviewMouseMove(Editor& editor, EditorView& view, CellPosition cell);
 void HandleOverviewButtonUp(Editor& editor);
-
-// The view with the marked cell's frame, which makes Fill, Copy and Paste available.
-void ShowMarkedCell(const Editor& editor, EditorView& view);
-// The view with the range's frame.
-void ShowRange(const Editor& editor, EditorView& view);
-
-// Drops the mark without repainting; the caller's next repaint wipes the frame.
-void ClearSelection(Editor& editor, EditorView& view);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/selection.h"
+#include "core/selection_marks.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/edit_commands.h"
-#include "core/selection.h"
+#include "core/selection_marks.h"
 #include "core/view_scrolling.h"
 #include "files/file_presence.h"
 #include "formats/editor_files.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/edit_commands.h"
+#include "core/selection_marks.h"
 #include "tests/core/core_fixture.h"
 
 namespace {
