@@ -2,7 +2,7 @@
 # Checks the sources of the layers that must build without Qt: no file of
 # core/, formats/ or picture/ includes a Qt header, and none includes a folder
 # above its own (core/ sees only the standard library; formats/ core/ and
-# platform/'s Qt-free file headers; picture/ core/ and formats/).
+# files/; picture/ core/ and formats/; res/, which is data, not the windows).
 # Usage: check_layer_includes.sh SOURCE_FOLDER
 set -euo pipefail
 cd "$1"
@@ -30,10 +30,11 @@ for folder in core formats picture; do
     report "$folder/ includes Qt" "$(includes_matching "$folder" "$qt")"
 done
 report "core/ includes another layer" \
-    "$(includes_matching core 'formats/|picture/|platform/|win/|res/|app/')"
+    "$(includes_matching core 'formats/|picture/|platform/|gui/|res/|app/')"
 report "formats/ includes a layer above it" \
-    "$(includes_matching formats 'picture/|win/|res/|app/|platform/[a-z_]*(window|canvas|drawing|application|menu|icon|message_box|file_dialog|scroll_bar)')"
+    "$(includes_matching formats 'picture/|gui/|res/|app/|platform/')"
 report "picture/ includes a layer above it" \
-    "$(includes_matching picture 'platform/|win/|res/|app/')"
+    "$(includes_matching picture 'platform/|gui/|res/|app/')"
+report "res/ includes the windows" "$(includes_matching res 'platform/|gui/|app/')"
 
 exit $failed
