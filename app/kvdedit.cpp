@@ -2,29 +2,14 @@
 // own folder, so that the tile sheet and the template beside it are the ones
 // read, as when the editor is started in that folder.
 #include <cstdio>
-#include <filesystem>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "app/editor_command_line.h"
+#include "files/absolute_path.h"
 #include "gui/application.h"
 #include "gui/editor_session.h"
 #include "gui/main_window.h"
-
-namespace {
-
-// Makes the file's folder the current directory and gives the file's full
-// path. A folder that cannot be entered leaves the current directory as it
-// is; the file's full path then fails to open and says so.
-std::string EnterFolderOf(const std::string& file) {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(file, error).lexically_normal();
-    std::filesystem::current_path(path.parent_path(), error);
-    return path.string();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const EditorCommandLine line =

@@ -22,6 +22,7 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -93,8 +94,8 @@ void EditorOperation(benchmark::State& state, Operation operation) {
 }
 
 void ReadOperation(benchmark::State& state, const char* path,
-                   EditorMapRead (*operation)(std::string_view)) {
-    EditorOperation(state, [&] { return operation(path); });
+                   EditorMapRead (*operation)(std::string_view, NativeNameOf)) {
+    EditorOperation(state, [&] { return operation(path, NativeNameOrEmpty); });
 }
 
 void BM_ReadAndSplitLargestPage(benchmark::State& state) {
@@ -123,7 +124,7 @@ void BM_ReadAndSplitDocument(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitDocument);
 
 void BM_SaveMapDocument(benchmark::State& state) {
-    EditorOperation(state, [] { return SaveMapDocument("map.kvd", FULL_MAP); });
+    EditorOperation(state, [] { return SaveMapDocument("map.kvd", FULL_MAP, NativeNameOrEmpty); });
 }
 BENCHMARK(BM_SaveMapDocument);
 
@@ -138,7 +139,7 @@ void BM_ReadAndSplitExportedPage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
 void BM_ExportPage(benchmark::State& state) {
-    EditorOperation(state, [] { return ExportPage(FULL_MAP, ""); });
+    EditorOperation(state, [] { return ExportPage(FULL_MAP, "", NativeNameOrEmpty); });
 }
 BENCHMARK(BM_ExportPage);
 
@@ -160,7 +161,7 @@ BENCHMARK(BM_PageText);
 // kvdtool diff and merge on full maps, each map read as Open reads it. The
 // merge's safe write is left out, as for save: its cost is the sync.
 MapCodes ReadDocument(const char* name) {
-    return ReadMapDocument({name, PathKind::NativeBytes}).parse.map;
+    return ReadMapDocument(FilePath{name}).parse.map;
 }
 
 void BM_ReadAndSplitTwoDocuments(benchmark::State& state) {

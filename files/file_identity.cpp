@@ -20,7 +20,7 @@ std::uint64_t ContentHash(std::string_view bytes) {
 }
 
 std::optional<DiskIdentity> StampOf(FilePath path) {
-    const std::optional<std::string> name = NativeFileName(path);
+    const std::optional<std::string> name = UsableFileName(path);
     struct stat status {};
     if (!name || stat(name->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 #include <new>
 #include <optional>
@@ -13,24 +12,12 @@
 #include "files/posix_file.h"
 #include "files/write_in_place.h"
 #include "files/write_target.h"
-#include "platform/cp932.h"
 
-std::optional<std::string> NativeFileName(FilePath path) {
+std::optional<std::string> UsableFileName(FilePath path) {
     if (path.text.empty() || path.text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
-    if (path.kind == PathKind::NativeBytes) {
-        return std::string(path.text);
-    }
-    const std::optional<QString> name = DecodeCp932(path.text);
-    if (!name) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = QFile::encodeName(*name);
-    if (QFile::decodeName(bytes) != *name) {
-        return std::nullopt;
-    }
-    return bytes.toStdString();
+    return std::string(path.text);
 }
 
 namespace {
@@ -222,7 +209,7 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit) {
         if (path.kind == PathKind::StandardStream) {
             return ReadOpenFile(STDIN_FILENO, 0, limit);
         }
-        const std::optional<std::string> name = NativeFileName(path);
+        const std::optional<std::string> name = UsableFileName(path);
         if (!name) {
             return FailedRead(Failure(FileCause::UnusableName));
         }
@@ -238,7 +225,7 @@ FileOutcome WriteFileWhole(FilePath path, std::string_view bytes) {
         if (path.kind == PathKind::StandardStream) {
             return WriteIntoOpenFile(STDOUT_FILENO, bytes);
         }
-        const std::optional<std::string> name = NativeFileName(path);
+        const std::optional<std::string> name = UsableFileName(path);
         if (!name) {
             return Failure(FileCause::UnusableName);
         }

@@ -1,7 +1,8 @@
 // Files as bytes: reading an existing file whole, and writing a file whole so
 // that a failed write never leaves a damaged or half-written file. Every
 // operation gives an outcome that carries the system's cause of a failure.
-// Qt-free; the implementation converts the path to the native file name.
+// Names are the system's own bytes: the editor converts its code page 932
+// paths before they reach here.
 #pragma once
 
 #include <cstddef>
@@ -9,20 +10,19 @@
 #include <string>
 #include <string_view>
 
-// How the bytes of a path are to be taken. The editor's paths are code page
-// 932 text, like all its text; a command-line tool gets the system's own
-// bytes, and may stand for its standard input or output.
-enum class PathKind { Cp932Text, NativeBytes, StandardStream };
+// A file named by the system's bytes, or the standard input or output that
+// a command-line tool's "-" stands for.
+enum class PathKind { NativeBytes, StandardStream };
 
 struct FilePath {
     std::string_view text;
-    PathKind kind;
+    PathKind kind = PathKind::NativeBytes;
 };
 
-// The native bytes of a name. Code page 932 text that cannot be converted
-// exactly is refused rather than taken for some other file's name; a
-// command-line tool's names are the system's bytes as they stand.
-std::optional<std::string> NativeFileName(FilePath path);
+// The name as the system takes it, or nothing for a name no file can have:
+// an empty one (what the editor gives for a path it could not convert), or
+// one with a NUL byte.
+std::optional<std::string> UsableFileName(FilePath path);
 
 // Why a file could not be read or written.
 enum class FileCause {
@@ -46,7 +46,7 @@ enum class FileCause {
     // nothing is written.
     ReplacedDuringSave,
     NotEnoughMemory,
-    // Not convertible to a file name exactly, empty, or too long for the system.
+    // Not convertible to a file name exactly (so empty), or too long for the system.
     UnusableName,
     // Anything else: systemText holds the system's own words.
     Other,

@@ -1,22 +1,13 @@
-// FileExists on QFileInfo.
+// FileExists: the name itself is looked at, not what a link points to.
 #include "files/file_presence.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <sys/stat.h>
 
-#include "platform/cp932.h"
+#include <optional>
+#include <string>
 
 bool FileExists(FilePath path) {
-    std::optional<QString> name;
-    if (path.kind == PathKind::Cp932Text) {
-        name = DecodeCp932(path.text);
-    } else {
-        name = QFile::decodeName(
-            QByteArray(path.text.data(), static_cast<qsizetype>(path.text.size())));
-    }
-    if (!name || name->isEmpty()) {
-        return false;
-    }
-    const QFileInfo info(*name);
-    return info.exists() || info.isSymLink();
+    const std::optional<std::string> name = UsableFileName(path);
+    struct stat status {};
+    return name && lstat(name->c_str(), &status) == 0;
 }

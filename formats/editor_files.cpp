@@ -9,8 +9,10 @@
 
 namespace {
 
-FilePath Cp932(std::string_view path) {
-    return {path, PathKind::Cp932Text};
+// The file at the editor's path: named for the system by name, which the
+// caller holds, and in the details by the path.
+MapFile EditorFile(const std::string& name, std::string_view path) {
+    return {FilePath{name}, path};
 }
 
 // The editor tells its user one of three things, and behind them which file
@@ -44,21 +46,28 @@ EditorMapRead TakeMap(const MapFileRead& read, std::string_view readKind) {
 
 }  // namespace
 
-EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map) {
-    return Warning(WriteMapDocument(Cp932(path), map), "");
+EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map, NativeNameOf native) {
+    const std::string name = native(path);
+    return Warning(WriteMapDocument(EditorFile(name, path), map), "");
 }
 
-EditorMapRead LoadMapDocument(std::string_view path) {
-    return TakeMap(ReadMapDocument(Cp932(path)), "map document");
+EditorMapRead LoadMapDocument(std::string_view path, NativeNameOf native) {
+    const std::string name = native(path);
+    return TakeMap(ReadMapDocument(EditorFile(name, path)), "map document");
 }
 
-EditorMapRead ImportPage(std::string_view path) {
-    return TakeMap(ReadPage(Cp932(path)), "page");
+EditorMapRead ImportPage(std::string_view path, NativeNameOf native) {
+    const std::string name = native(path);
+    return TakeMap(ReadPage(EditorFile(name, path)), "page");
 }
 
-EditorFileResult ExportPage(const MapCodes& map, std::string_view folder) {
+EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, NativeNameOf native) {
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
     const std::string templatePath = prefix + TEMPLATE_NAME;
     const std::string pagePath = prefix + PAGE_NAME;
-    return Warning(WritePage(Cp932(templatePath), Cp932(pagePath), map), "template");
+    const std::string templateName = native(templatePath);
+    const std::string pageName = native(pagePath);
+    return Warning(
+        WritePage(EditorFile(templateName, templatePath), EditorFile(pageName, pagePath), map),
+        "template");
 }

@@ -1,7 +1,9 @@
 // The editor's four file operations on a map, on code page 932 paths: each
 // runs one operation of map_files.h and gives which of the editor's three
 // warnings its failure calls for, with the details kvdtool would tell.
-// Nothing is shown here, and a failure leaves every file as it was.
+// Nothing is shown here, and a failure leaves every file as it was. The
+// details name the files by their code page 932 paths; the editor's
+// converter gives the names the system takes.
 #pragma once
 
 #include <cstddef>
@@ -34,13 +36,19 @@ struct EditorMapRead : EditorFileResult {
     std::uint64_t contentHash = 0;
 };
 
+// How the editor's code page 932 paths become the system's names: the native
+// name, or the empty name, which files/ refuses as unusable, for a path that
+// cannot be converted exactly. The editor hands in its converter
+// (platform/native_name.h); formats/ converts no text itself.
+using NativeNameOf = std::string (*)(std::string_view path);
+
 // The whole map written as a map document to path.
-EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map);
+EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map, NativeNameOf native);
 
 // The map of the map document, or of the page, at path.
-EditorMapRead LoadMapDocument(std::string_view path);
-EditorMapRead ImportPage(std::string_view path);
+EditorMapRead LoadMapDocument(std::string_view path, NativeNameOf native);
+EditorMapRead ImportPage(std::string_view path, NativeNameOf native);
 
 // Reads "pelio.kvt" and writes "game.html", both in folder (the current
 // folder when empty).
-EditorFileResult ExportPage(const MapCodes& map, std::string_view folder);
+EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, NativeNameOf native);

@@ -1,3 +1,4 @@
+// The file operations on maps, with the outcome that names the file that failed.
 #include "formats/map_files.h"
 
 #include <new>
@@ -10,25 +11,25 @@
 
 namespace {
 
-OperationOutcome Failed(OperationOutcome::Step step, FilePath path) {
+OperationOutcome Failed(OperationOutcome::Step step, MapFile file) {
     OperationOutcome outcome;
     outcome.failedStep = step;
-    outcome.path = path.text;
+    outcome.path = file.shownName;
     return outcome;
 }
 
 // A text file whole; a file over the size limit is refused as a format
 // problem, with its first MAX_TEXT_FILE_BYTES in text all the same.
-OperationOutcome ReadTextFile(FilePath path, std::string& text) {
-    FileContent content = ReadFileBytes(path, MAX_TEXT_FILE_BYTES);
+OperationOutcome ReadTextFile(MapFile file, std::string& text) {
+    FileContent content = ReadFileBytes(file.path, MAX_TEXT_FILE_BYTES);
     if (!content.outcome.Succeeded()) {
-        OperationOutcome outcome = Failed(OperationOutcome::Step::Read, path);
+        OperationOutcome outcome = Failed(OperationOutcome::Step::Read, file);
         outcome.file = content.outcome;
         return outcome;
     }
     text = std::move(content.bytes);
     if (content.exceedsLimit) {
-        OperationOutcome outcome = Failed(OperationOutcome::Step::Format, path);
+        OperationOutcome outcome = Failed(OperationOutcome::Step::Format, file);
         outcome.format = FormatProblem::TooLarge;
         return outcome;
     }
@@ -37,15 +38,15 @@ OperationOutcome ReadTextFile(FilePath path, std::string& text) {
 
 // Running out of memory is a failure of the step that ran out, never an abort
 // that would take the editor's map with it.
-OperationOutcome OutOfMemory(OperationOutcome::Step step, FilePath path) {
-    OperationOutcome outcome = Failed(step, path);
+OperationOutcome OutOfMemory(OperationOutcome::Step step, MapFile file) {
+    OperationOutcome outcome = Failed(step, file);
     outcome.file.cause = FileCause::NotEnoughMemory;
     return outcome;
 }
 
-MapFileRead ReadMapFile(FilePath path, MapParse (*parse)(std::string_view)) {
+MapFileRead ReadMapFile(MapFile file, MapParse (*parse)(std::string_view)) {
     MapFileRead read;
-    read.outcome = ReadTextFile(path, read.text);
+    read.outcome = ReadTextFile(file, read.text);
     if (!read.outcome.Succeeded()) {
         return read;
     }
@@ -53,61 +54,61 @@ MapFileRead ReadMapFile(FilePath path, MapParse (*parse)(std::string_view)) {
         read.parse = parse(read.text);
     } catch (const std::bad_alloc&) {
         read.parse = {};
-        read.outcome = OutOfMemory(OperationOutcome::Step::Read, path);
+        read.outcome = OutOfMemory(OperationOutcome::Step::Read, file);
         return read;
     }
     if (read.parse.problem != FormatProblem::None) {
-        read.outcome = Failed(OperationOutcome::Step::Format, path);
+        read.outcome = Failed(OperationOutcome::Step::Format, file);
         read.outcome.format = read.parse.problem;
     }
     return read;
 }
 
-OperationOutcome WriteTextFile(FilePath path, std::string_view text) {
-    const FileOutcome written = WriteFileWhole(path, text);
+OperationOutcome WriteTextFile(MapFile file, std::string_view text) {
+    const FileOutcome written = WriteFileWhole(file.path, text);
     if (written.Succeeded()) {
         return {};
     }
-    OperationOutcome outcome = Failed(OperationOutcome::Step::Write, path);
+    OperationOutcome outcome = Failed(OperationOutcome::Step::Write, file);
     outcome.file = written;
     return outcome;
 }
 
 }  // namespace
 
-MapFileRead ReadMapDocument(FilePath path) {
-    return ReadMapFile(path, ParseMapDocument);
+MapFileRead ReadMapDocument(MapFile file) {
+    return ReadMapFile(file, ParseMapDocument);
 }
 
-MapFileRead ReadPage(FilePath path) {
-    return ReadMapFile(path, ParsePage);
+MapFileRead ReadPage(MapFile file) {
+    return ReadMapFile(file, ParsePage);
 }
 
-OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map) {
+OperationOutcome WriteMapDocument(MapFile file, const MapCodes& map) {
     try {
-        return WriteTextFile(path, MapDocumentText(map));
+        return WriteTextFile(file, MapDocumentText(map));
     } catch (const std::bad_alloc&) {
-        return OutOfMemory(OperationOutcome::Step::Write, path);
+        return OutOfMemory(OperationOutcome::Step::Write, file);
     }
 }
 
-OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCodes& map) {
+OperationOutcome WritePage(MapFile templateFile, MapFile page, const MapCodes& map) {
     try {
         std::string templateText;
-        const OperationOutcome read = ReadTextFile(templatePath, templateText);
+        const OperationOutcome read = ReadTextFile(templateFile, templateText);
         if (!read.Succeeded()) {
             return read;
         }
-        const std::string page = PageText(templateText, map);
+        const std::string pageText = PageText(templateText, map);
         // A page that no reader takes back is not written at all.
-        if (page.size() > MAX_TEXT_FILE_BYTES) {
-            OperationOutcome outcome = Failed(OperationOutcome::Step::Format, pagePath);
+        if (pageText.size() > MAX_TEXT_FILE_BYTES) {
+            OperationOutcome outcome = Failed(OperationOutcome::Step::Format, page);
             outcome.format = FormatProblem::PageTooLarge;
             return outcome;
         }
-        return WriteTextFile(pagePath, page);
+        return WriteTextFile(page, pageText);
     } catch (const std::bad_alloc&) {
-        return OutOfMemory(OperationOutcome::Step::Write, pagePath);
+        return OutOfMemory(OperationOutcome::Step::Write, page);
     }
 }
 

@@ -14,11 +14,23 @@ struct OperationOutcome {
     enum class Step { Done, Read, Format, Write };
 
     Step failedStep = Step::Done;
-    std::string path;                            // the file that failed
+    std::string path;                            // the shown name of the file that failed
     FileOutcome file;                            // for Read and Write
     FormatProblem format = FormatProblem::None;  // for Format
 
     bool Succeeded() const { return failedStep == Step::Done; }
+};
+
+// A file of a map operation: the name the system takes, and the name that
+// the outcome gives it. They differ only for the editor's files, whose names
+// it shows in code page 932; a name given in the system's bytes is shown as
+// it stands.
+struct MapFile {
+    MapFile(FilePath file) : path(file), shownName(file.text) {}
+    MapFile(FilePath file, std::string_view name) : path(file), shownName(name) {}
+
+    FilePath path;
+    std::string_view shownName;
 };
 
 // What reading a map file gives: the outcome, and when it succeeded the parse
@@ -31,10 +43,10 @@ struct MapFileRead {
     std::string text;
 };
 
-MapFileRead ReadMapDocument(FilePath path);
-MapFileRead ReadPage(FilePath path);
+MapFileRead ReadMapDocument(MapFile file);
+MapFileRead ReadPage(MapFile file);
 
-OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map);
+OperationOutcome WriteMapDocument(MapFile file, const MapCodes& map);
 
 // The failure in plain words, naming the file, what was being done and why,
 // e.g. "map.kvd: cannot write it: Permission denied; the old file, if any, is
@@ -43,4 +55,4 @@ OperationOutcome WriteMapDocument(FilePath path, const MapCodes& map);
 std::string DescribeOutcome(const OperationOutcome& outcome, std::string_view readKind);
 
 // Reads the template, then writes the page; the template may be the page itself.
-OperationOutcome WritePage(FilePath templatePath, FilePath pagePath, const MapCodes& map);
+OperationOutcome WritePage(MapFile templateFile, MapFile page, const MapCodes& map);

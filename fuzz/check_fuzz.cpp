@@ -11,12 +11,19 @@
 
 namespace {
 
-void CheckAgainstOpen(const std::string& path, EditorMapRead (*open)(std::string_view)) {
+// The test folder's paths are ASCII, which the editor's converter of code page
+// 932 paths gives unchanged.
+std::string AsciiName(std::string_view path) {
+    return std::string(path);
+}
+
+void CheckAgainstOpen(const std::string& path,
+                      EditorMapRead (*open)(std::string_view, NativeNameOf)) {
     const FileCheck check = CheckMapFile({path, PathKind::NativeBytes});
     Require(check.opens || (check.notes.size() == 1 && check.notes[0].line == 0),
             "check tells one reason for a file it refuses");
 
-    const EditorMapRead read = open(path);
+    const EditorMapRead read = open(path, AsciiName);
     Require(read.Done() == check.opens, "check and Open agree on whether the file opens");
     Require(read.Done() || read.map == MapCodes{}, "Open that refuses gives no map");
     Require(HoldsOnlyTileCodes(read.map), "an opened map holds only the 70 codes");

@@ -8,6 +8,7 @@
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
 #include "gui/file_dialog.h"
+#include "gui/native_name.h"
 #include "gui/open_documents.h"
 #include "gui/questions.h"
 #include "gui/window_view.h"
@@ -15,10 +16,6 @@
 #include "res/texts.h"
 
 namespace {
-
-FilePath Cp932(std::string_view path) {
-    return {path, PathKind::Cp932Text};
-}
 
 // "NAME の変更を取り込みました。競合 N か所: 列 12 行 3, …"
 std::string MergedWarning(std::string_view name, const std::vector<CellConflict>& conflicts) {
@@ -40,8 +37,8 @@ std::string MergedWarning(std::string_view name, const std::vector<CellConflict>
 // The changes on disk taken into the map, which stays unsaved; cells that
 // both changed differently keep the map's code and are framed.
 void MergeDiskChanges(EditorSession& session, const std::string& file) {
-    const std::optional<DiskIdentity> stamp = StampOf(Cp932(file));
-    const EditorMapRead read = LoadMapDocument(file);
+    const std::optional<DiskIdentity> stamp = StampOf({NativeNameOrEmpty(file)});
+    const EditorMapRead read = LoadMapDocument(file, NativeNameOrEmpty);
     if (!FileOperationDone(session, read)) {
         return;
     }
@@ -84,7 +81,7 @@ void FollowDocument(EditorSession& session) {
     NoteOpenDocument(session);
     if (session.documentWatch) {
         const std::string file = session.documentOnDisk ? DocumentFile(session) : "";
-        session.documentWatch->Watch(NativeFileName(Cp932(file)).value_or(""));
+        session.documentWatch->Watch(NativeNameOrEmpty(file));
     }
 }
 
@@ -113,7 +110,8 @@ bool MayOverwrite(EditorSession& session, const std::string& file) {
     if (!session.documentOnDisk) {
         return true;
     }
-    const DiskState state = CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES);
+    const DiskState state =
+        CheckOnDisk({NativeNameOrEmpty(file)}, *session.documentOnDisk, MAX_TEXT_FILE_BYTES);
     if (state == DiskState::Same) {
         return true;
     }
@@ -138,11 +136,11 @@ bool MayReloadDocument(EditorSession& session) {
         return false;
     }
     const std::string file = DocumentFile(session);
-    if (CheckOnDisk(Cp932(file), *session.documentOnDisk, MAX_TEXT_FILE_BYTES) !=
+    if (CheckOnDisk({NativeNameOrEmpty(file)}, *session.documentOnDisk, MAX_TEXT_FILE_BYTES) !=
         DiskState::Changed) {
         return false;
     }
-    const std::optional<DiskIdentity> now = StampOf(Cp932(file));
+    const std::optional<DiskIdentity> now = StampOf({NativeNameOrEmpty(file)});
     if (now && session.reloadDeclined && SameStamp(*now, *session.reloadDeclined)) {
         return false;
     }

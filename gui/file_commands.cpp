@@ -17,6 +17,7 @@
 #include "gui/edit_state.h"
 #include "gui/file_dialog.h"
 #include "gui/file_dialogs.h"
+#include "gui/native_name.h"
 #include "gui/open_documents.h"
 #include "gui/questions.h"
 #include "gui/recovery.h"
@@ -39,7 +40,7 @@ void ShowReplacedMap(EditorSession& session, WindowView& view) {
 // Asks before path, when a file of that name is there, is replaced; true
 // when it may be written.
 bool MayReplace(EditorSession& session, std::string_view path) {
-    return !FileExists({path, PathKind::Cp932Text}) ||
+    return !FileExists({NativeNameOrEmpty(path)}) ||
            AskQuestion(session, NameInQuestion(path) + std::string(REPLACE_QUESTION_AFTER_NAME));
 }
 
@@ -68,8 +69,8 @@ void WarnIfOpenElsewhere(EditorSession& session) {
 // cannot be read changes nothing.
 void LoadDocument(EditorSession& session, const std::string& file, std::string_view path,
                   std::string_view folder) {
-    const std::optional<DiskIdentity> stamp = StampOf({file, PathKind::Cp932Text});
-    const EditorMapRead read = LoadMapDocument(file);
+    const std::optional<DiskIdentity> stamp = StampOf({NativeNameOrEmpty(file)});
+    const EditorMapRead read = LoadMapDocument(file, NativeNameOrEmpty);
     if (!FileOperationDone(session, read)) {
         return;
     }
@@ -83,12 +84,12 @@ void LoadDocument(EditorSession& session, const std::string& file, std::string_v
 bool SaveTo(EditorSession& session, const std::string& file, std::string_view path,
             std::string_view folder) {
     const MapCodes& map = session.editor.map;
-    if (!FileOperationDone(session, SaveMapDocument(file, map))) {
+    if (!FileOperationDone(session, SaveMapDocument(file, map, NativeNameOrEmpty))) {
         return false;
     }
     NameDocument(session, path, true, folder);
-    RememberDocument(session, StampOf({file, PathKind::Cp932Text}),
-                     ContentHash(MapDocumentText(map)), map);
+    RememberDocument(session, StampOf({NativeNameOrEmpty(file)}), ContentHash(MapDocumentText(map)),
+                     map);
     ClearConflicts(session);
     MarkMapSaved(session.editor);
     ShowEditState(session);
@@ -150,7 +151,7 @@ void OpenPath(EditorSession& session, std::string_view path) {
     if (!MayLoseMap(session, IMPORT_QUESTION)) {
         return;
     }
-    const EditorMapRead read = ImportPage(path);
+    const EditorMapRead read = ImportPage(path, NativeNameOrEmpty);
     if (FileOperationDone(session, read)) {
         // The page's map is not the document's until it is saved there.
         ShowReadMap(session, read.map, true);
@@ -198,6 +199,7 @@ void SaveDocumentAs(EditorSession& session) {
 void ExportGamePage(EditorSession& session) {
     if (AskQuestion(session, EXPORT_QUESTION)) {
         // Named in full, so that a warning tells which folder it looked in.
-        FileOperationDone(session, ExportPage(session.editor.map, CurrentFolder().value_or("")));
+        FileOperationDone(session, ExportPage(session.editor.map, CurrentFolder().value_or(""),
+                                              NativeNameOrEmpty));
     }
 }

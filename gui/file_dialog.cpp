@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <string>
 
+#include "gui/cp932.h"
 #include "gui/modal_answers.h"
-#include "platform/cp932.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "gui/icon.h"
 #include "gui/main_menu.h"
 #include "gui/menu_commands.h"
+#include "gui/native_name.h"
 #include "gui/open_documents.h"
 #include "gui/questions.h"
 #include "gui/recovery.h"
@@ -151,7 +152,7 @@ void EndMainWindow(EditorSession& session) {
 }
 
 void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
-    SheetReading reading = ReadTileSheet({path, PathKind::Cp932Text});
+    SheetReading reading = ReadTileSheet({NativeNameOrEmpty(path)});
     if (!reading.sheet) {
         ShowWarning(session, reading.OutOfMemory() ? NOT_ENOUGH_MEMORY_WARNING : SHEET_WARNING);
         reading.sheet = BlankTileSheet();

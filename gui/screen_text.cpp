@@ -1,6 +1,6 @@
 #include "gui/screen_text.h"
 
-#include "platform/cp932.h"
+#include "gui/cp932.h"
 
 QString ScreenText(std::string_view text) {
     return DecodeCp932(text).value_or(

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks and runs them all, each
-# program printing its ratios from its own run; then the memory figure and
-# the start-up figure.
+# program printing its ratios from its own run; then the memory figure, the
+# start-up figure and kvdtool's whole-process times.
 # REPETITIONS (default 9) sets how many runs each median is taken over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,8 @@ build_dir=build
 repetitions=${REPETITIONS:-9}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVD_BUILD_BENCHMARKS=ON
 cmake --build "$build_dir" -j "$(nproc)" \
-    --target core_bench formats_bench win_bench editor_memory bare_qt_window kvdedit first_frame_exit
+    --target core_bench formats_bench win_bench editor_memory bare_qt_window kvdedit first_frame_exit \
+    kvdtool process_time bare_file_print bare_durable_save
 
 export QT_QPA_PLATFORM=offscreen
 for program in core_bench formats_bench win_bench; do
@@ -45,6 +46,9 @@ bash bench/startup_time.sh "$build_dir/app/kvdedit" "$build_dir/bench/bare_qt_wi
     "$build_dir/bench/first_frame_exit.so" examples "$repetitions"
 
 echo
+echo "== kvdtool's whole process on the sample map, against the floors (medians of 20 runs)"
+bash bench/kvdtool_time.sh "$build_dir/app/kvdtool" "$build_dir/bench" examples 20
+
+echo
 echo "== file memory (peak resident size of kvdtool on 16 MiB worst cases)"
-cmake --build "$build_dir" -j "$(nproc)" --target kvdtool
 bash bench/file_memory.sh "$build_dir"

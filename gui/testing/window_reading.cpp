@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/cp932.h"
+#include "gui/cp932.h"
 
 ClientArea* ClientOf(QWidget* window) {
     return window == nullptr ? nullptr : window->findChild<ClientArea*>();

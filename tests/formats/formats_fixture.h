@@ -1,6 +1,7 @@
 // Each format test starts from an empty map, no warnings, and a fresh current
 // folder, where the export finds its fixed names. The editor's operations run
-// on the test's own map and file, and their warnings are kept in order.
+// on the test's own map and file, with the editor's own converter of names,
+// and their warnings are kept in order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {
@@ -32,10 +34,10 @@ class FormatsTest : public ::testing::Test {
     // The file of that name in the test folder is the one the operations use.
     void UsePath(const std::string& name) { path = (folder / name).string(); }
 
-    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map)); }
-    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path)); }
-    bool ImportPage() { return TookMap(::ImportPage(path)); }
-    bool ExportPage() { return Took(::ExportPage(map, "")); }
+    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map, NativeNameOrEmpty)); }
+    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path, NativeNameOrEmpty)); }
+    bool ImportPage() { return TookMap(::ImportPage(path, NativeNameOrEmpty)); }
+    bool ExportPage() { return Took(::ExportPage(map, "", NativeNameOrEmpty)); }
 
     TileCode& Cell(int column, int row) { return MapCell(map, column, row); }
 

@@ -112,8 +112,7 @@ TEST_F(PageExportTest, TheTemplateMayBeThePageItself) {
     FillPattern();
     const std::string both = (folder / "page.html").string();
     WriteBytes(both, Fixture("template.kvt"));
-    EXPECT_TRUE(
-        WritePage({both, PathKind::NativeBytes}, {both, PathKind::NativeBytes}, map).Succeeded());
+    EXPECT_TRUE(WritePage(FilePath{both}, FilePath{both}, map).Succeeded());
     EXPECT_EQ(ReadBytes(both), Fixture("export_all_codes.html"));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/editor_files.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
@@ -24,6 +25,12 @@ class WarningDetailsTest : public ::testing::Test {
 
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 
+    // The editor's operations, with the editor's converter of names.
+    EditorMapRead Load(const std::string& path) { return LoadMapDocument(path, NativeNameOrEmpty); }
+    EditorFileResult Save(const std::string& path) {
+        return SaveMapDocument(path, map, NativeNameOrEmpty);
+    }
+
     fs::path folder;
     MapCodes map{};
 };
@@ -35,6 +42,9 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
     fs::create_directory(folder / "locked");
     MakeReadOnly(folder / "locked");
     const std::string longName = PathOf(std::string(300, 'a') + ".kvd");
+    // "マップ.kvd" in code page 932, shown so; and a lead byte with nothing after it.
+    const std::string cp932Name = PathOf("\x83\x7d\x83\x62\x83\x76.kvd");
+    const std::string brokenName = PathOf("\x82.kvd");
     struct Case {
         const char* name;
         std::function<EditorFileResult()> run;  // in the test's own process unless said
@@ -42,22 +52,27 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
         std::string details;
     };
     const Case cases[] = {
-        {"missing", [&] { return LoadMapDocument(PathOf("missing.kvd")); },
-         FileWarning::FileMissing,
+        {"missing", [&] { return Load(PathOf("missing.kvd")); }, FileWarning::FileMissing,
          PathOf("missing.kvd") + ": cannot read the map document: No such file or directory"},
-        {"folder", [&] { return LoadMapDocument(PathOf("folder.kvd")); }, FileWarning::FileMissing,
+        {"folder", [&] { return Load(PathOf("folder.kvd")); }, FileWarning::FileMissing,
          PathOf("folder.kvd") + ": cannot read the map document: Is a folder"},
-        {"missing page", [&] { return ImportPage(PathOf("gone.html")); }, FileWarning::FileMissing,
+        {"missing page", [&] { return ImportPage(PathOf("gone.html"), NativeNameOrEmpty); },
+         FileWarning::FileMissing,
          PathOf("gone.html") + ": cannot read the page: No such file or directory"},
-        {"missing template", [&] { return ExportPage(map, folder.string()); },
+        {"missing template", [&] { return ExportPage(map, folder.string(), NativeNameOrEmpty); },
          FileWarning::FileMissing,
          PathOf("pelio.kvt") + ": cannot read the template: No such file or directory"},
-        {"read-only file", [&] { return SaveMapDocument(PathOf("read-only.kvd"), map); },
-         FileWarning::WriteFailed,
+        {"read-only file", [&] { return Save(PathOf("read-only.kvd")); }, FileWarning::WriteFailed,
          PathOf("read-only.kvd") +
              ": cannot write it: Permission denied; the old file, if any, is kept"},
-        {"unusable name", [&] { return SaveMapDocument(longName, map); }, FileWarning::WriteFailed,
+        {"unusable name", [&] { return Save(longName); }, FileWarning::WriteFailed,
          longName +
+             ": cannot write it: The name cannot be used as a file name here; the old file, if "
+             "any, is kept"},
+        {"code page 932 name", [&] { return Load(cp932Name); }, FileWarning::FileMissing,
+         cp932Name + ": cannot read the map document: No such file or directory"},
+        {"name not code page 932", [&] { return Save(brokenName); }, FileWarning::WriteFailed,
+         brokenName +
              ": cannot write it: The name cannot be used as a file name here; the old file, if "
              "any, is kept"},
     };
@@ -69,15 +84,15 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
     // In a folder the user may not write, and on a disk that fills up.
     const std::string locked = PathOf("locked/map.kvd");
     EXPECT_TRUE(AsOrdinaryUser([&] {
-        return SaveMapDocument(locked, map).details ==
+        return Save(locked).details ==
                locked + ": cannot write it: Permission denied; the old file, if any, is kept";
     }));
     EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
-        return SaveMapDocument(PathOf("full.kvd"), map).details ==
+        return Save(PathOf("full.kvd")).details ==
                PathOf("full.kvd") +
                    ": cannot write it: File too large; the old file, if any, is kept";
     }));
-    EXPECT_EQ(SaveMapDocument(PathOf("done.kvd"), map).details, "");
+    EXPECT_EQ(Save(PathOf("done.kvd")).details, "");
 }
 
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(KvdtoolFileCornersTest, RunningOutOfMemoryIsAFailureNeverAnAbort) {
     }
     WriteBytes(folder / "keys.html", keys);
     int outOfMemory = 0;
-    for (int limit = 70000; limit <= 130000; limit += 10000) {
+    for (int limit = 10000; limit <= 70000; limit += 10000) {
         fs::remove(folder / "out.kvd");
         const ToolRun run =
             Kvdtool({"import", "keys.html", "--output", "out.kvd"}, false, 0,

@@ -238,8 +238,9 @@ TEST_F(KvdtoolRenderTest, DiffPicturesDimWhatStayedAndFrameWhatChanged) {
 // Under address-space limits from too small to start up to enough, each run
 // either makes the whole picture (the same bytes as without a limit), or
 // fails with its failure status, says it ran out of memory and leaves no
-// picture; a run that does not start is one where kvdtool --version does not
-// either. Never a signal. A large sheet, 8-bit so that it is converted too,
+// picture; a run that does not start is one where kvdtool cannot check a
+// small map either (its --version needs no memory of the heap, so that no
+// longer tells). Never a signal. A large sheet, 8-bit so that it is converted too,
 // makes decoding and padding it the largest allocations.
 TEST_F(KvdtoolRenderTest, OutOfMemoryAPictureIsAFailureNeverACrash) {
 #ifdef __SANITIZE_ADDRESS__
@@ -255,7 +256,8 @@ TEST_F(KvdtoolRenderTest, OutOfMemoryAPictureIsAFailureNeverACrash) {
         return Kvdtool(std::move(arguments), false, 0,
                        Shell("ulimit -v " + std::to_string(kib) + "; exec \"$0\" \"$@\""));
     };
-    const auto starts = [&](int kib) { return underLimit({"--version"}, kib).status == 0; };
+    const std::string map = FixturePath("map_all_codes.kvd");
+    const auto starts = [&](int kib) { return underLimit({"check", map}, kib).status == 0; };
     // The least limit at which kvdtool starts, to the 64 KiB.
     int low = 1024;
     int high = 1024 * 1024;
@@ -270,7 +272,6 @@ TEST_F(KvdtoolRenderTest, OutOfMemoryAPictureIsAFailureNeverACrash) {
         int success;
         int failure;
     };
-    const std::string map = FixturePath("map_all_codes.kvd");
     for (const Case& c : std::vector<Case>{
              {"tiles as PNG", {"render", map, "--sheet", "sheet.bmp", "--output", "out.png"}, 0, 1},
              {"swatches as BMP from a large sheet",

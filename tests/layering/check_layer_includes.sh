@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Checks the sources of the layers that must build without Qt: no file of
-# core/, formats/ or picture/ includes a Qt header, and none includes a folder
-# above its own (core/ sees only the standard library; formats/ core/ and
-# files/; picture/ core/ and formats/; res/, which is data, not the windows).
+# Checks the sources' includes against the layers:
+#   - no file outside the Qt folders includes a Qt header; the programs'
+#     folders are every folder with a CMakeLists.txt but the Qt folders and
+#     the support folders (tests, benchmarks, fuzz targets, build tools),
+#     which test or measure the Qt side too;
+#   - no Qt-free folder includes a folder above its own: core/ sees only the
+#     standard library; files/ no other folder of ours at all; formats/ core/
+#     and files/; picture/ core/ and formats/; res/, which is data, core/ and
+#     picture/.
 # Usage: check_layer_includes.sh SOURCE_FOLDER
 set -euo pipefail
+
+# The folders that may include Qt.
+qt_folders=(gui)
+# Folders that are no part of the programs.
+support_folders=(tests bench fuzz tools)
+
 cd "$1"
+shopt -s nullglob
 
 failed=0
 
-# Prints the includes of the folder's files that match the pattern.
+# Prints the includes of the files of the folders, below them too, that match
+# the pattern (an extended regular expression on what follows "#include ").
 includes_matching() {
-    local folder=$1 pattern=$2
-    grep -EHn "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" \
-        "$folder"/*.h "$folder"/*.cpp || true
+    local pattern=$1
+    shift
+    local files=()
+    mapfile -t files < <(find "$@" -name '*.h' -o -name '*.cpp' | sort)
+    if [ ${#files[@]} -gt 0 ]; then
+        grep -EHn "^[[:space:]]*#[[:space:]]*include[[:space:]]*($pattern)" "${files[@]}" || true
+    fi
 }
 
 report() {
@@ -25,16 +42,33 @@ report() {
     fi
 }
 
-qt='Q[A-Za-z]*(>|\.h)|Qt[A-Za-z]*/'
-for folder in core formats picture; do
-    report "$folder/ includes Qt" "$(includes_matching "$folder" "$qt")"
+# The folders of the programs outside the Qt folders.
+qt_free=()
+for makefile in */CMakeLists.txt; do
+    folder=${makefile%/CMakeLists.txt}
+    if [[ " ${qt_folders[*]} ${support_folders[*]} " != *" $folder "* ]]; then
+        qt_free+=("$folder")
+    fi
 done
-report "core/ includes another layer" \
-    "$(includes_matching core 'formats/|picture/|platform/|gui/|res/|app/')"
-report "formats/ includes a layer above it" \
-    "$(includes_matching formats 'picture/|gui/|res/|app/|platform/')"
-report "picture/ includes a layer above it" \
-    "$(includes_matching picture 'platform/|gui/|res/|app/')"
-report "res/ includes the windows" "$(includes_matching res 'platform/|gui/|app/')"
+[ ${#qt_free[@]} -gt 0 ] || { echo "no folder found to check in $PWD"; exit 1; }
+for folder in core files formats picture; do
+    [[ " ${qt_free[*]} " == *" $folder "* ]] || { echo "$folder/ is missing"; exit 1; }
+done
+
+qt='<(Q[A-Za-z]*|Qt[A-Za-z]*/[A-Za-z]*)(\.h)?>'
+for folder in "${qt_free[@]}"; do
+    report "$folder/ includes Qt" "$(includes_matching "$qt" "$folder")"
+done
+
+# Includes of our own folders other than those allowed, and the folder's own.
+own_includes_except() {
+    local folder=$1 allowed=$2
+    includes_matching '"' "$folder" | grep -Ev "#[[:space:]]*include[[:space:]]*\"($folder|$allowed)/" || true
+}
+report "core/ includes another layer" "$(own_includes_except core core)"
+report "files/ includes another layer" "$(own_includes_except files files)"
+report "formats/ includes a layer above it" "$(own_includes_except formats 'core|files')"
+report "picture/ includes a layer above it" "$(own_includes_except picture 'core|formats')"
+report "res/ includes a layer above it" "$(own_includes_except res 'core|picture')"
 
 exit $failed

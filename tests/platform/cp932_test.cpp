@@ -1,6 +1,10 @@
-#include "platform/cp932.h"
+// Code page 932 through Qt's converter, and the C library's table that
+// kvdtool counts names with, held to it.
+#include "gui/cp932.h"
 
 #include <gtest/gtest.h>
+
+#include "files/editor_path.h"
 
 namespace {
 
@@ -22,6 +26,32 @@ TEST(Cp932Test, TitleWordsOfThePageDecode) {
 TEST(Cp932Test, InvalidBytesAndUnwritableTextAreRefused) {
     EXPECT_FALSE(DecodeCp932("\x82"));  // a lead byte with nothing after it
     EXPECT_FALSE(EncodeCp932(QString::fromUtf8("Ω€😀")));
+}
+
+// kvdtool tells whether the editor could hold a name by the C library's
+// table; it must agree with the editor's converter for every character. The
+// one exception is U+F86F, a private-use character that Qt writes as the
+// code of "№", which reads back as U+2116: another name, so the editor could
+// not open the file either.
+TEST(Cp932Test, TheCLibrarysTableAgreesWithTheEditorsForEveryCharacter) {
+    int checked = 0;
+    for (char32_t code = 1; code <= 0x10ffff; ++code) {
+        if ((code >= 0xd800 && code <= 0xdfff) || code == 0xf86f) {
+            continue;
+        }
+        const QString text = QString::fromUcs4(&code, 1);
+        const std::optional<std::string> editors = EncodeCp932(text);
+        const std::optional<std::size_t> length = Cp932Length(text.toUtf8().toStdString());
+        ASSERT_EQ(length.has_value(), editors.has_value())
+            << std::hex << "U+" << static_cast<std::uint32_t>(code);
+        if (length) {
+            ASSERT_EQ(*length, editors->size())
+                << std::hex << "U+" << static_cast<std::uint32_t>(code);
+            ++checked;
+        }
+    }
+    // Every character of the table was among them.
+    EXPECT_GT(checked, 9000);
 }
 
 }  // namespace

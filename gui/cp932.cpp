@@ -1,4 +1,4 @@
-#include "platform/cp932.h"
+#include "gui/cp932.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

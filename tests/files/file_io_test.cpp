@@ -1,3 +1,5 @@
+// Reading and writing files whole: the causes of failures, names as the
+// system's bytes, the durable writer's replacing, writing in place and links.
 #include "files/file_io.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_presence.h"
 #include "files/state_folders.h"
 #include "tests/support/test_files.h"
 
@@ -91,41 +94,13 @@ TEST_F(FileIoTest, AnOrdinaryUserReadsAReadOnlyFile) {
     EXPECT_TRUE(AsOrdinaryUser([&] { return ReadFileBytes(Native(path), 100).bytes == "data"; }));
 }
 
-TEST_F(FileIoTest, PathsNameTheFileByTheirCharacters) {
-    struct Case {
-        std::string name;  // as the caller gives it
-        PathKind kind;
-        const char* nameOnDisk;  // UTF-8
-    };
-    const Case cases[] = {
-        {"\x83\x7d\x83\x62\x83\x76.kvd", PathKind::Cp932Text, "マップ.kvd"},
-        {"\xe3\x83\x9a\xe3\x83\xbc\xe3\x82\xb8.html", PathKind::NativeBytes, "ページ.html"},
-        {"plain.kvd", PathKind::Cp932Text, "plain.kvd"},
-    };
-    for (const Case& c : cases) {
-        const std::string path = PathOf(c.name);
-        ASSERT_TRUE(WriteFileWhole({path, c.kind}, c.name).Succeeded()) << c.nameOnDisk;
-        const fs::path onDisk = folder / fs::path(reinterpret_cast<const char8_t*>(c.nameOnDisk));
-        EXPECT_EQ(ReadBytes(onDisk), c.name) << c.nameOnDisk;
-        EXPECT_EQ(ReadFileBytes({path, c.kind}, 100).bytes, c.name) << c.nameOnDisk;
-    }
-}
-
-TEST_F(FileIoTest, APathThatCannotBeConvertedIsRefusedNotReplaced) {
-    // A code page 932 lead byte with no second byte.
-    const std::string cp932Path = PathOf("\x82.kvd");
-    const std::string before = FolderListing(folder);
-    EXPECT_EQ(ReadFileBytes({cp932Path, PathKind::Cp932Text}, 100).outcome.cause,
-              FileCause::UnusableName);
-    EXPECT_EQ(WriteFileWhole({cp932Path, PathKind::Cp932Text}, "new").cause,
-              FileCause::UnusableName);
-    EXPECT_EQ(FolderListing(folder), before);
-}
-
 TEST_F(FileIoTest, ANameIsAFileNameAsTheSystemGivesIt) {
-    // Not UTF-8 (a Shift-JIS name from an archive), a name that Qt would take
-    // for a resource, and a name of the longest length a folder takes.
-    const std::string names[] = {"\x83\x7d\x83\x62\x83\x76.kvd", ":ro.kvd", std::string(255, 'n')};
+    // Not UTF-8 (a Shift-JIS name from an archive), UTF-8 ("ページ.html"), a
+    // name that Qt would take for a resource, and a name of the longest length
+    // a folder takes.
+    const std::string names[] = {"\x83\x7d\x83\x62\x83\x76.kvd",
+                                 "\xe3\x83\x9a\xe3\x83\xbc\xe3\x82\xb8.html", ":ro.kvd",
+                                 std::string(255, 'n')};
     const fs::path start = fs::current_path();
     fs::current_path(folder);
     for (const std::string& name : names) {
@@ -136,7 +111,25 @@ TEST_F(FileIoTest, ANameIsAFileNameAsTheSystemGivesIt) {
     }
     fs::current_path(start);
     // Nothing else was made beside them.
-    EXPECT_EQ(FolderListing(folder), ":ro.kvd\n" + names[2] + "\n" + names[0] + "\n");
+    EXPECT_EQ(FolderListing(folder),
+              ":ro.kvd\n" + names[3] + "\n" + names[0] + "\n" + names[1] + "\n");
+}
+
+TEST_F(FileIoTest, ANameIsThereWhenAnythingHasIt) {
+    WriteBytes(folder / "map.kvd", "");
+    fs::create_directory(folder / "folder");
+    fs::create_symlink(folder / "gone", folder / "dangling");
+    ASSERT_EQ(mkfifo(PathOf("fifo").c_str(), 0666), 0);
+    const std::string taken[] = {PathOf("map.kvd"), PathOf("folder"), PathOf("dangling"),
+                                 PathOf("fifo")};
+    for (const std::string& path : taken) {
+        EXPECT_TRUE(FileExists(Native(path))) << path;
+    }
+    const std::string free[] = {PathOf("gone"), PathOf("map.kvd/below"), "",
+                                std::string("map.kvd\0x", 9)};
+    for (const std::string& path : free) {
+        EXPECT_FALSE(FileExists(Native(path))) << path;
+    }
 }
 
 TEST_F(FileIoTest, WritingReplacesTheWholeFile) {

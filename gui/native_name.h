@@ -1,0 +1,17 @@
+// The system's name of a file that the editor names by a code page 932 path:
+// where the editor's paths become the names that files/ takes. Qt-free
+// header.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The native bytes of the path, converted exactly; nothing for a path that
+// cannot be (bytes that are not code page 932, an empty path, a NUL byte),
+// which is refused rather than taken for some other file's name.
+std::optional<std::string> NativeFileName(std::string_view cp932Path);
+
+// The name to hand files/: the native name, or for a path without one the
+// empty name, which files/ refuses as an unusable name.
+std::string NativeNameOrEmpty(std::string_view cp932Path);
