@@ -8,7 +8,7 @@
 #include <string>
 
 #include "formats/editor_files.h"
-#include "platform/native_name.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
