@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+TileCode PartCode(PartChoice part) {
+    return part.row * 10 + part.column;
+}
+
 TileCode CurrentPartCode(const Editor& editor) {
-    return editor.part.row * 10 + editor.part.column;
+    return PartCode(editor.part);
 }
 
 CellRange NormalisedRange(const Editor& editor) {

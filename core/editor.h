@@ -52,6 +52,8 @@ struct Editor {
     MapCodes savedMap{};
 };
 
+// The code of the part whose tile is there on the sheet.
+TileCode PartCode(PartChoice part);
 TileCode CurrentPartCode(const Editor& editor);
 
 // True while the map differs from the one last opened, imported, saved or made new.

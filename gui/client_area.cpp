@@ -1,10 +1,12 @@
-// The client area's image, its paint and the mouse handed to it.
+// The client area's image, its paint, the mouse handed to it and its tooltip.
 #include "gui/client_area.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -45,6 +47,21 @@ void ClientArea::Invalidate() {
 
 void ClientArea::ShowChanged(const PixelRect& rect) {
     repaint(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+bool ClientArea::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<const QHelpEvent*>(event);
+    if (const std::optional<ClientToolTip> tip = handler_.ToolTipAt(help->x(), help->y())) {
+        // Shown until the pointer leaves the area; the next one asks again.
+        QToolTip::showText(help->globalPos(), tip->text, this, tip->area);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

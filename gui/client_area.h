@@ -5,13 +5,23 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <QtMath>
+#include <optional>
 
 #include "picture/canvas.h"
 #include "picture/pixel_image.h"
 
 enum class MouseAction { LeftDown, Move, LeftUp, RightDown };
+
+// What the pointer resting on a client pixel shows, and the client
+// rectangle that the text holds for.
+struct ClientToolTip {
+    QString text;
+    QRect area;
+};
 
 // What a window does with its client area: the whole paint, and the mouse
 // in client pixels that the routing hands it.
@@ -23,6 +33,10 @@ class ClientHandler {
     virtual void ClientWheel(int notches, bool across) = 0;
     // While a question or a file dialog that the window owns stands open.
     virtual bool MouseBlocked() const = 0;
+    // Most windows tell nothing where the pointer rests.
+    virtual std::optional<ClientToolTip> ToolTipAt(int /*x*/, int /*y*/) const {
+        return std::nullopt;
+    }
 
   protected:
     ~ClientHandler() = default;
@@ -47,6 +61,8 @@ class ClientArea : public QWidget {
     void ShowChanged(const PixelRect& rect);
 
   protected:
+    // The handler's tooltip, where the pointer rests.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The mouse the routing hands over, in client pixels.
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,4 +1,5 @@
-// The menu bar's actions from the menu template, and the undo and redo keys.
+// The menu bar's actions from the menu template, and the keys of the edit
+// commands.
 #include "gui/main_menu.h"
 
 #include <QKeySequence>
@@ -12,12 +13,15 @@
 namespace {
 
 // Keys that choose an item as a click does while it is enabled, written as
-// "Ctrl+Z"; the first is shown in the menu.
+// "Ctrl+Z"; the first is shown in the menu. They work in every window of the
+// editor, the tool windows too, but not while a question or a dialog blocks it.
 struct MenuShortcut {
     int commandId;
     std::initializer_list<const char*> keys;
 };
 const MenuShortcut SHORTCUTS[] = {
+    {IDM_COPY, {"Ctrl+C"}},
+    {IDM_PASTE, {"Ctrl+V"}},
     {IDM_UNDO, {"Ctrl+Z"}},
     {IDM_REDO, {"Ctrl+Y", "Ctrl+Shift+Z"}},
 };
@@ -30,6 +34,7 @@ void SetShortcuts(QAction& action, int commandId) {
                 sequences.push_back(QKeySequence(QString::fromLatin1(key)));
             }
             action.setShortcuts(sequences);
+            action.setShortcutContext(Qt::ApplicationShortcut);
         }
     }
 }

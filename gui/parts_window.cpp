@@ -1,11 +1,17 @@
-// The parts palette's window.
+// The parts palette's window: picking a part, and each part's tooltip.
 #include "gui/parts_window.h"
 
+#include <optional>
+#include <string>
+
 #include "core/command_ids.h"
+#include "core/map_grid.h"
+#include "gui/screen_text.h"
 #include "gui/tool_windows.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
 #include "res/resources.h"
+#include "res/texts.h"
 
 namespace {
 
@@ -17,9 +23,30 @@ OuterCorner BesideTheMainWindow(const PixelRect& main) {
 const ToolWindowKind PALETTE{PartsDialog, IDM_PARTS_WINDOW, &EditorWindows::parts,
                              &EditorWindows::partsView, BesideTheMainWindow};
 
+// The part whose tile is at client pixel (x, y); none off the tiles.
+std::optional<PartChoice> PartAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= SHEET_COLUMNS * TILE_SIZE || y >= SHEET_ROWS * TILE_SIZE) {
+        return std::nullopt;
+    }
+    return PartChoice{.row = y / TILE_SIZE, .column = x / TILE_SIZE};
+}
+
+// "コード 37  文字 B": the code, and the character a map document writes for it.
+QString PartToolTipText(PartChoice part) {
+    const TileCode code = PartCode(part);
+    std::string text(PART_CODE_WORD);
+    text += std::to_string(code);
+    text += PART_LETTER_WORD;
+    text += CodeAlphabet[code];
+    return ScreenText(text);
+}
+
 class PartsWindow : public ToolWindow {
   public:
-    explicit PartsWindow(EditorSession& session) : ToolWindow(session, PALETTE) {}
+    explicit PartsWindow(EditorSession& session) : ToolWindow(session, PALETTE) {
+        // The palette is looked at while the main view is being worked.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+    }
 
   protected:
     void PaintTool(Canvas& canvas) override { PaintPalette(canvas, session_); }
@@ -27,13 +54,23 @@ class PartsWindow : public ToolWindow {
     // A press on a tile makes its part the current one; a press anywhere
     // else picks and draws nothing.
     void ToolMouse(MouseAction action, int x, int y) override {
-        if (action != MouseAction::LeftDown || x < 0 || y < 0 || x >= SHEET_COLUMNS * TILE_SIZE ||
-            y >= SHEET_ROWS * TILE_SIZE) {
+        const std::optional<PartChoice> part = PartAt(x, y);
+        if (action != MouseAction::LeftDown || !part) {
             return;
         }
-        session_.editor.part = {.row = y / TILE_SIZE, .column = x / TILE_SIZE};
+        session_.editor.part = *part;
         ClientCanvas canvas(&Client());
         PaintPalette(canvas, session_);
+    }
+
+    std::optional<ClientToolTip> ToolTip(int x, int y) const override {
+        const std::optional<PartChoice> part = PartAt(x, y);
+        if (!part) {
+            return std::nullopt;
+        }
+        return ClientToolTip{
+            .text = PartToolTipText(*part),
+            .area = QRect(part->column * TILE_SIZE, part->row * TILE_SIZE, TILE_SIZE, TILE_SIZE)};
     }
 };
 

@@ -40,6 +40,13 @@ void ToolWindow::ClientMouse(MouseAction action, int x, int y) {
 
 void ToolWindow::ClientWheel(int, bool) {}
 
+std::optional<ClientToolTip> ToolWindow::ToolTipAt(int x, int y) const {
+    if (MainWindowEnded()) {
+        return std::nullopt;
+    }
+    return ToolTip(x, y);
+}
+
 // No question is owned by a tool window.
 bool ToolWindow::MouseBlocked() const {
     return false;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "gui/client_area.h"
 #include "gui/editor_session.h"
@@ -41,10 +42,14 @@ class ToolWindow : public QWidget, public ClientHandler {
     void ClientMouse(MouseAction action, int x, int y) final;
     void ClientWheel(int notches, bool across) final;
     bool MouseBlocked() const final;
+    std::optional<ClientToolTip> ToolTipAt(int x, int y) const final;
 
   protected:
     virtual void PaintTool(Canvas& canvas) = 0;
     virtual void ToolMouse(MouseAction action, int x, int y) = 0;
+    virtual std::optional<ClientToolTip> ToolTip(int /*x*/, int /*y*/) const {
+        return std::nullopt;
+    }
     // Enables the tool's menu item again and ends the window.
     void closeEvent(QCloseEvent* event) override;
 

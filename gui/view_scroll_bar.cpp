@@ -1,8 +1,11 @@
-// Qt's slider actions put back and handed on as scroll steps.
+// Qt's slider actions put back and handed on as scroll steps; a held press in
+// the trough pages until the thumb reaches the pointer.
 #include "gui/view_scroll_bar.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
-#include <optional>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <utility>
 
 namespace {
@@ -44,6 +47,44 @@ ViewScrollBar::ViewScrollBar(Qt::Orientation orientation, int maximum, QWidget* 
             [this] { requests_(ScrollStep::ThumbPosition, dragPosition_); });
 }
 
+// The middle button would jump the thumb to the pointer (a style's choice);
+// the standard control leaves it alone.
+void ViewScrollBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    heldPointer_ = event->position().toPoint();
+    QScrollBar::mousePressEvent(event);
+}
+
+void ViewScrollBar::mouseMoveEvent(QMouseEvent* event) {
+    if (heldPointer_) {
+        heldPointer_ = event->position().toPoint();
+    }
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void ViewScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        heldPointer_.reset();
+    }
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+// Qt stops its page repeat where a thumb of one page's length would cover
+// the pointer; this thumb is shorter than a page and the position comes from
+// the handler, so Qt's test never holds and the repeat ran to the end. The
+// pointer is tested against the thumb as it is shown now instead.
+bool ViewScrollBar::PointerBeyondThumb(int action) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QStyle::SubControl under =
+        style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, *heldPointer_, this);
+    return under == (action == QAbstractSlider::SliderPageStepAdd ? QStyle::SC_ScrollBarAddPage
+                                                                  : QStyle::SC_ScrollBarSubPage);
+}
+
 // Qt has already moved the slider to where the action would take it: it is
 // put back, and the handler sets the position it wants.
 void ViewScrollBar::ActionTriggered(int action) {
@@ -51,6 +92,13 @@ void ViewScrollBar::ActionTriggered(int action) {
     {
         const QSignalBlocker blocker(this);
         setSliderPosition(value());
+    }
+    const bool paging = action == QAbstractSlider::SliderPageStepAdd ||
+                        action == QAbstractSlider::SliderPageStepSub;
+    if (paging && heldPointer_ && !PointerBeyondThumb(action)) {
+        // The thumb has reached the pointer: the held press pages no more.
+        setRepeatAction(QAbstractSlider::SliderNoAction);
+        return;
     }
     if (action == QAbstractSlider::SliderMove) {
         dragPosition_ = wanted;

@@ -3,8 +3,10 @@
 // only the position that is then set.
 #pragma once
 
+#include <QPoint>
 #include <QScrollBar>
 #include <functional>
+#include <optional>
 
 #include "core/scroll_step.h"
 
@@ -19,10 +21,22 @@ class ViewScrollBar : public QScrollBar {
     // A position outside the range is kept at the nearer end; shown at once.
     void ShowPosition(int position);
 
+  protected:
+    // Only the left button works the bar, as on the standard control; the
+    // pointer is followed while it is held, for the page requests it repeats.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
     void ActionTriggered(int action);
+    // Whether the held pointer still lies in the trough on the side that the
+    // page action moves the thumb towards.
+    bool PointerBeyondThumb(int action) const;
 
     Requests requests_;
     // Where a drag would have taken the thumb, for the request sent when it is let go.
     int dragPosition_ = 0;
+    // The pointer while the left button is held on the bar.
+    std::optional<QPoint> heldPointer_;
 };

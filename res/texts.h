@@ -116,6 +116,11 @@ inline constexpr std::string_view MERGED_WARNING_AFTER_COUNT = "\x20\x82\xa9\x8f
 inline constexpr std::string_view COLUMN_WORD = "\x97\xf1\x20";
 inline constexpr std::string_view ROW_WORD = "\x20\x8d\x73\x20";
 
+// "コード 37  文字 B": the tooltip of a part in the palette, its code and the
+// character that stands for it in a map document, after each word.
+inline constexpr std::string_view PART_CODE_WORD = "\x83\x52\x81\x5b\x83\x68\x20";
+inline constexpr std::string_view PART_LETTER_WORD = "\x20\x20\x95\xb6\x8e\x9a\x20";
+
 // "メモリが足りません  ": a picture (the tile sheet, a window's) cannot be made
 // for lack of memory; the map is kept.
 inline constexpr std::string_view NOT_ENOUGH_MEMORY_WARNING =

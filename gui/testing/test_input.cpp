@@ -1,9 +1,11 @@
 // Input for tests and tools, delivered as the user's would be: mouse events to
-// the top-level window, scroll bar actions, menu choices and the close box.
+// the top-level window, keys, scroll bar actions, menu choices and the close box.
 #include "gui/testing/test_input.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWindow>
 #include <optional>
 
@@ -55,6 +57,12 @@ void SendClientMouseInput(QWidget* window, MouseInput input, QPointF point) {
         case MouseInput::LeftRelease:
             SendMouseEvent(topLevel, point, QEvent::MouseButtonRelease, Qt::LeftButton);
             break;
+        case MouseInput::MiddlePress:
+            SendMouseEvent(topLevel, point, QEvent::MouseButtonPress, Qt::MiddleButton);
+            break;
+        case MouseInput::MiddleRelease:
+            SendMouseEvent(topLevel, point, QEvent::MouseButtonRelease, Qt::MiddleButton);
+            break;
     }
 }
 
@@ -78,6 +86,17 @@ void SendScreenMouseInput(QWidget* window, MouseInput input, int x, int y) {
         const QPointF device = first + QPointF(x, y);
         SendClientMouseInput(window, input, (device - placement.origin) / placement.scale);
     }
+}
+
+void SendKeyInput(QWidget* window, const char* keys) {
+    if (window == nullptr || window->windowHandle() == nullptr) {
+        return;
+    }
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    // Qt's test keys go in where the window system's do, through the shortcut map.
+    QTest::keySequence(window->windowHandle(), QKeySequence(QString::fromLatin1(keys)));
+    QCoreApplication::processEvents();
 }
 
 void RequestScroll(QScrollBar* bar, ScrollStep request) {

@@ -7,7 +7,7 @@
 
 #include "core/scroll_step.h"
 
-enum class MouseInput { LeftPress, Move, LeftRelease };
+enum class MouseInput { LeftPress, Move, LeftRelease, MiddlePress, MiddleRelease };
 
 // The pointer as when the program started: its place unknown, no button held.
 void ResetMouseInput();
@@ -21,6 +21,10 @@ void SendMouseInput(QWidget* window, MouseInput input, int x, int y);
 // (x / 2, y / 2), and the window system hands the program the position
 // between client pixels.
 void SendScreenMouseInput(QWidget* window, MouseInput input, int x, int y);
+
+// Keys as QKeySequence writes them ("Ctrl+C"), typed while the window is the
+// active one: the window system hands them over, shortcuts first.
+void SendKeyInput(QWidget* window, const char* keys);
 
 // A line or page request, as a click on an arrow or in the trough; Top and
 // Bottom as the bar's own menu gives them. Thumb requests come from

@@ -1,0 +1,112 @@
+// The tooltip of the pointer resting on the palette: each part's code and the
+// character a map document writes for it, and none where no part is shown.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QToolTip>
+#include <functional>
+
+#include "core/command_ids.h"
+#include "gui/testing/test_input.h"
+#include "tests/win/editor_window_test.h"
+
+namespace {
+
+// Counts the tooltip requests that reach a widget.
+class ToolTipRequests : public QObject {
+  public:
+    explicit ToolTipRequests(QObject* watched) { watched->installEventFilter(this); }
+    int Count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            ++count_;
+        }
+        return false;
+    }
+
+  private:
+    int count_ = 0;
+};
+
+void WaitUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+}
+
+// Rests the pointer on client pixel (x, y) of the window until Qt has asked
+// the client area for its tooltip.
+void RestPointer(QWidget* window, int x, int y) {
+    const ToolTipRequests requests(ClientOf(window));
+    SendMouseInput(window, MouseInput::Move, x, y);
+    WaitUntil([&requests] { return requests.Count() > 0; });
+    EXPECT_GT(requests.Count(), 0) << "no tooltip was asked for at " << x << ", " << y;
+}
+
+// The tooltip shown with the pointer resting there; empty for none.
+QString ToolTipShownAt(QWidget* window, int x, int y) {
+    RestPointer(window, x, y);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Whether no tooltip shows with the pointer resting there, once one shown
+// before has faded as Qt lets it.
+bool NoToolTipAt(QWidget* window, int x, int y) {
+    RestPointer(window, x, y);
+    WaitUntil([] { return !QToolTip::isVisible(); });
+    return !QToolTip::isVisible();
+}
+
+// Qt asks only the active window for tooltips, unless it always shows them;
+// an activation still on its way would stop the asking.
+void Activate(QWidget* window) {
+    window->activateWindow();
+    ProcessQueuedEvents();
+}
+
+using PaletteToolTipTest = EditorWindowTest;
+
+TEST_F(PaletteToolTipTest, EachPartTellsItsCodeAndItsCharacter) {
+    ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
+    // The main window stays the active one: the palette tells all the same.
+    Activate(Tested().windows.main);
+    struct Rest {
+        int x;
+        int y;
+        const char* text;
+    };
+    // Tile edges on either side, and a character of each kind.
+    const Rest rests[] = {
+        {0, 0, "コード 0  文字 ."},      {31, 31, "コード 0  文字 ."},
+        {32, 5, "コード 1  文字 a"},     {40, 100, "コード 31  文字 5"},
+        {225, 100, "コード 37  文字 B"}, {74, 223, "コード 62  文字 +"},
+        {319, 223, "コード 69  文字 ]"},
+    };
+    for (const Rest& rest : rests) {
+        EXPECT_EQ(ToolTipShownAt(Tested().windows.parts, rest.x, rest.y).toStdString(), rest.text)
+            << rest.x << ", " << rest.y;
+    }
+}
+
+TEST_F(PaletteToolTipTest, NoneOverTheOtherWindowsNorOnceThePaletteShowsNothing) {
+    ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
+    for (QWidget* window : {Tested().windows.main.data(), Tested().windows.overview.data()}) {
+        Activate(window);
+        ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
+        EXPECT_TRUE(NoToolTipAt(window, 100, 50)) << window->windowTitle().toStdString();
+    }
+
+    // Once the main window has gone the palette draws no parts.
+    ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
+    EndMainWindow(Tested());
+    ProcessQueuedEvents();
+    EXPECT_TRUE(NoToolTipAt(Tested().windows.parts, 150, 150));
+}
+
+}  // namespace
