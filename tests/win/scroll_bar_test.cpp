@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 #include "core/editor.h"
 #include "core/map_grid.h"
@@ -103,40 +104,45 @@ class ScrollBarTest : public EditorWindowTest {
     }
 };
 
-class TroughHoldTest : public ScrollBarTest, public ::testing::WithParamInterface<Trough> {};
+class TroughHoldTest : public ScrollBarTest, public ::testing::WithParamInterface<Trough> {
+  protected:
+    // Whether the pointer lies in the trough past the thumb's end that it
+    // moves towards, with the bar at position.
+    static bool PointerBeyondThumb(const QScrollBar& bar, const Trough& trough, bool forward,
+                                   int position) {
+        return forward ? trough.along >= ThumbEnd(bar, position)
+                       : trough.along < ThumbStart(bar, position);
+    }
+};
 
-// The view stops at the first page position whose thumb is not short of the
-// pointer: one page less, the pointer was still beyond the thumb.
+// The view stops at the first of the page steps from the start (the last one
+// ending at the range's end) whose thumb is not short of the pointer: on it,
+// or just past it where a page is longer than the thumb.
 TEST_P(TroughHoldTest, PagesUntilTheThumbReachesThePointer) {
     const Trough trough = GetParam();
     QScrollBar* bar = Bar(trough.horizontal);
     DragScrollBarThumb(bar, trough.start);
     const QPoint pointer = bar->mapFrom(ClientOf(Tested().windows.main), ClientPoint(trough));
     ASSERT_EQ(Along(*bar, pointer), trough.along);
-    const bool forward = trough.along >= ThumbEnd(*bar, trough.start);
-    ASSERT_TRUE(forward || trough.along < ThumbStart(*bar, trough.start)) << "not in the trough";
+    const bool forward = PointerBeyondThumb(*bar, trough, true, trough.start);
+    ASSERT_TRUE(forward || PointerBeyondThumb(*bar, trough, false, trough.start))
+        << "not in the trough";
+    const int page = trough.horizontal ? PAGE_COLUMNS : PAGE_ROWS;
+    const int end = forward ? bar->maximum() : bar->minimum();
+    int expected = trough.start;
+    while (expected != end && PointerBeyondThumb(*bar, trough, forward, expected)) {
+        expected = std::clamp(expected + (forward ? page : -page), bar->minimum(), bar->maximum());
+    }
 
     HoldLeftButton(bar, ClientPoint(trough));
 
-    const int page = trough.horizontal ? PAGE_COLUMNS : PAGE_ROWS;
-    const int stop = bar->value();
-    const int pageBefore = forward ? stop - page : stop + page;
-    if (forward) {
-        EXPECT_LT(trough.along, ThumbEnd(*bar, stop)) << "stopped at " << stop;
-        EXPECT_GE(trough.along, ThumbEnd(*bar, pageBefore)) << "stopped at " << stop;
-    } else {
-        EXPECT_GE(trough.along, ThumbStart(*bar, stop)) << "stopped at " << stop;
-        EXPECT_LT(trough.along, ThumbStart(*bar, pageBefore)) << "stopped at " << stop;
-    }
-    // Page steps from the start, or the end of the range.
-    const int end = forward ? bar->maximum() : bar->minimum();
-    EXPECT_TRUE(stop == end || (stop - trough.start) % page == 0) << "stopped at " << stop;
+    EXPECT_EQ(bar->value(), expected);
     const CellPosition origin = Tested().editor.origin;
-    EXPECT_EQ(trough.horizontal ? origin.column : origin.row, stop);
+    EXPECT_EQ(trough.horizontal ? origin.column : origin.row, expected);
 }
 
-// The horizontal thumb is shorter than a page, so some places end with it on
-// the pointer and some with it just past.
+// Both thumbs are shorter than a page: some places end with the thumb on the
+// pointer, some with it just past, some at the end of the range.
 INSTANTIATE_TEST_SUITE_P(BothBars, TroughHoldTest,
                          ::testing::Values(Trough{true, 0, 100}, Trough{true, 0, 300},
                                            Trough{true, 0, 555}, Trough{true, 162, 30},
