@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "res/texts.h"
 #include "win/questions.h"
+#include "win/warning_details.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::optional<std::string> PathOf(const FileDialogResult& result) {
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(UNUSABLE_NAME_WARNING, result.unusableWhy);
+            ShowWarning(UNUSABLE_NAME_WARNING, UnusableNameDetails(result.path, result.unwritable));
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;

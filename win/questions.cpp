@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "res/texts.h"
 #include "win/editor_session.h"
+#include "win/warning_details.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void ShowWarning(std::string_view text, std::string_view details) {
 
 bool FileOperationDone(const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(WarningText(result.warning), result.details);
+        ShowWarning(WarningText(result.warning), FileOperationDetails(result));
     }
     return result.Done();
 }

@@ -20,6 +20,7 @@
 #include "win/editor_session.h"
 #include "win/file_commands.h"
 #include "win/questions.h"
+#include "win/warning_details.h"
 
 namespace {
 
@@ -142,13 +143,13 @@ void StartRecovery(EditorSession& session, const std::string& stateHome) {
     RecoveryCopy& recovery = session.recovery;
     PrivateFolderOpening opening = OpenStateFolder(stateHome, "recovery");
     if (!opening.folder) {
-        WarnRecoveryOff(recovery, opening.problem);
+        WarnRecoveryOff(recovery, StateFolderDetails(opening));
         return;
     }
     recovery.runName = UniqueRunName();
     recovery.lock = opening.folder->TryLock(NameOf(recovery.runName, LOCK_SUFFIX));
     if (!recovery.lock) {
-        WarnRecoveryOff(recovery, "the lock of this run cannot be made in " + opening.path);
+        WarnRecoveryOff(recovery, RunLockDetails(opening.path));
         return;
     }
     recovery.folder = std::move(opening.folder);
@@ -186,11 +187,7 @@ void TellLeftBackups() {
     if (left.empty()) {
         return;
     }
-    std::string details = "The old content of a file whose save was cut short is kept in:";
-    for (const std::string& path : left) {
-        details += "\n" + path;
-    }
-    ShowWarning(LEFT_BACKUP_WARNING, details);
+    ShowWarning(LEFT_BACKUP_WARNING, LeftBackupDetails(left));
 }
 
 void KeepRecoveryCopy(EditorSession& session) {
@@ -229,7 +226,6 @@ void WriteRecoveryCopy(EditorSession& session) {
                                                 MapDocumentText(session.editor.map));
     }
     if (!written.Succeeded()) {
-        WarnRecoveryOff(recovery, "the copy cannot be written in " + recovery.folder->Path() +
-                                      ": " + DescribeFileOutcome(written));
+        WarnRecoveryOff(recovery, RecoveryCopyDetails(recovery.folder->Path(), written));
     }
 }
