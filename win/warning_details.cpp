@@ -4,9 +4,16 @@
 
 #include <cstdio>
 
+#include "files/editor_path.h"
 #include "res/texts.h"
 
 namespace {
+
+// A name of the state folder, which the system gives, in code page 932 as the
+// editor shows its paths; as it stands when code page 932 cannot write it.
+std::string Shown(std::string_view native) {
+    return Cp932Name(native).value_or(std::string(native));
+}
 
 std::string_view CauseText(FileCause cause) {
     switch (cause) {
@@ -95,7 +102,7 @@ std::string WriteFailedText(const FileOutcome& outcome) {
     if (outcome.keptIn.empty()) {
         return failed + std::string(OLD_FILE_KEPT);
     }
-    return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + outcome.keptIn +
+    return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + Shown(outcome.keptIn) +
            std::string(OLD_CONTENT_KEPT_AFTER_PATH);
 }
 
@@ -163,21 +170,21 @@ std::string StateFolderDetails(const PrivateFolderOpening& opening) {
             why = CauseSentence(opening.cause);
             break;
     }
-    return Named(opening.path, std::string(STATE_FOLDER_UNUSABLE) + why);
+    return Named(Shown(opening.path), std::string(STATE_FOLDER_UNUSABLE) + why);
 }
 
 std::string RunLockDetails(std::string_view folder) {
-    return Named(folder, RUN_LOCK_NOT_MADE);
+    return Named(Shown(folder), RUN_LOCK_NOT_MADE);
 }
 
 std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written) {
-    return Named(folder, std::string(RECOVERY_COPY_NOT_WRITTEN) + CauseSentence(written));
+    return Named(Shown(folder), std::string(RECOVERY_COPY_NOT_WRITTEN) + CauseSentence(written));
 }
 
 std::string LeftBackupDetails(const std::vector<std::string>& paths) {
     std::string details(LEFT_BACKUPS_INTRO);
     for (const std::string& path : paths) {
-        details += "\n" + path;
+        details += "\n" + Shown(path);
     }
     return details;
 }

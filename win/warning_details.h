@@ -13,7 +13,8 @@
 #include "formats/editor_files.h"
 
 // A file operation that failed: the file, and why it could not be read,
-// used or written. Empty for one that was done.
+// used or written; a backup that keeps the old content is the system's name.
+// Empty for one that was done.
 std::string FileOperationDetails(const EditorFileResult& result);
 
 // A chosen path the editor cannot use: shown with "?" for each character
@@ -21,6 +22,9 @@ std::string FileOperationDetails(const EditorFileResult& result);
 // when unwritable is 0, a path over MAX_EDITOR_PATH_BYTES.
 std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable);
 
+// The names of the state folder and of the files in it are the system's,
+// shown in code page 932.
+//
 // Recovery that cannot work: the state folder that cannot be used, the lock
 // of this run that cannot be made in it, or a copy that cannot be written there.
 std::string StateFolderDetails(const PrivateFolderOpening& opening);

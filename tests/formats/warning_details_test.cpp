@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "formats/editor_files.h"
+#include "formats/line_table.h"
 #include "platform/native_name.h"
 #include "res/texts.h"
 #include "tests/support/test_files.h"
@@ -130,7 +131,8 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
 TEST_F(WarningDetailsTest, AWriteTellsWhereTheOldContentIsWhenItCouldNotStay) {
     const std::string path = PathOf("level.kvd");
     const std::string_view end = SENTENCE_END;
-    EditorFileResult kept{FileWarning::WriteFailed};
+    EditorFileResult kept;
+    kept.warning = FileWarning::WriteFailed;
     kept.outcome.failedStep = OperationOutcome::Step::Write;
     kept.outcome.path = path;
     kept.outcome.file.cause = FileCause::NoSpace;
@@ -146,10 +148,11 @@ TEST_F(WarningDetailsTest, AWriteTellsWhereTheOldContentIsWhenItCouldNotStay) {
                              SYSTEM_TEXT_CLOSE, end}));
 }
 
-// The state folder that recovery cannot make or open: its full name, then
-// the system's cause, for a user whom the permission bits stop.
+// The state folder that recovery cannot make or open: its full name in code
+// page 932, then the system's cause, for a user whom the permission bits stop.
 TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCause) {
-    const fs::path unwritable = folder / "unwritable";
+    // "状態", named by the system in UTF-8 and shown in code page 932.
+    const fs::path unwritable = folder / "\xe7\x8a\xb6\xe6\x85\x8b";
     const fs::path unsearchable = folder / "unsearchable";
     fs::create_directory(unwritable);
     fs::create_directory(unsearchable);
@@ -163,7 +166,7 @@ TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCa
     const std::string unusable = "\n" + std::string(STATE_FOLDER_UNUSABLE);
     EXPECT_TRUE(AsOrdinaryUser([&] {
         return StateFolderDetails(OpenStateFolder(unwritable.string())) ==
-                   (unwritable / "kvdedit").string() + unusable +
+                   folder.string() + "/\x8f\xf3\x91\xd4/kvdedit" + unusable +
                        std::string(STATE_FOLDER_CANNOT_MAKE) + denied &&
                StateFolderDetails(OpenStateFolder(unsearchable.string())) ==
                    (unsearchable / "kvdedit").string() + unusable + denied;
