@@ -7,8 +7,9 @@
 
 #include "app/editor_command_line.h"
 #include "files/absolute_path.h"
-#include "platform/application.h"
-#include "win/main_window.h"
+#include "gui/application.h"
+#include "gui/editor_session.h"
+#include "gui/main_window.h"
 
 int main(int argc, char** argv) {
     const EditorCommandLine line =
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
             break;
     }
     const std::string file = line.start == EditorStart::OnFile ? EnterFolderOf(line.file) : "";
-    StartPlatform(line.qtOptions);
+    const EditorApplication application(line.qtOptions);
     EditorSession session;
     return RunEditor(session, file);
 }

@@ -9,17 +9,18 @@
 
 #include "bench/peak_resident.h"
 #include "core/command_ids.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
+#include "gui/testing/window_reading.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/window.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "win/main_window.h"
 
 int main() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    StartPlatform();
+    const EditorApplication application;
     StartMessageBoxScript();
     EditorSession session;
     const std::string folder = TemporaryFolder();
@@ -29,10 +30,9 @@ int main() {
         return 1;
     }
     for (const int command : {IDM_PARTS_WINDOW, IDM_OVERVIEW_WINDOW}) {
-        SendWindowMessage(Session().windows.main,
-                          {.kind = MessageKind::Command, .commandId = command});
+        ChooseMenuItem(session.windows.main, command);
     }
-    DispatchQueuedMessages();  // every window exposed and painted
+    ProcessQueuedEvents();  // every window exposed and painted
     std::printf("%ld\n", PeakResidentKilobytes());
     return 0;
 }

@@ -22,7 +22,7 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "platform/native_name.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 namespace {

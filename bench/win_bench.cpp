@@ -16,23 +16,28 @@
 #include "bench/ratio_report.h"
 #include "core/command_ids.h"
 #include "core/map_grid.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/menu_commands.h"
+#include "gui/overview_window.h"
+#include "gui/recovery.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/window_reading.h"
 #include "picture/map_picture.h"
 #include "picture/map_view_painting.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/window.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/recovery.h"
 
 namespace {
 
 EditorSession Bench;
+
+// The mouse as the routing hands it to the main window, in client pixels.
+void Mouse(MouseAction action, int x, int y) {
+    ClientOf(Bench.windows.main)->Handler().ClientMouse(action, x, y);
+}
 
 // Row by row, as a window's surface is laid out: the least any repaint of
 // that many pixels can cost.
@@ -57,7 +62,7 @@ BENCHMARK(BM_StraightCopyView);
 
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
-        WindowCanvas canvas(Bench.windows.main);
+        ClientCanvas canvas(Bench.windows.mainView);
         PaintMapView(canvas, Bench.sheet.Source(), Bench.editor);
     }
 }
@@ -65,7 +70,7 @@ BENCHMARK(BM_PaintMapView);
 
 void BM_PaintMapViewWithFrameShown(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Paint});
+        PaintAgain(Bench.windows.main);
     }
 }
 BENCHMARK(BM_PaintMapViewWithFrameShown);
@@ -102,7 +107,7 @@ BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
-        WindowCanvas canvas(Bench.windows.overview);
+        ClientCanvas canvas(Bench.windows.overviewView);
         PaintWholeMap(canvas, Bench.sheet.Source(), Bench.editor.map, MapPictureKind::Swatches);
     }
 }
@@ -110,7 +115,7 @@ BENCHMARK(BM_PaintOverview);
 
 void BM_RefreshOverviewAndShowIt(benchmark::State& state) {
     for (auto _ : state) {
-        SendWindowMessage(Bench.windows.overview, {.kind = MessageKind::Paint});
+        PaintAgain(Bench.windows.overview);
     }
 }
 BENCHMARK(BM_RefreshOverviewAndShowIt);
@@ -120,14 +125,12 @@ BENCHMARK(BM_RefreshOverviewAndShowIt);
 // shows them, as a mouse move does.
 void DragSteps(benchmark::State& state) {
     constexpr std::array<int, 2> ENDS_X{TILE_SIZE * 17 + 5, TILE_SIZE * 12 + 5};
-    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
+    Mouse(MouseAction::LeftDown, 5, 5);
     std::size_t step = 0;
     for (auto _ : state) {
-        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::MouseMove,
-                                               .x = ENDS_X[step++ % ENDS_X.size()],
-                                               .y = TILE_SIZE * 9 + 5});
+        Mouse(MouseAction::Move, ENDS_X[step++ % ENDS_X.size()], TILE_SIZE * 9 + 5);
     }
-    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
+    Mouse(MouseAction::LeftUp, 5, 5);
 }
 
 // Clicks on one view cell with two parts in turn, so that every click puts a
@@ -136,10 +139,8 @@ void Puts(benchmark::State& state) {
     std::size_t step = 0;
     for (auto _ : state) {
         Bench.editor.part = {0, static_cast<std::int32_t>(1 + step++ % 2)};
-        SendWindowMessage(Bench.windows.main,
-                          {.kind = MessageKind::LeftButtonDown, .x = 100, .y = 100});
-        SendWindowMessage(Bench.windows.main,
-                          {.kind = MessageKind::LeftButtonUp, .x = 100, .y = 100});
+        Mouse(MouseAction::LeftDown, 100, 100);
+        Mouse(MouseAction::LeftUp, 100, 100);
     }
 }
 
@@ -182,13 +183,12 @@ void BM_UndoOrRedoOfAFullViewPaste(benchmark::State& state) {
     editor.clipboard.width = VIEW_COLUMNS;
     editor.clipboard.height = VIEW_ROWS;
     editor.clipboard.cells.fill(TILE_CODE_COUNT - 1);
-    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonDown, .x = 5, .y = 5});
-    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::LeftButtonUp, .x = 5, .y = 5});
-    SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Command, .commandId = IDM_PASTE});
+    Mouse(MouseAction::LeftDown, 5, 5);
+    Mouse(MouseAction::LeftUp, 5, 5);
+    HandleMenuCommand(Bench, IDM_PASTE);
     std::size_t step = 0;
     for (auto _ : state) {
-        SendWindowMessage(Bench.windows.main, {.kind = MessageKind::Command,
-                                               .commandId = step++ % 2 == 0 ? IDM_UNDO : IDM_REDO});
+        HandleMenuCommand(Bench, step++ % 2 == 0 ? IDM_UNDO : IDM_REDO);
     }
 }
 BENCHMARK(BM_UndoOrRedoOfAFullViewPaste);
@@ -222,16 +222,15 @@ void StartEditor() {
             MapCell(Bench.editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
-    SendWindowMessage(Bench.windows.main,
-                      {.kind = MessageKind::Command, .commandId = IDM_OVERVIEW_WINDOW});
-    DispatchQueuedMessages();  // exposed, so that what is drawn reaches the screen
+    HandleMenuCommand(Bench, IDM_OVERVIEW_WINDOW);
+    ProcessQueuedEvents();  // exposed, so that what is drawn reaches the screen
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    StartPlatform();
+    const EditorApplication application;
     StartMessageBoxScript();
     StartEditor();
     return RunBenchmarksWithRatios(argc, argv, RATIOS);

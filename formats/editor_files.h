@@ -44,7 +44,7 @@ struct EditorMapRead : EditorFileResult {
 // How the editor's code page 932 paths become the system's names: the native
 // name, or the empty name, which files/ refuses as unusable, for a path that
 // cannot be converted exactly. The editor hands in its converter
-// (platform/native_name.h); formats/ converts no text itself.
+// (gui/native_name.h); formats/ converts no text itself.
 using NativeNameOf = std::string (*)(std::string_view path);
 
 // The whole map written as a map document to path.

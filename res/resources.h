@@ -5,7 +5,7 @@
 #include <array>
 
 #include "picture/icon.h"
-#include "platform/menu.h"
+#include "res/menu_template.h"
 
 inline constexpr int IDS_TITLE = 103;
 inline constexpr int IDS_CLASS_NAME = 109;

@@ -8,13 +8,14 @@
 
 #include "core/command_ids.h"
 #include "files/file_io.h"
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/screen_pictures.h"
-#include "platform/testing/test_input.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
+#include "gui/application.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/screen_pictures.h"
+#include "gui/testing/test_input.h"
+#include "gui/testing/window_reading.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ bool Save(const std::string& folder, const char* name, const std::optional<std::
     return true;
 }
 
-void Click(WindowHandle window, int x, int y) {
+void Click(QWidget* window, int x, int y) {
     SendMouseInput(window, MouseInput::LeftPress, x, y);
     SendMouseInput(window, MouseInput::LeftRelease, x, y);
 }
@@ -46,13 +47,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    StartPlatform();
+    const EditorApplication application;
     StartFileDialogScript();
     EditorSession session;
     if (!CreateMainWindow(session)) {
         return 1;
     }
-    DispatchQueuedMessages();
+    ProcessQueuedEvents();
 
     // The sample level, opened as a user opens it.
     QueueFileDialogChoice("sample.kvd");
@@ -64,14 +65,14 @@ int main(int argc, char** argv) {
     SendMouseInput(session.windows.main, MouseInput::LeftPress, Centre(9), Centre(2));
     SendMouseInput(session.windows.main, MouseInput::Move, Centre(13), Centre(4));
     SendMouseInput(session.windows.main, MouseInput::LeftRelease, Centre(13), Centre(4));
-    DispatchQueuedMessages();
+    ProcessQueuedEvents();
     bool saved = Save(folder, "main-window.png", WindowPicturePng(session.windows.main));
     saved = Save(folder, "parts-palette.png", WindowPicturePng(session.windows.parts)) && saved;
 
     // The overview, pressed where the view is to go.
     ChooseMenuItem(session.windows.main, IDM_OVERVIEW_WINDOW);
     Click(session.windows.overview, 200, 70);
-    DispatchQueuedMessages();
+    ProcessQueuedEvents();
     saved = Save(folder, "overview.png", WindowPicturePng(session.windows.overview)) && saved;
 
     // The question before an export, shown for real and answered No.

@@ -66,31 +66,6 @@ focus_new_main() {
     xdotool windowfocus --sync "$main"
 }
 
-# Open through the file dialog, typing the file's full name.
-open_through_dialog() {
-    keys alt+f o
-    wait_for "the Open dialog" window_named '^(開く|Open)$'
-    xdotool windowfocus --sync "$(window_named '^(開く|Open)$')"
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-}
-
-# The colour at (x, y) of the window's own area as "R G B", read from an xwd
-# dump: a big-endian header, a colour map, then 32-bit pixels in the server's
-# byte order (Xvfb's 24-bit screen: blue, green, red, unused).
-pixel_at() {
-    local shot=$work/shot.xwd
-    xwd -silent -id "$1" >"$shot"
-    field() {
-        od -An -tu1 -j $((4 * $1)) -N 4 "$shot" | awk '{print (($1 * 256 + $2) * 256 + $3) * 256 + $4}'
-    }
-    local header byte_order bits line colours
-    header=$(field 0) byte_order=$(field 7) bits=$(field 11) line=$(field 12) colours=$(field 19)
-    [ "$bits" -eq 32 ] && [ "$byte_order" -eq 0 ] || fail "unexpected xwd pixels: $bits bits, order $byte_order"
-    od -An -tu1 -j $((header + colours * 12 + $3 * line + $2 * 4)) -N 3 "$shot" |
-        awk '{print $3, $2, $1}'
-}
-
 # Whether view cell (column, row) of the main window wears the conflict
 # frame: its 2-pixel orange edge at the middle of its left side.
 framed() {

@@ -11,7 +11,7 @@
 
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
-#include "platform/native_name.h"
+#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {

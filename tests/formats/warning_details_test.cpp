@@ -11,10 +11,10 @@
 
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
-#include "platform/native_name.h"
+#include "gui/native_name.h"
+#include "gui/warning_details.h"
 #include "res/texts.h"
 #include "tests/support/test_files.h"
-#include "win/warning_details.h"
 
 namespace fs = std::filesystem;
 

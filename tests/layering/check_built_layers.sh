@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Checks the built libraries for what would tie the layers back together:
 #   - a mutable variable with static storage (data or bss, thread-local too)
-#     in an object of core/, files/, formats/, picture/ or win/, apart from
-#     the one place where the window procedures find their editor
-#     (win/editor_session.cpp);
+#     in an object of core/, files/, formats/, picture/ or gui/, apart from
+#     the one place where a program that works the windows without a user
+#     puts the answerers of its questions and file dialogs
+#     (gui/modal_answers.cpp);
 #   - an undefined symbol of the core, files, formats or picture libraries
-#     that a layer above them (win/ or the programs) defines, or of the core,
+#     that a layer above them (gui/ or the programs) defines, or of the core,
 #     files or formats that a Qt-free layer above them defines, which only the
 #     linker could resolve;
 #   - an undefined symbol of the core, files, formats or picture libraries
 #     that is Qt's.
-# Usage: check_built_layers.sh CORE FILES FORMATS PICTURE --win WIN... --app OBJECT...
+# Usage: check_built_layers.sh CORE FILES FORMATS PICTURE --gui GUI... --app OBJECT...
 set -euo pipefail
 
 core=$1
@@ -18,13 +19,13 @@ files=$2
 formats=$3
 picture=$4
 shift 4
-win=()
+gui=()
 app=()
 list=
 for argument in "$@"; do
     case $argument in
-        --win | --app) list=$argument ;;
-        *) if [ "$list" = --win ]; then win+=("$argument"); else app+=("$argument"); fi ;;
+        --gui | --app) list=$argument ;;
+        *) if [ "$list" = --gui ]; then gui+=("$argument"); else app+=("$argument"); fi ;;
     esac
 done
 
@@ -40,8 +41,8 @@ writable_objects() {
         grep -v ':DW\.ref\.' || true
 }
 
-allowed='editor_session\.cpp\.o:\(anonymous namespace\)::RunningSession in \.bss'
-for library in "$core" "$files" "$formats" "$picture" "${win[@]}"; do
+allowed='modal_answers\.cpp\.o:\(anonymous namespace\)::Answerers in \.bss'
+for library in "$core" "$files" "$formats" "$picture" "${gui[@]}"; do
     while IFS= read -r found; do
         [ -n "$found" ] || continue
         if ! grep -Eq "$allowed" <<<"$found"; then
@@ -69,10 +70,10 @@ check_below() {
     fi
 }
 
-check_below "$core" "$files" "$formats" "$picture" "${win[@]}" "${app[@]}"
-check_below "$files" "$formats" "$picture" "${win[@]}" "${app[@]}"
-check_below "$formats" "$picture" "${win[@]}" "${app[@]}"
-check_below "$picture" "${win[@]}" "${app[@]}"
+check_below "$core" "$files" "$formats" "$picture" "${gui[@]}" "${app[@]}"
+check_below "$files" "$formats" "$picture" "${gui[@]}" "${app[@]}"
+check_below "$formats" "$picture" "${gui[@]}" "${app[@]}"
+check_below "$picture" "${gui[@]}" "${app[@]}"
 
 for library in "$core" "$files" "$formats" "$picture"; do
     qt=$(nm -u -C "$library" | grep -E '(^|[^A-Za-z0-9_])(Q[A-Z][A-Za-z0-9_]*::|Qt::|qt_[a-z])' || true)

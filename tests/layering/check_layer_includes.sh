@@ -6,12 +6,13 @@
 #     which test or measure the Qt side too;
 #   - no Qt-free folder includes a folder above its own: core/ sees only the
 #     standard library; files/ no other folder of ours at all; formats/ core/
-#     and files/; picture/ core/ and formats/.
+#     and files/; picture/ core/ and formats/; res/, which is data, core/ and
+#     picture/.
 # Usage: check_layer_includes.sh SOURCE_FOLDER
 set -euo pipefail
 
 # The folders that may include Qt.
-qt_folders=(platform win)
+qt_folders=(gui)
 # Folders that are no part of the programs.
 support_folders=(tests bench fuzz tools)
 
@@ -68,5 +69,6 @@ report "core/ includes another layer" "$(own_includes_except core core)"
 report "files/ includes another layer" "$(own_includes_except files files)"
 report "formats/ includes a layer above it" "$(own_includes_except formats 'core|files')"
 report "picture/ includes a layer above it" "$(own_includes_except picture 'core|formats')"
+report "res/ includes a layer above it" "$(own_includes_except res 'core|picture')"
 
 exit $failed

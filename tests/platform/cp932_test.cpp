@@ -1,6 +1,6 @@
 // Code page 932 through Qt's converter, and the C library's table that
 // kvdtool counts names with, held to it.
-#include "platform/cp932.h"
+#include "gui/cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The editor's code page 932 paths as native file names, and full paths
 // counted by files/ as Qt's file dialogs count them.
-#include "platform/native_name.h"
+#include "gui/native_name.h"
 
 #include <gtest/gtest.h>
 

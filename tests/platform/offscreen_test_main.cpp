@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
+#include "gui/application.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
 
 // Qt's font database leaves fontconfig's caches allocated at exit; that is
 // the system library's, not ours, and hides nothing of our own.
@@ -35,8 +36,8 @@ std::string ScreenConfiguration() {
            std::to_string(1280 * scale) + R"(, "height": )" + std::to_string(1024 * scale) + "}]}";
 }
 
-// Qt reads the configuration while the platform starts; the file goes then.
-void StartPlatformOnLargeScreen() {
+// Qt reads the configuration while the application starts; the file goes then.
+std::unique_ptr<EditorApplication> StartOnLargeScreen() {
     std::string path = (std::filesystem::temp_directory_path() / "kvd_screen_XXXXXX.json").string();
     const std::string configuration = ScreenConfiguration();
     const int file = mkstemps(path.data(), 5);
@@ -47,8 +48,9 @@ void StartPlatformOnLargeScreen() {
     }
     close(file);
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
-    StartPlatform();
+    auto application = std::make_unique<EditorApplication>();
     unlink(path.c_str());
+    return application;
 }
 
 // Each test starts with nothing left by the one before in the same process:
@@ -64,7 +66,7 @@ class FreshScriptsAndPointer : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-    StartPlatformOnLargeScreen();
+    const std::unique_ptr<EditorApplication> application = StartOnLargeScreen();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshScriptsAndPointer);
     return RUN_ALL_TESTS();

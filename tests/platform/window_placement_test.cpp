@@ -1,6 +1,6 @@
 // The rule that keeps a window on the screen: the least move, and the top-left
 // corner first when the window is larger than the area.
-#include "platform/window_placement.h"
+#include "gui/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,169 +1,188 @@
-#include "platform/window.h"
-
+// The pieces every window of the editor is made of, on windows of a test's
+// own: the client area's paint and image, its frame's place, the scroll bar
+// that moves only when told, and the mouse routed to the window under the pointer.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <vector>
 
+#include "gui/client_area.h"
+#include "gui/testing/test_input.h"
+#include "gui/testing/window_reading.h"
+#include "gui/view_scroll_bar.h"
+#include "gui/window_frame.h"
 #include "picture/pixel_image.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/scroll_bar.h"
-#include "platform/testing/test_input.h"
 
 namespace {
 
-// Every message the windows got, and which window got it.
+enum class Kind { Paint, Destroy, LeftDown, Move, LeftUp, Scroll };
+
+// What a window got, and which window got it.
 struct Received {
-    WindowHandle window;
-    WindowMessage message;
+    const QWidget* window;
+    Kind kind;
+    int x = 0;  // mouse: client pixels; scroll: the step
+    int y = 0;  // scroll: the thumb position
+    bool operator==(const Received&) const = default;
 };
 std::vector<Received> Log;
 
-bool operator==(const WindowMessage& a, const WindowMessage& b) {
-    return a.kind == b.kind && a.commandId == b.commandId && a.scrollStep == b.scrollStep &&
-           a.thumbPosition == b.thumbPosition && a.x == b.x && a.y == b.y;
-}
-
-bool operator==(const Received& a, const Received& b) {
-    return a.window == b.window && a.message == b.message;
-}
-
 void PrintTo(const Received& received, std::ostream* out) {
-    const WindowMessage& m = received.message;
-    *out << "window " << received.window << " kind " << static_cast<int>(m.kind) << " command "
-         << m.commandId << " scroll " << static_cast<int>(m.scrollStep) << " thumb "
-         << m.thumbPosition << " at " << m.x << ", " << m.y;
+    *out << "window " << received.window << " kind " << static_cast<int>(received.kind) << " at "
+         << received.x << ", " << received.y;
 }
 
-// Handles nothing, so the default handling runs for everything.
-bool RecordOnly(WindowHandle window, const WindowMessage& message) {
-    Log.push_back({window, message});
-    return false;
-}
+// A window that records what reaches it and does the least with it: a close
+// ends it.
+class RecordingWindow : public QWidget, public ClientHandler {
+  public:
+    explicit RecordingWindow(int left) : client_(new ClientArea(100, 80, *this)) {
+        setWindowFlags(FixedFrameFlags(false));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(client_);
+        setAttribute(Qt::WA_DeleteOnClose);
+        placement_ = new FramePlacement(*this, *client_, QPoint(left, 0), nullptr);
+    }
+    ~RecordingWindow() override { Log.push_back({this, Kind::Destroy}); }
 
-WindowHandle MakeWindow(int left) {
-    return CreateAppWindow({.className = "test",
-                            .caption = "test",
-                            .clientWidth = 100,
-                            .clientHeight = 80,
-                            .left = left,
-                            .top = 0,
-                            .procedure = RecordOnly});
-}
+    void Show() { placement_->Show(); }
+    ClientArea& Client() { return *client_; }
+
+    void PaintClient(Canvas&) override { Log.push_back({this, Kind::Paint}); }
+    void ClientMouse(MouseAction action, int x, int y) override {
+        const Kind kind = action == MouseAction::LeftDown ? Kind::LeftDown
+                          : action == MouseAction::LeftUp ? Kind::LeftUp
+                                                          : Kind::Move;
+        Log.push_back({this, kind, x, y});
+    }
+    void ClientWheel(int, bool) override {}
+    bool MouseBlocked() const override { return false; }
+
+  private:
+    ClientArea* client_;
+    FramePlacement* placement_;
+};
 
 class PlatformWindowTest : public ::testing::Test {
   protected:
     void SetUp() override { Log.clear(); }
     void TearDown() override {
-        for (WindowHandle window : windows) {
-            DestroyAppWindow(window);
+        for (const QPointer<RecordingWindow>& window : windows) {
+            delete window.data();
         }
     }
-    WindowHandle Make(int left) {
-        windows.push_back(MakeWindow(left));
+    RecordingWindow* Make(int left) {
+        windows.emplace_back(new RecordingWindow(left));
         return windows.back();
     }
-    std::vector<WindowHandle> windows;
+    std::vector<QPointer<RecordingWindow>> windows;
 };
 
 TEST_F(PlatformWindowTest, AShownWindowIsPaintedOnceFromTheLoopAndCloseDestroysByDefault) {
-    const WindowHandle window = Make(0);
-    EXPECT_EQ(Log, (std::vector<Received>{{window, {.kind = MessageKind::Create}}}));
+    QPointer<RecordingWindow> window = Make(0);
+    EXPECT_TRUE(Log.empty());
 
-    ShowAppWindow(window);
-    EXPECT_EQ(Log.size(), 1U);  // not before the loop runs
-    DispatchQueuedMessages();
-    EXPECT_EQ(Log.back(), (Received{window, {.kind = MessageKind::Paint}}));
-    EXPECT_EQ(Log.size(), 2U);
+    window->Show();
+    EXPECT_TRUE(Log.empty());  // not before the loop runs
+    ProcessQueuedEvents();
+    EXPECT_EQ(Log, (std::vector<Received>{{window, Kind::Paint}}));
 
     // Painted at once when asked to, and the exposure that follows adds nothing.
-    const WindowHandle updated = Make(200);
-    ShowAppWindow(updated);
-    UpdateAppWindow(updated);
-    EXPECT_EQ(Log.back(), (Received{updated, {.kind = MessageKind::Paint}}));
-    DispatchQueuedMessages();
-    EXPECT_EQ(Log.size(), 4U);
+    RecordingWindow* updated = Make(200);
+    updated->Show();
+    updated->Client().PaintAll();
+    EXPECT_EQ(Log.back(), (Received{updated, Kind::Paint}));
+    ProcessQueuedEvents();
+    EXPECT_EQ(Log.size(), 2U);
 
+    const RecordingWindow* closed = window;
     ClickCloseBox(window);
-    EXPECT_EQ(Log.back(), (Received{window, {.kind = MessageKind::Destroy}}));
-    EXPECT_FALSE(AppWindowExists(window));
-    EXPECT_FALSE(SendWindowMessage(window, {.kind = MessageKind::Paint}));
-    EXPECT_EQ(SurfacePixel(window, 0, 0), INVALID_COLOUR);
+    EXPECT_EQ(Log.back(), (Received{closed, Kind::Destroy}));
+    EXPECT_FALSE(WindowOpen(window));
+    PaintAgain(window);
+    EXPECT_EQ(Log.back(), (Received{closed, Kind::Destroy}));
+    EXPECT_EQ(ImagePixel(window, 0, 0), INVALID_COLOUR);
 }
 
-// A picture copied onto a window's surface shows there as it is; a picture
+// A picture copied onto a window's image shows there as it is; a picture
 // without pixels or a destroyed window must still draw and show nothing.
 TEST_F(PlatformWindowTest, APictureWithoutPixelsAndADestroyedWindowDrawNothing) {
     constexpr Colour RED = RgbColour(255, 0, 0);
     constexpr Colour BLUE = RgbColour(0, 0, 255);
-    const WindowHandle window = Make(0);
+    RecordingWindow* window = Make(0);
     const PixelImage red = MakePixelImage(4, 4, RED).value();
-    WindowCanvas(window).Copy(red.Source(), 0, 0, NO_CLIP);
-    EXPECT_EQ(SurfacePixel(window, 3, 3), RED);
-    FillSolidRect(window, {0, 0, 4, 4}, BLUE);
-    WindowCanvas(window).Copy(PixelImage().Source(), 0, 0, NO_CLIP);
-    EXPECT_EQ(SurfacePixel(window, 3, 3), BLUE);
+    ClientCanvas(&window->Client()).Copy(red.Source(), 0, 0, NO_CLIP);
+    EXPECT_EQ(ImagePixel(window, 3, 3), RED);
+    FillClient(window, {0, 0, 4, 4}, BLUE);
+    ClientCanvas(&window->Client()).Copy(PixelImage().Source(), 0, 0, NO_CLIP);
+    EXPECT_EQ(ImagePixel(window, 3, 3), BLUE);
 
-    const WindowHandle gone = Make(200);
-    FillSolidRect(gone, {0, 0, 4, 4}, BLUE);
-    DestroyAppWindow(gone);
-    EXPECT_EQ(SurfacePixel(gone, 3, 3), INVALID_COLOUR);
+    QPointer<RecordingWindow> gone = Make(200);
+    FillClient(gone, {0, 0, 4, 4}, BLUE);
+    ClickCloseBox(gone);
+    FillClient(gone, {0, 0, 4, 4}, RED);
+    EXPECT_EQ(ImagePixel(gone, 3, 3), INVALID_COLOUR);
 }
 
 TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
-    const WindowHandle window = Make(0);
-    const ScrollBarHandle bar =
-        CreateScrollBar(window, ScrollBarOrientation::Horizontal, {0, 64, 100, 80});
-    SetScrollBarRange(bar, 0, 30);
-    SetScrollBarThumb(bar, 10);
-    Log.clear();
+    RecordingWindow* window = Make(0);
+    auto* bar = new ViewScrollBar(
+        Qt::Horizontal, 30, &window->Client(), [window](ScrollStep step, int thumb) {
+            Log.push_back({window, Kind::Scroll, static_cast<int>(step), thumb});
+        });
+    bar->setGeometry(0, 64, 100, 16);
+    bar->ShowPosition(10);
 
     RequestScroll(bar, ScrollStep::LineForward);
     RequestScroll(bar, ScrollStep::PageBack);
     RequestScroll(bar, ScrollStep::Bottom);
     DragScrollBarThumb(bar, 25);
 
-    const auto scroll = [window](ScrollStep request, int thumb) {
-        return Received{
-            window,
-            {.kind = MessageKind::HorizontalScroll, .scrollStep = request, .thumbPosition = thumb}};
+    const auto scroll = [window](ScrollStep step, int thumb) {
+        return Received{window, Kind::Scroll, static_cast<int>(step), thumb};
     };
     EXPECT_EQ(Log, (std::vector<Received>{
                        scroll(ScrollStep::LineForward, 11), scroll(ScrollStep::PageBack, 10),
                        scroll(ScrollStep::Bottom, 30), scroll(ScrollStep::ThumbTrack, 25),
                        scroll(ScrollStep::ThumbPosition, 25)}));
-    EXPECT_EQ(ScrollBarThumb(bar), 10);
+    EXPECT_EQ(bar->value(), 10);
 
-    SetScrollBarThumb(bar, 31);
-    EXPECT_EQ(ScrollBarThumb(bar), 30);
-    SetScrollBarThumb(bar, -1);
-    EXPECT_EQ(ScrollBarThumb(bar), 0);
+    bar->ShowPosition(31);
+    EXPECT_EQ(bar->value(), 30);
+    bar->ShowPosition(-1);
+    EXPECT_EQ(bar->value(), 0);
 }
 
 // The asked corner is the frame's, and the outer rectangle holds the frame
 // (the test screen frames its windows as a desktop does).
 TEST_F(PlatformWindowTest, AWindowsOuterRectangleStartsAtTheAskedCornerAndHoldsItsFrame) {
-    const WindowHandle window = Make(300);
-    ShowAppWindow(window);
-    DispatchQueuedMessages();
+    RecordingWindow* window = Make(300);
+    window->Show();
+    ProcessQueuedEvents();
 
-    const PixelRect outer = WindowOuterRect(window);
+    const PixelRect outer = OuterRect(*window);
     EXPECT_EQ(outer.left, 300);
     EXPECT_EQ(outer.top, 0);
     EXPECT_GT(outer.right - outer.left, 100);
     EXPECT_GT(outer.bottom - outer.top, 80);
-    const PixelRect none = WindowOuterRect(NO_WINDOW);
+    const QWidget never;
+    const PixelRect none = OuterRect(never);
     EXPECT_EQ(none.right - none.left, 0);
 }
 
 // Qt keeps sending a drag's events to the widget that got the press; our
 // windows get them only while the pointer is over their own client area.
 TEST_F(PlatformWindowTest, MouseMessagesGoToTheWindowUnderThePointer) {
-    const WindowHandle first = Make(0);
-    const WindowHandle second = Make(300);
-    ShowAppWindow(first);
-    ShowAppWindow(second);
-    DispatchQueuedMessages();
+    RecordingWindow* first = Make(0);
+    RecordingWindow* second = Make(300);
+    first->Show();
+    second->Show();
+    ProcessQueuedEvents();
     Log.clear();
 
     SendMouseInput(first, MouseInput::LeftPress, 10, 20);
@@ -172,15 +191,12 @@ TEST_F(PlatformWindowTest, MouseMessagesGoToTheWindowUnderThePointer) {
     SendMouseInput(first, MouseInput::LeftRelease, 305, 5);
 
     // The pointer is moved onto each press and release first, as a hand would.
-    const auto message = [](MessageKind kind, int x, int y) {
-        return WindowMessage{.kind = kind, .x = x, .y = y};
-    };
     EXPECT_EQ(Log, (std::vector<Received>{
-                       {first, message(MessageKind::MouseMove, 10, 20)},
-                       {first, message(MessageKind::LeftButtonDown, 10, 20)},
-                       {second, message(MessageKind::MouseMove, 10, 30)},
-                       {second, message(MessageKind::MouseMove, 5, 5)},
-                       {second, message(MessageKind::LeftButtonUp, 5, 5)},
+                       {first, Kind::Move, 10, 20},
+                       {first, Kind::LeftDown, 10, 20},
+                       {second, Kind::Move, 10, 30},
+                       {second, Kind::Move, 5, 5},
+                       {second, Kind::LeftUp, 5, 5},
                    }));
 }
 

@@ -13,13 +13,11 @@
 
 #include "core/command_ids.h"
 #include "formats/map_document.h"
+#include "gui/file_commands.h"
+#include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
 
 namespace {
 
@@ -40,8 +38,8 @@ class DiskChangesTest : public EditorInOwnFolderTest {
     void OpenLevel(const MapCodes& map) {
         WriteBytes(Level(), MapDocumentText(map));
         QueueFileDialogChoice(Level().string());
-        ChooseMenuItem(Session().windows.main, IDM_OPEN);
-        ASSERT_EQ(Session().editor.map, map);
+        ChooseMenuItem(Tested().windows.main, IDM_OPEN);
+        ASSERT_EQ(Tested().editor.map, map);
     }
 
     // What another program does: writes the file anew, as git does.
@@ -51,7 +49,7 @@ class DiskChangesTest : public EditorInOwnFolderTest {
         fs::rename(next, Level());
     }
 
-    std::string Caption() const { return WindowCaption(Session().windows.main); }
+    std::string Caption() const { return WindowCaption(Tested().windows.main); }
 };
 
 MapCodes WithCell(MapCodes map, int column, int row, TileCode code) {
@@ -88,11 +86,11 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
             QueueMessageBoxAnswer(MessageBoxAnswer::No);
         }
 
-        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
         if (c.asked.empty()) {
-            EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Session().editor.map)) << c.what;
+            EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().editor.map)) << c.what;
             EXPECT_EQ(Caption(), TITLE + Level().string() + "]") << c.what;
             continue;
         }
@@ -101,11 +99,11 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
 
         // Yes writes, and what it wrote is the disk's now: no second question.
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE);
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
-        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Session().editor.map)) << c.what;
+        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().editor.map)) << c.what;
         ClickViewCell(2, 2);
-        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE);
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.what;
     }
 }
@@ -115,17 +113,17 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
 TEST_F(DiskChangesTest, TheSaveQuestionOfACommandAsksToo) {
     OpenLevel({});
     ClickViewCell(1, 1);
-    const MapCodes edited = Session().editor.map;
+    const MapCodes edited = Tested().editor.map;
     ReplaceLevel(WithCell({}, 100, 2, 9));
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
 
-    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    ChooseMenuItem(Tested().windows.main, IDM_NEW);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
                                             ChangedQuestion(MessageBoxKind::QuestionWithAction)}));
-    EXPECT_EQ(Session().editor.map, edited);
+    EXPECT_EQ(Tested().editor.map, edited);
     EXPECT_EQ(ReadBytes(Level()), MapDocumentText(WithCell({}, 100, 2, 9)));
 }
 
@@ -156,11 +154,11 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
             ClickViewCell(side.column, side.row - MAX_ORIGIN_ROW);
             MapCell(model, side.column, side.row) = side.code;
         }
-        const MapCodes edited = Session().editor.map;
+        const MapCodes edited = Tested().editor.map;
         ReplaceLevel(disk);
         QueueMessageBoxAnswer(MessageBoxAnswer::Action);
 
-        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
         std::vector<AskedMessageBox> asked{ChangedQuestion(MessageBoxKind::QuestionWithAction)};
         if (conflicting) {
@@ -170,18 +168,18 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
                                     std::string(COLUMN_WORD) + "3" + std::string(ROW_WORD) + "22"));
         }
         EXPECT_EQ(TakeAskedMessageBoxes(), asked) << conflicting;
-        EXPECT_EQ(Session().editor.map, model) << conflicting;
+        EXPECT_EQ(Tested().editor.map, model) << conflicting;
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(disk)) << conflicting;
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
         // The conflicting cell's frame, at its top-left corner; a cell that
         // merged cleanly has none.
-        const WindowHandle main = Session().windows.main;
-        EXPECT_EQ(SurfacePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE) == CONFLICT_COLOUR, conflicting);
-        EXPECT_NE(SurfacePixel(main, 6 * TILE_SIZE, 6 * TILE_SIZE), CONFLICT_COLOUR);
+        const QPointer<QWidget> main = Tested().windows.main;
+        EXPECT_EQ(ImagePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE) == CONFLICT_COLOUR, conflicting);
+        EXPECT_NE(ImagePixel(main, 6 * TILE_SIZE, 6 * TILE_SIZE), CONFLICT_COLOUR);
 
         // Undo takes the whole merge back; the disk's map stays the document.
         ChooseMenuItem(main, IDM_UNDO);
-        EXPECT_EQ(Session().editor.map, edited) << conflicting;
+        EXPECT_EQ(Tested().editor.map, edited) << conflicting;
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
         ChooseMenuItem(main, IDM_REDO);
 
@@ -189,7 +187,7 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
         ChooseMenuItem(main, IDM_SAVE);
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << conflicting;
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(model)) << conflicting;
-        EXPECT_NE(SurfacePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE), CONFLICT_COLOUR);
+        EXPECT_NE(ImagePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE), CONFLICT_COLOUR);
     }
 }
 
@@ -200,31 +198,31 @@ TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsave
     const AskedMessageBox reload = Question("level.kvd" + std::string(RELOAD_QUESTION_AFTER_NAME));
     OpenLevel({});
     ClickViewCell(1, 1);
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
-    const MapCodes saved = Session().editor.map;
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
+    const MapCodes saved = Tested().editor.map;
 
     // Its own save is no change.
-    NoticeDocumentChange(Session());
+    NoticeDocumentChange(Tested());
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 
     ReplaceLevel(WithCell({}, 7, 7, 7));
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
-    NoticeDocumentChange(Session());
-    NoticeDocumentChange(Session());
+    NoticeDocumentChange(Tested());
+    NoticeDocumentChange(Tested());
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
-    EXPECT_EQ(Session().editor.map, saved);
+    EXPECT_EQ(Tested().editor.map, saved);
 
     ReplaceLevel(WithCell({}, 8, 8, 8));
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    NoticeDocumentChange(Session());
+    NoticeDocumentChange(Tested());
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
-    EXPECT_EQ(Session().editor.map, WithCell({}, 8, 8, 8));
+    EXPECT_EQ(Tested().editor.map, WithCell({}, 8, 8, 8));
     EXPECT_EQ(Caption(), TITLE + Level().string() + "]");
-    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
+    EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_UNDO)->isEnabled());
 
     ClickViewCell(3, 3);
     ReplaceLevel(WithCell({}, 9, 9, 9));
-    NoticeDocumentChange(Session());
+    NoticeDocumentChange(Tested());
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 

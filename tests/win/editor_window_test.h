@@ -8,20 +8,30 @@
 #include <filesystem>
 #include <string>
 
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
+#include "gui/testing/window_reading.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
 
 // Every pixel of this sheet differs from every other, so a tile or swatch shown
 // in the wrong place or from the wrong place cannot pass.
 inline constexpr BmpShape SHEET{.bitCount = 24, .width = SHEET_WIDTH, .height = SHEET_HEIGHT};
+
+// The session of the test that runs now, for the helpers outside the fixture.
+inline EditorSession*& TestedSession() {
+    static EditorSession* tested = nullptr;
+    return tested;
+}
+
+inline EditorSession& Tested() {
+    return *TestedSession();
+}
 
 class EditorWindowTest : public ::testing::Test {
   protected:
@@ -35,24 +45,23 @@ class EditorWindowTest : public ::testing::Test {
 
     void SetUp() override {
         TakeAskedMessageBoxes();
+        TestedSession() = &session;
         ASSERT_TRUE(CreateMainWindow(session));
     }
 
     // A left click in the middle of the view's cell, which puts the chosen part there.
     static void ClickViewCell(int column, int row) {
         for (const MouseInput input : {MouseInput::LeftPress, MouseInput::LeftRelease}) {
-            SendMouseInput(Session().windows.main, input, column * TILE_SIZE + TILE_SIZE / 2,
+            SendMouseInput(Tested().windows.main, input, column * TILE_SIZE + TILE_SIZE / 2,
                            row * TILE_SIZE + TILE_SIZE / 2);
         }
     }
 
     void TearDown() override {
-        ClickCloseBox(Session().windows.parts);
-        ClickCloseBox(Session().windows.overview);
-        if (AppWindowExists(Session().windows.main)) {
-            DestroyAppWindow(Session().windows.main);
-            RunMessageLoop();  // takes the quit that the window's end posted
-        }
+        ClickCloseBox(Tested().windows.parts);
+        ClickCloseBox(Tested().windows.overview);
+        EndMainWindow(session);
+        ProcessQueuedEvents();  // the windows that went are gone
     }
 };
 

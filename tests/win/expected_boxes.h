@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/testing/message_box_script.h"
+#include "gui/testing/message_box_script.h"
 #include "res/texts.h"
 
 inline AskedMessageBox Question(std::string_view text) {

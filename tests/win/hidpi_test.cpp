@@ -16,16 +16,15 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/testing/screen_pictures.h"
+#include "gui/testing/test_input.h"
+#include "gui/window_view.h"
 #include "picture/tile_sheet.h"
-#include "platform/drawing.h"
-#include "platform/testing/screen_pictures.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/parts_window.h"
-#include "win/window_view.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ double ScreenScale() {
 
 struct ShownWindow {
     const char* name;
-    WindowHandle EditorWindows::*window;
+    QPointer<QWidget> EditorWindows::*window;
     int commandId;  // 0 for the main window
     int width;      // the client area in the window's own pixels
     int height;
@@ -56,7 +55,7 @@ int ClientPixelOf(int screen, double firstCentre, double scale) {
 // Every client pixel shows as a block of whole screen pixels, nothing blended,
 // and none is left out.
 std::string ScaledDifference(const ShownWindow& shown) {
-    const WindowHandle window = Session().windows.*shown.window;
+    const QPointer<QWidget> window = Tested().windows.*shown.window;
     const ScreenPicture picture = ShownClientPicture(window);
     const double scale = ScreenScale();
     if (std::abs(picture.width - shown.width * scale) >= 1 ||
@@ -74,7 +73,7 @@ std::string ScaledDifference(const ShownWindow& shown) {
         for (int x = 0; x < picture.width; ++x) {
             const int column = ClientPixelOf(x, picture.firstCentreX, scale);
             if (column < shown.drawnWidth && row < shown.drawnHeight &&
-                picture.Pixel(x, y) != SurfacePixel(window, column, row)) {
+                picture.Pixel(x, y) != ImagePixel(window, column, row)) {
                 return "screen pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                        ") is not client pixel (" + std::to_string(column) + ", " +
                        std::to_string(row) + ")";
@@ -90,13 +89,13 @@ TEST_P(HiDpiTest, TheWindowShowsEveryClientPixelAsAWholeBlock) {
     ASSERT_GT(ScreenScale(), 1);
     const ShownWindow& shown = GetParam();
     if (shown.commandId != 0) {
-        ChooseMenuItem(Session().windows.main, shown.commandId);
+        ChooseMenuItem(Tested().windows.main, shown.commandId);
     }
     // A range frame in the view, so that the view is more than tiles.
-    SendMouseInput(Session().windows.main, MouseInput::LeftPress, 40, 40);
-    SendMouseInput(Session().windows.main, MouseInput::Move, 200, 150);
-    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, 200, 150);
-    ASSERT_EQ(Session().editor.mode, EDIT_RANGE);
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, 40, 40);
+    SendMouseInput(Tested().windows.main, MouseInput::Move, 200, 150);
+    SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, 200, 150);
+    ASSERT_EQ(Tested().editor.mode, EDIT_RANGE);
     EXPECT_EQ(ScaledDifference(shown), "");
 }
 
@@ -126,13 +125,13 @@ TEST_F(EditorWindowTest, APaintWithoutMemoryForTheScaledPictureStillShowsTheView
     for (int room = 0; room <= 16; ++room) {
         const int x = 16 + 32 * (room % 10);
         ASSERT_TRUE(WithAddressSpaceRoom(static_cast<std::size_t>(room) * 512 * 1024, [&] {
-            SendMouseInput(Session().windows.main, MouseInput::LeftPress, x, 48);
-            SendMouseInput(Session().windows.main, MouseInput::LeftRelease, x, 48);
+            SendMouseInput(Tested().windows.main, MouseInput::LeftPress, x, 48);
+            SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, x, 48);
             // The whole view at once: the largest scaled picture.
-            SendWindowMessage(Session().windows.main, {.kind = MessageKind::Paint});
+            PaintAgain(Tested().windows.main);
             return true;
         }));
-        ASSERT_EQ(Session().editor.mode, EDIT_CELL) << room;
+        ASSERT_EQ(Tested().editor.mode, EDIT_CELL) << room;
         if (scale == std::floor(scale)) {
             EXPECT_EQ(ScaledDifference(main), "") << room;
         }
@@ -147,15 +146,15 @@ struct ClientPixel {
 // The client pixel whose colour the screen pixel shows, found near where it
 // should be: every pixel of the test sheet differs from every other, and
 // neighbouring cells are given different parts, so no other pixel nearby has it.
-std::optional<ClientPixel> ShownClientPixel(WindowHandle window, const ScreenPicture& picture,
-                                            int x, int y) {
+std::optional<ClientPixel> ShownClientPixel(QWidget* window, const ScreenPicture& picture, int x,
+                                            int y) {
     const int column = ClientPixelOf(x, picture.firstCentreX, picture.scale);
     const int row = ClientPixelOf(y, picture.firstCentreY, picture.scale);
     std::optional<ClientPixel> found;
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
             if (column + dx >= 0 && row + dy >= 0 &&
-                SurfacePixel(window, column + dx, row + dy) == picture.Pixel(x, y)) {
+                ImagePixel(window, column + dx, row + dy) == picture.Pixel(x, y)) {
                 if (found) {
                     return std::nullopt;
                 }
@@ -197,7 +196,7 @@ std::vector<std::pair<int, int>> ScreenPixelsAround(const ScreenPicture& picture
 // its colour, and the cell or tile of that pixel must be what a press there
 // picks. pressed(x, y, shown) presses at the screen pixel and checks.
 template <typename Check>
-void PressEveryPixelAround(WindowHandle window, int edgeX, int edgeY, Check pressed) {
+void PressEveryPixelAround(QWidget* window, int edgeX, int edgeY, Check pressed) {
     const ScreenPicture picture = ShownClientPicture(window);
     const std::vector<std::pair<int, int>> pixels = ScreenPixelsAround(picture, edgeX, edgeY);
     ASSERT_GE(pixels.size(), 9u);
@@ -212,7 +211,7 @@ void PressEveryPixelAround(WindowHandle window, int edgeX, int edgeY, Check pres
     }
 }
 
-void ScreenClick(WindowHandle window, int x, int y) {
+void ScreenClick(QWidget* window, int x, int y) {
     SendScreenMouseInput(window, MouseInput::LeftPress, x, y);
     SendScreenMouseInput(window, MouseInput::LeftRelease, x, y);
 }
@@ -223,8 +222,8 @@ TileCode PartFor(int column, int row) {
 }
 
 TEST_F(EditorWindowTest, APressOnTheScaledMainViewPicksTheCellItsPixelShows) {
-    WindowView view(Session());
-    Editor& editor = Session().editor;
+    WindowView view(Tested());
+    Editor& editor = Tested().editor;
     for (int row = 0; row < VIEW_ROWS; ++row) {
         for (int column = 0; column < VIEW_COLUMNS; ++column) {
             MapCell(editor.map, editor.origin.column + column, editor.origin.row + row) =
@@ -234,9 +233,9 @@ TEST_F(EditorWindowTest, APressOnTheScaledMainViewPicksTheCellItsPixelShows) {
     view.ViewCellsChanged(editor);
     for (const CellPosition corner : {CellPosition{1, 1}, {9, 5}, {17, 9}}) {
         PressEveryPixelAround(
-            Session().windows.main, TILE_SIZE * corner.column, TILE_SIZE * corner.row,
+            Tested().windows.main, TILE_SIZE * corner.column, TILE_SIZE * corner.row,
             [&](int x, int y, ClientPixel shown) {
-                ScreenClick(Session().windows.main, x, y);
+                ScreenClick(Tested().windows.main, x, y);
                 EXPECT_EQ(editor.mode, EDIT_CELL) << x << ", " << y;
                 EXPECT_EQ(editor.cursor.column, shown.x / TILE_SIZE) << x << ", " << y;
                 EXPECT_EQ(editor.cursor.row, shown.y / TILE_SIZE) << x << ", " << y;
@@ -245,13 +244,13 @@ TEST_F(EditorWindowTest, APressOnTheScaledMainViewPicksTheCellItsPixelShows) {
 }
 
 TEST_F(EditorWindowTest, APressOnTheScaledPalettePicksTheTileItsPixelShows) {
-    ChooseMenuItem(Session().windows.main, IDM_PARTS_WINDOW);
+    ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
     // Away from the frame on part 1.
     for (const CellPosition corner : {CellPosition{5, 3}, {9, 6}}) {
-        PressEveryPixelAround(Session().windows.parts, TILE_SIZE * corner.column,
+        PressEveryPixelAround(Tested().windows.parts, TILE_SIZE * corner.column,
                               TILE_SIZE * corner.row, [](int x, int y, ClientPixel shown) {
-                                  ScreenClick(Session().windows.parts, x, y);
-                                  EXPECT_EQ(CurrentPartCode(Session().editor),
+                                  ScreenClick(Tested().windows.parts, x, y);
+                                  EXPECT_EQ(CurrentPartCode(Tested().editor),
                                             shown.y / TILE_SIZE * 10 + shown.x / TILE_SIZE)
                                       << x << ", " << y;
                               });
@@ -259,20 +258,20 @@ TEST_F(EditorWindowTest, APressOnTheScaledPalettePicksTheTileItsPixelShows) {
 }
 
 TEST_F(EditorWindowTest, APressOnTheScaledOverviewJumpsToTheCellItsPixelShows) {
-    Editor& editor = Session().editor;
+    Editor& editor = Tested().editor;
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             MapCell(editor.map, column, row) = PartFor(column, row);
         }
     }
-    WindowView view(Session());
+    WindowView view(Tested());
     JumpViewTo(editor, view, {0, 20});
-    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
     // Away from the view's frame and from the map's edges, where the jump clamps.
     PressEveryPixelAround(
-        Session().windows.overview, SWATCH_SIZE * 60, SWATCH_SIZE * 15,
+        Tested().windows.overview, SWATCH_SIZE * 60, SWATCH_SIZE * 15,
         [&](int x, int y, ClientPixel shown) {
-            ScreenClick(Session().windows.overview, x, y);
+            ScreenClick(Tested().windows.overview, x, y);
             EXPECT_EQ(editor.origin.column, shown.x / SWATCH_SIZE - 8) << x << ", " << y;
             EXPECT_EQ(editor.origin.row, shown.y / SWATCH_SIZE - 4) << x << ", " << y;
         });

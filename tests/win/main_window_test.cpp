@@ -1,7 +1,9 @@
-#include "win/main_window.h"
+#include "gui/main_window.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QTimer>
 
 #include <optional>
 #include <sstream>
@@ -11,19 +13,16 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "gui/overview_window.h"
+#include "gui/sheet_source.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/overview_window.h"
-#include "win/scroll_bars.h"
 
 namespace {
 
@@ -39,8 +38,8 @@ int Centre(int cell) {
 class MainWindowTest : public EditorWindowTest {
   protected:
     static void Click(int x, int y) {
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, x, y);
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, x, y);
+        SendMouseInput(Tested().windows.main, MouseInput::LeftPress, x, y);
+        SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, x, y);
     }
 
     // Compares the whole view with the map seen from origin on sheet (white
@@ -52,7 +51,7 @@ class MainWindowTest : public EditorWindowTest {
         std::ostringstream first;
         for (int y = 0; y < VIEW_HEIGHT; ++y) {
             for (int x = 0; x < VIEW_WIDTH; ++x) {
-                const TileCode code = MapCell(Session().editor.map, origin.column + x / TILE_SIZE,
+                const TileCode code = MapCell(Tested().editor.map, origin.column + x / TILE_SIZE,
                                               origin.row + y / TILE_SIZE);
                 const int sheetX = TILE_SIZE * (code % 10) + x % TILE_SIZE;
                 const int sheetY = TILE_SIZE * (code / 10) + y % TILE_SIZE;
@@ -62,7 +61,7 @@ class MainWindowTest : public EditorWindowTest {
                 if (frame && InFrame(*frame, x, y)) {
                     expected = SELECTION_COLOUR;
                 }
-                const Colour shown = SurfacePixel(Session().windows.main, x, y);
+                const Colour shown = ImagePixel(Tested().windows.main, x, y);
                 if (shown != expected && ++wrong == 1) {
                     first << " first at (" << x << ", " << y << "): " << std::hex << shown
                           << " instead of " << expected;
@@ -83,16 +82,16 @@ class MainWindowTest : public EditorWindowTest {
     }
 
     static bool EditItemsEnabled(bool enabled) {
-        return MenuCommandEnabled(Session().windows.main, IDM_FILL) == enabled &&
-               MenuCommandEnabled(Session().windows.main, IDM_COPY) == enabled &&
-               MenuCommandEnabled(Session().windows.main, IDM_PASTE) == enabled;
+        return MenuItem(Tested().windows.main, IDM_FILL)->isEnabled() == enabled &&
+               MenuItem(Tested().windows.main, IDM_COPY)->isEnabled() == enabled &&
+               MenuItem(Tested().windows.main, IDM_PASTE)->isEnabled() == enabled;
     }
 
     // A map whose cells mostly differ from their neighbours.
     static void FillMapWithPattern() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(Session().editor.map, column, row) =
+                MapCell(Tested().editor.map, column, row) =
                     (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
@@ -113,24 +112,24 @@ TEST(ViewCellAtTest, PositionsOffTheViewCellsAreRefused) {
 TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     // "ぺりおツール Version2.1 [map.kvd]"
-    EXPECT_EQ(WindowCaption(Session().windows.main),
+    EXPECT_EQ(WindowCaption(Tested().windows.main),
               "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
-    EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), 0);
-    EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), MAX_ORIGIN_ROW);
-    EXPECT_EQ(Session().editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
-    for (int code : Session().editor.map) {
+    EXPECT_EQ(Tested().windows.horizontalBar->value(), 0);
+    EXPECT_EQ(Tested().windows.verticalBar->value(), MAX_ORIGIN_ROW);
+    EXPECT_EQ(Tested().editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    for (int code : Tested().editor.map) {
         ASSERT_EQ(code, 0);
     }
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, std::nullopt), "");
     EXPECT_TRUE(EditItemsEnabled(false));
-    EXPECT_TRUE(MenuCommandEnabled(Session().windows.main, IDM_NEW));
+    EXPECT_TRUE(MenuItem(Tested().windows.main, IDM_NEW)->isEnabled());
 }
 
 TEST_F(MainWindowTest, AClickPutsTheCurrentPartAndFramesTheCell) {
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{5, 3}, CellPosition{17, 9}}) {
         Click(Centre(cell.column), Centre(cell.row));
 
-        EXPECT_EQ(MapCell(Session().editor.map, cell.column, MAX_ORIGIN_ROW + cell.row), 1);
+        EXPECT_EQ(MapCell(Tested().editor.map, cell.column, MAX_ORIGIN_ROW + cell.row), 1);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW},
                                  CellRange{cell.column, cell.row, cell.column, cell.row}),
                   "")
@@ -151,19 +150,19 @@ TEST_F(MainWindowTest, ADraggedRangeFramesExactlyItsCellsWhicheverWayItWasDragge
         {{0, 0}, {17, 9}, {0, 0, 17, 9}}, {{17, 9}, {0, 0}, {0, 0, 17, 9}},
     };
     for (const Drag& drag : drags) {
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(drag.from.column),
+        SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(drag.from.column),
                        Centre(drag.from.row));
-        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(drag.to.column) + 9,
+        SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(drag.to.column) + 9,
                        Centre(drag.to.row) - 9);
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(drag.to.column),
+        SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(drag.to.column),
                        Centre(drag.to.row));
 
-        EXPECT_EQ(Session().editor.mode, EDIT_RANGE);
+        EXPECT_EQ(Tested().editor.mode, EDIT_RANGE);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, drag.framed), "")
             << "from " << drag.from.column << ", " << drag.from.row;
     }
     // Marking ranges puts nothing.
-    for (int code : Session().editor.map) {
+    for (int code : Tested().editor.map) {
         ASSERT_EQ(code, 0);
     }
 }
@@ -195,11 +194,11 @@ TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
     };
     FillMapWithPattern();
     for (const Scroll& scroll : scrolls) {
-        const ScrollBarHandle bar =
-            scroll.horizontal ? Session().windows.horizontalBar : Session().windows.verticalBar;
+        QScrollBar* bar =
+            scroll.horizontal ? Tested().windows.horizontalBar : Tested().windows.verticalBar;
         DragScrollBarThumb(bar, scroll.start);
-        ASSERT_EQ(ScrollBarThumb(bar), scroll.start);
-        const CellPosition before = Session().editor.origin;
+        ASSERT_EQ(bar->value(), scroll.start);
+        const CellPosition before = Tested().editor.origin;
         if (scroll.request) {
             RequestScroll(bar, *scroll.request);
         } else {
@@ -209,19 +208,19 @@ TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
         const CellPosition expected = scroll.horizontal
                                           ? CellPosition{scroll.target, before.row}
                                           : CellPosition{before.column, scroll.target};
-        EXPECT_EQ(ScrollBarThumb(bar), scroll.target);
-        EXPECT_EQ(Session().editor.origin, expected);
+        EXPECT_EQ(bar->value(), scroll.target);
+        EXPECT_EQ(Tested().editor.origin, expected);
         EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
             << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;
     }
 }
 
 TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameWithTheEditItemsEnabled) {
-    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(4), Centre(5));
-    ASSERT_EQ(Session().editor.mode, EDIT_CELL);
-    FillSolidRect(Session().windows.main, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(4), Centre(5));
+    ASSERT_EQ(Tested().editor.mode, EDIT_CELL);
+    FillClient(Tested().windows.main, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
 
-    SendWindowMessage(Session().windows.main, {.kind = MessageKind::Paint});
+    PaintAgain(Tested().windows.main);
 
     EXPECT_TRUE(EditItemsEnabled(true));
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{4, 5, 4, 5}), "");
@@ -242,12 +241,12 @@ TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
     Click(Centre(3), Centre(4));
 
-    EXPECT_EQ(MapCell(Session().editor.map, 3, MAX_ORIGIN_ROW + 4), 1);
+    EXPECT_EQ(MapCell(Tested().editor.map, 3, MAX_ORIGIN_ROW + 4), 1);
     int wrong = 0;
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
             const Colour expected = InFrame({3, 4, 3, 4}, x, y) ? SELECTION_COLOUR : WHITE;
-            wrong += SurfacePixel(Session().windows.main, x, y) != expected ? 1 : 0;
+            wrong += ImagePixel(Tested().windows.main, x, y) != expected ? 1 : 0;
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -276,9 +275,9 @@ TEST_F(LargeSheetTest, WithoutMemoryForTheSheetTheWarningSaysSo) {
     int warned = 0;
     int read = 0;
     for (std::size_t room = 0; room <= 48 * 1024 * 1024; room += 2 * 1024 * 1024) {
-        Session().sheet = PixelImage();
+        Tested().sheet = PixelImage();
         ASSERT_TRUE(WithAddressSpaceRoom(room, [] {
-            LoadSheetAndClearMap(Session(), "pt_edit.bmp");
+            LoadSheetAndClearMap(Tested(), "pt_edit.bmp");
             return true;
         }));
         const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
@@ -286,7 +285,7 @@ TEST_F(LargeSheetTest, WithoutMemoryForTheSheetTheWarningSaysSo) {
             ++read;
             for (const auto& [x, y] : std::vector<std::pair<int, int>>{
                      {0, 0}, {2047, 0}, {0, 1023}, {2047, 1023}, {1000, 500}}) {
-                EXPECT_EQ(Session().sheet.Pixel(x, y), ExpectedColour(LARGE_SHEET, x, y))
+                EXPECT_EQ(Tested().sheet.Pixel(x, y), ExpectedColour(LARGE_SHEET, x, y))
                     << room << " at " << x << ", " << y;
             }
         } else {
@@ -316,10 +315,10 @@ TEST_F(SmallSheetTest, EveryCopyDrawsEveryPixelSoNoFrameOutlivesAMoveOfTheSelect
     FillMapWithPattern();
     const CellPosition origin{0, MAX_ORIGIN_ROW};
     const auto drag = [](CellPosition from, CellPosition to) {
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(from.column),
+        SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(from.column),
                        Centre(from.row));
-        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(to.column), Centre(to.row));
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(to.column),
+        SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(to.column), Centre(to.row));
+        SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(to.column),
                        Centre(to.row));
     };
 
@@ -331,18 +330,18 @@ TEST_F(SmallSheetTest, EveryCopyDrawsEveryPixelSoNoFrameOutlivesAMoveOfTheSelect
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
             strayFramePixels += !InFrame(range, x, y) &&
-                                SurfacePixel(Session().windows.main, x, y) == SELECTION_COLOUR;
+                                ImagePixel(Tested().windows.main, x, y) == SELECTION_COLOUR;
         }
     }
     EXPECT_EQ(strayFramePixels, 0);
     EXPECT_EQ(ViewDifference(origin, range, SMALL_SHEET), "");
 
     // Every swatch lies beyond the sheet: the overview is white throughout.
-    ChooseMenuItem(Session().windows.main, IDM_OVERVIEW_WINDOW);
+    ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
     int notWhite = 0;
     for (int y = 0; y < MAP_ROWS * SWATCH_SIZE; ++y) {
         for (int x = 0; x < MAP_COLUMNS * SWATCH_SIZE; ++x) {
-            notWhite += SurfacePixel(Session().windows.overview, x, y) != WHITE;
+            notWhite += ImagePixel(Tested().windows.overview, x, y) != WHITE;
         }
     }
     EXPECT_EQ(notWhite, 0);
@@ -362,9 +361,9 @@ class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInte
   protected:
     static void Close() {
         if (GetParam() == CloseBy::CloseBox) {
-            ClickCloseBox(Session().windows.main);
+            ClickCloseBox(Tested().windows.main);
         } else {
-            ChooseMenuItem(Session().windows.main, IDM_EXIT);
+            ChooseMenuItem(Tested().windows.main, IDM_EXIT);
         }
     }
 };
@@ -372,26 +371,30 @@ class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
     Click(Centre(2), Centre(2));
     // As if just saved, so that the question is the one without unsaved changes.
-    MarkMapSaved(Session().editor);
+    MarkMapSaved(Tested().editor);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
 
     Close();
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
-    EXPECT_TRUE(AppWindowExists(Session().windows.main));
-    EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_TRUE(WindowOpen(Tested().windows.main));
+    EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{2, 2, 2, 2}), "");
 }
 
 TEST_P(CloseQuestionTest, YesEndsTheEditorWithExitCodeZero) {
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    Close();
+    // Closed while the message loop runs the editor, as by the user.
+    QTimer::singleShot(0, [] { Close(); });
+    Tested().loopRunning = true;
+    const int exitCode = QApplication::exec();
+    Tested().loopRunning = false;
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
-    EXPECT_FALSE(AppWindowExists(Session().windows.main));
-    EXPECT_TRUE(Session().sheet.Empty());
-    EXPECT_EQ(RunMessageLoop(), 0);
+    EXPECT_FALSE(WindowOpen(Tested().windows.main));
+    EXPECT_TRUE(Tested().sheet.Empty());
+    EXPECT_EQ(exitCode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CloseQuestionTest,

@@ -1,4 +1,4 @@
-#include "win/menu_commands.h"
+#include "gui/menu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,20 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "gui/file_commands.h"
+#include "gui/main_window.h"
+#include "gui/overview_window.h"
+#include "gui/testing/file_dialog_script.h"
+#include "gui/testing/message_box_script.h"
+#include "gui/testing/test_input.h"
+#include "gui/window_title.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
-#include "platform/application.h"
-#include "platform/drawing.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
-#include "platform/testing/message_box_script.h"
-#include "platform/testing/test_input.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
-#include "win/main_window.h"
-#include "win/overview_window.h"
-#include "win/scroll_bars.h"
-#include "win/window_title.h"
 
 namespace {
 
@@ -58,13 +54,13 @@ TileCode EmptyCode(int, int) {
 }
 
 TileCode GridCode(int column, int row) {
-    return MapCell(Session().editor.map, column, row);
+    return MapCell(Tested().editor.map, column, row);
 }
 
 bool GridHolds(TileCode (*code)(int, int)) {
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            if (MapCell(Session().editor.map, column, row) != code(column, row)) {
+            if (MapCell(Tested().editor.map, column, row) != code(column, row)) {
                 return false;
             }
         }
@@ -89,23 +85,23 @@ struct EditorState {
 };
 
 EditorState Snapshot() {
-    EditorState state{Session().editor.map,
-                      Session().editor.origin,
-                      ScrollBarThumb(Session().windows.horizontalBar),
-                      ScrollBarThumb(Session().windows.verticalBar),
-                      Session().editor.mode,
-                      Session().editor.cursor,
-                      Session().editor.rangeEnd,
-                      MenuCommandEnabled(Session().windows.main, IDM_FILL) &&
-                          MenuCommandEnabled(Session().windows.main, IDM_COPY) &&
-                          MenuCommandEnabled(Session().windows.main, IDM_PASTE),
-                      Session().documentPath,
-                      WindowCaption(Session().windows.main),
+    EditorState state{Tested().editor.map,
+                      Tested().editor.origin,
+                      Tested().windows.horizontalBar->value(),
+                      Tested().windows.verticalBar->value(),
+                      Tested().editor.mode,
+                      Tested().editor.cursor,
+                      Tested().editor.rangeEnd,
+                      MenuItem(Tested().windows.main, IDM_FILL)->isEnabled() &&
+                          MenuItem(Tested().windows.main, IDM_COPY)->isEnabled() &&
+                          MenuItem(Tested().windows.main, IDM_PASTE)->isEnabled(),
+                      Tested().documentPath,
+                      WindowCaption(Tested().windows.main),
                       {},
                       fs::current_path()};
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
-            state.view.push_back(SurfacePixel(Session().windows.main, x, y));
+            state.view.push_back(ImagePixel(Tested().windows.main, x, y));
         }
     }
     return state;
@@ -150,9 +146,9 @@ std::vector<FileDialogKind> AskedDialogKinds() {
     return kinds;
 }
 
-bool SendCommand(int id) {
-    return SendWindowMessage(Session().windows.main,
-                             {.kind = MessageKind::Command, .commandId = id});
+// The command run as its item would run it, whether the item is grayed or not.
+void SendCommand(int id) {
+    HandleMenuCommand(Tested(), id);
 }
 
 class MenuCommandsTest : public EditorInOwnFolderTest {
@@ -162,27 +158,27 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
     static void MakeEditorBusy() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(Session().editor.map, column, row) =
+                MapCell(Tested().editor.map, column, row) =
                     (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
-        DragScrollBarThumb(Session().windows.horizontalBar, 30);
-        DragScrollBarThumb(Session().windows.verticalBar, 5);
-        SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(1), Centre(1));
-        SendMouseInput(Session().windows.main, MouseInput::Move, Centre(3), Centre(2));
-        SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(3), Centre(2));
-        Session().documentPath = "before.kvd";
-        Session().documentChosen = true;
-        MarkMapSaved(Session().editor);
-        UpdateTitleOf(Session().windows.main, Session().documentPath, false);
-        ASSERT_EQ(Session().editor.mode, EDIT_RANGE);
-        ASSERT_EQ(Session().editor.origin, (CellPosition{30, 5}));
+        DragScrollBarThumb(Tested().windows.horizontalBar, 30);
+        DragScrollBarThumb(Tested().windows.verticalBar, 5);
+        SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(1), Centre(1));
+        SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(3), Centre(2));
+        SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(3), Centre(2));
+        Tested().documentPath = "before.kvd";
+        Tested().documentChosen = true;
+        MarkMapSaved(Tested().editor);
+        UpdateTitleOf(Tested().windows.main, Tested().documentPath, false);
+        ASSERT_EQ(Tested().editor.mode, EDIT_RANGE);
+        ASSERT_EQ(Tested().editor.origin, (CellPosition{30, 5}));
     }
 
     // Blank, so that a redraw shows.
     static void BlankOverview() {
-        FillSolidRect(Session().windows.overview, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT},
-                      RgbColour(0, 0, 0));
+        FillClient(Tested().windows.overview, {0, 0, OVERVIEW_WIDTH, OVERVIEW_HEIGHT},
+                   RgbColour(0, 0, 0));
     }
 
     // View cells that do not show their code from the grid at origin, or that
@@ -192,11 +188,11 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
         for (int i = 0; i < VIEW_ROWS; ++i) {
             for (int j = 0; j < VIEW_COLUMNS; ++j) {
                 const TileCode code =
-                    MapCell(Session().editor.map, origin.column + j, origin.row + i);
+                    MapCell(Tested().editor.map, origin.column + j, origin.row + i);
                 const Colour expected =
                     ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 2, TILE_SIZE * (code / 10) + 2);
-                wrong += SurfacePixel(Session().windows.main, TILE_SIZE * j + 2,
-                                      TILE_SIZE * i + 2) != expected;
+                wrong += ImagePixel(Tested().windows.main, TILE_SIZE * j + 2, TILE_SIZE * i + 2) !=
+                         expected;
             }
         }
         return wrong;
@@ -216,11 +212,11 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
                     (column == origin.column || column == origin.column + VIEW_COLUMNS - 1 ||
                      row == origin.row || row == origin.row + VIEW_ROWS - 1);
                 const int slot =
-                    onRing ? FRAME_SWATCH_SLOT : MapCell(Session().editor.map, column, row);
+                    onRing ? FRAME_SWATCH_SLOT : MapCell(Tested().editor.map, column, row);
                 const Colour expected =
                     ExpectedColour(SHEET, SWATCH_SIZE * slot + 1, SWATCH_STRIP_TOP + 1);
-                wrong += SurfacePixel(Session().windows.overview, SWATCH_SIZE * column + 1,
-                                      SWATCH_SIZE * row + 1) != expected;
+                wrong += ImagePixel(Tested().windows.overview, SWATCH_SIZE * column + 1,
+                                    SWATCH_SIZE * row + 1) != expected;
             }
         }
         return wrong;
@@ -230,27 +226,27 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
     // there, nothing marked, and the view and the overview drawn from it.
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
-        EXPECT_EQ(Session().editor.origin, start) << what;
-        EXPECT_EQ(ScrollBarThumb(Session().windows.horizontalBar), 0) << what;
-        EXPECT_EQ(ScrollBarThumb(Session().windows.verticalBar), MAX_ORIGIN_ROW) << what;
-        EXPECT_EQ(Session().editor.mode, EDIT_NONE) << what;
-        EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_FILL)) << what;
+        EXPECT_EQ(Tested().editor.origin, start) << what;
+        EXPECT_EQ(Tested().windows.horizontalBar->value(), 0) << what;
+        EXPECT_EQ(Tested().windows.verticalBar->value(), MAX_ORIGIN_ROW) << what;
+        EXPECT_EQ(Tested().editor.mode, EDIT_NONE) << what;
+        EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_FILL)->isEnabled()) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;
-        if (AppWindowExists(Session().windows.overview)) {
+        if (WindowOpen(Tested().windows.overview)) {
             EXPECT_EQ(WrongOverviewCells(start), 0) << what;
         }
     }
 };
 
-TEST_F(MenuCommandsTest, AnIdThatIsNoCommandGetsTheDefaultHandlingAndChangesNothing) {
+TEST_F(MenuCommandsTest, AnIdThatIsNoCommandChangesNothing) {
     MakeEditorBusy();
     const EditorState before = Snapshot();
 
     for (const int id : {100, 0, 131, 143}) {
-        EXPECT_FALSE(SendCommand(id)) << id;
+        SendCommand(id);
     }
 
-    EXPECT_TRUE(AppWindowExists(Session().windows.main));
+    EXPECT_TRUE(WindowOpen(Tested().windows.main));
     EXPECT_EQ(Differences(before, Snapshot()), "");
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(TakeAskedFileDialogs().empty());
@@ -280,64 +276,64 @@ TEST_F(MenuCommandsTest, EveryCommandAnsweredNoOrCancelledChangesNothing) {
             QueueFileDialogCancel();
         }
 
-        EXPECT_TRUE(SendCommand(c.id)) << c.id;
+        SendCommand(c.id);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.id;
         EXPECT_EQ(AskedDialogKinds(), c.dialogs) << c.id;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.id;
         EXPECT_EQ(FilesIn(folder), files) << c.id;
-        EXPECT_TRUE(AppWindowExists(Session().windows.main)) << c.id;
+        EXPECT_TRUE(WindowOpen(Tested().windows.main)) << c.id;
     }
 }
 
 TEST_F(MenuCommandsTest, FillCopyAndPasteActOnTheMarkedCellsOnly) {
     const EditorState start = Snapshot();
     for (const int id : {IDM_FILL, IDM_COPY, IDM_PASTE}) {
-        EXPECT_TRUE(SendCommand(id)) << id;
+        SendCommand(id);
     }
     EXPECT_EQ(Differences(start, Snapshot()), "");
 
-    Session().editor.part = {0, 7};
-    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(0), Centre(0));
-    SendMouseInput(Session().windows.main, MouseInput::Move, Centre(1), Centre(1));
-    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(1), Centre(1));
-    ChooseMenuItem(Session().windows.main, IDM_FILL);
-    ChooseMenuItem(Session().windows.main, IDM_COPY);
-    Session().editor.part = {0, 2};
-    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(5), Centre(5));
-    SendMouseInput(Session().windows.main, MouseInput::LeftRelease, Centre(5), Centre(5));
-    ASSERT_EQ(MapCell(Session().editor.map, 5, 25), 2);
-    ChooseMenuItem(Session().windows.main, IDM_PASTE);
+    Tested().editor.part = {0, 7};
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(0), Centre(0));
+    SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(1), Centre(1));
+    SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(1), Centre(1));
+    ChooseMenuItem(Tested().windows.main, IDM_FILL);
+    ChooseMenuItem(Tested().windows.main, IDM_COPY);
+    Tested().editor.part = {0, 2};
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(5), Centre(5));
+    SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(5), Centre(5));
+    ASSERT_EQ(MapCell(Tested().editor.map, 5, 25), 2);
+    ChooseMenuItem(Tested().windows.main, IDM_PASTE);
 
     for (const CellPosition cell :
          {CellPosition{0, 20}, CellPosition{1, 21}, CellPosition{5, 25}, CellPosition{6, 25},
           CellPosition{5, 26}, CellPosition{6, 26}}) {
-        EXPECT_EQ(MapCell(Session().editor.map, cell.column, cell.row), 7)
+        EXPECT_EQ(MapCell(Tested().editor.map, cell.column, cell.row), 7)
             << cell.column << ", " << cell.row;
     }
-    EXPECT_EQ(MapCell(Session().editor.map, 7, 25), 0);
-    EXPECT_EQ(MapCell(Session().editor.map, 5, 27), 0);
+    EXPECT_EQ(MapCell(Tested().editor.map, 7, 25), 0);
+    EXPECT_EQ(MapCell(Tested().editor.map, 5, 27), 0);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 
 TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
     MakeEditorBusy();
-    ASSERT_TRUE(HandleMenuCommand(Session(), IDM_OVERVIEW_WINDOW));
+    SendCommand(IDM_OVERVIEW_WINDOW);
     BlankOverview();
-    Session().editor.part = {2, 3};
-    const ClipboardBlock clipboard = Session().editor.clipboard;
+    Tested().editor.part = {2, 3};
+    const ClipboardBlock clipboard = Tested().editor.clipboard;
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    ChooseMenuItem(Tested().windows.main, IDM_NEW);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION_BOX});
     EXPECT_TRUE(GridHolds(EmptyCode));
     ExpectShownFromTheStart("new");
-    EXPECT_EQ(Session().documentPath, "map.kvd");
-    EXPECT_EQ(WindowCaption(Session().windows.main), std::string(TITLE_PREFIX) + "map.kvd]");
-    EXPECT_EQ(CurrentPartCode(Session().editor), 23);
-    EXPECT_EQ(Session().editor.clipboard.cells, clipboard.cells);
-    EXPECT_EQ(Session().editor.clipboard.width, clipboard.width);
+    EXPECT_EQ(Tested().documentPath, "map.kvd");
+    EXPECT_EQ(WindowCaption(Tested().windows.main), std::string(TITLE_PREFIX) + "map.kvd]");
+    EXPECT_EQ(CurrentPartCode(Tested().editor), 23);
+    EXPECT_EQ(Tested().editor.clipboard.cells, clipboard.cells);
+    EXPECT_EQ(Tested().editor.clipboard.width, clipboard.width);
 }
 
 TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndElseADocument) {
@@ -356,7 +352,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
     };
     const fs::path maps = folder / "maps";
     fs::create_directory(maps);
-    ASSERT_TRUE(HandleMenuCommand(Session(), IDM_OVERVIEW_WINDOW));
+    SendCommand(IDM_OVERVIEW_WINDOW);
     for (const Case& c : cases) {
         WriteBytes(maps / c.name, c.page ? PageOf(FileCode) : DocumentOf(FileCode));
         MakeEditorBusy();
@@ -366,7 +362,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         }
         QueueFileDialogChoice((maps / c.name).string());
 
-        ChooseMenuItem(Session().windows.main, IDM_OPEN);
+        ChooseMenuItem(Tested().windows.main, IDM_OPEN);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.page
                                                ? std::vector<AskedMessageBox>{IMPORT_QUESTION_BOX}
@@ -377,8 +373,8 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         // A page names no document: Save goes on writing the one in the
         // caption, which the page's map does not match until then.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
-        EXPECT_EQ(Session().documentPath, document);
-        EXPECT_EQ(WindowCaption(Session().windows.main),
+        EXPECT_EQ(Tested().documentPath, document);
+        EXPECT_EQ(WindowCaption(Tested().windows.main),
                   std::string(TITLE_PREFIX) + document + (c.page ? "] *" : "]"));
         EXPECT_EQ(fs::current_path(), maps) << c.name;
         fs::current_path(folder);
@@ -426,7 +422,7 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
             QueueMessageBoxAnswer(*c.answer);
         }
 
-        OpenNamedFile(Session(), c.name);
+        OpenNamedFile(Tested(), c.name);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.name;
         EXPECT_TRUE(TakeAskedFileDialogs().empty()) << c.name;
@@ -435,9 +431,9 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
         } else {
             EXPECT_TRUE(GridHolds(FileCode)) << c.name;
             ExpectShownFromTheStart(c.name);
-            EXPECT_EQ(Session().documentPath, c.document);
+            EXPECT_EQ(Tested().documentPath, c.document);
             // An imported page's map shows as unsaved.
-            EXPECT_EQ(WindowCaption(Session().windows.main),
+            EXPECT_EQ(WindowCaption(Tested().windows.main),
                       std::string(TITLE_PREFIX) + c.document + (c.answer ? "] *" : "]"));
             EXPECT_EQ(fs::current_path(), folder) << c.name;
         }
@@ -505,14 +501,14 @@ TEST_F(MenuCommandsTest, AnOpenThatIsCancelledDeclinedOrCannotReadItsFileChanges
             QueueMessageBoxAnswer(*c.answer);
         }
 
-        ChooseMenuItem(Session().windows.main, IDM_OPEN);
+        ChooseMenuItem(Tested().windows.main, IDM_OPEN);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.boxes) << c.what;
         EXPECT_EQ(Differences(before, Snapshot()), "") << c.what;
         EXPECT_EQ(FilesIn(folder), files) << c.what;
     }
     // Save still writes the document in the caption.
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentOf(GridCode));
 }
 
@@ -566,7 +562,7 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
             const std::string files = FilesIn(folder);
             QueueFileDialogChoice(path.string());
 
-            ChooseMenuItem(Session().windows.main, command);
+            ChooseMenuItem(Tested().windows.main, command);
 
             const std::string what = std::to_string(command) + " " + path.string();
             const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
@@ -589,11 +585,11 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
     WriteBytes(fits, DocumentOf(FileCode));
 
     QueueFileDialogChoice(fits.string());
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(GridHolds(FileCode));
-    EXPECT_EQ(Session().documentPath, fits.string());
+    EXPECT_EQ(Tested().documentPath, fits.string());
     EXPECT_EQ(fs::current_path(), deep);
 }
 
@@ -604,28 +600,28 @@ TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFi
     const std::vector<AskedFileFilter> documentsAndPages{
         {"*.kvd", "*.KVD"}, {"*.html", "*.HTML"}, allFiles};
 
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
-    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
-    Session().documentPath = "/somewhere/else.kvd";
-    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
+    Tested().documentPath = "/somewhere/else.kvd";
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
 
     EXPECT_EQ(
         TakeAskedFileDialogs(),
         (std::vector<AskedFileDialog>{
-            {Session().windows.main, FileDialogKind::Open, folder.string(), "", documentsAndPages},
-            {Session().windows.main, FileDialogKind::Save, folder.string(), "map.kvd", documents},
-            {Session().windows.main, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd",
+            {Tested().windows.main, FileDialogKind::Open, folder.string(), "", documentsAndPages},
+            {Tested().windows.main, FileDialogKind::Save, folder.string(), "map.kvd", documents},
+            {Tested().windows.main, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd",
              documents},
         }));
 }
 
 TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
-    MapCell(Session().editor.map, 4, 25) = 12;
-    MapCell(Session().editor.map, 179, 0) = 69;
-    SendMouseInput(Session().windows.main, MouseInput::LeftPress, Centre(2), Centre(3));
+    MapCell(Tested().editor.map, 4, 25) = 12;
+    MapCell(Tested().editor.map, 179, 0) = 69;
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(2), Centre(3));
     const EditorState before = Snapshot();
 
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
     EXPECT_EQ(ReadBytes(folder / "map.kvd"), DocumentOf(GridCode));
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
@@ -651,12 +647,12 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileAfterAY
         QueueFileDialogChoice(c.chosen.string());
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-        ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentOf(GridCode)) << c.chosen;
-        EXPECT_EQ(Session().documentPath, c.chosen.string());
-        EXPECT_EQ(WindowCaption(Session().windows.main),
+        EXPECT_EQ(Tested().documentPath, c.chosen.string());
+        EXPECT_EQ(WindowCaption(Tested().windows.main),
                   std::string(TITLE_PREFIX) + c.chosen.string() + "]");
         EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;
     }
@@ -671,21 +667,21 @@ TEST_F(MenuCommandsTest, SaveAsThatCannotWriteWarnsAndKeepsTheDocumentName) {
     QueueFileDialogChoice((folder / "locked.kvd").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(Session().windows.main, IDM_SAVE_AS);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{ReplaceQuestion("locked.kvd"),
                                             Warning(WRITE_FAILED_WARNING)}));
     EXPECT_EQ(ReadBytes(folder / "locked.kvd"), "locked\n");
     EXPECT_EQ(Differences(before, Snapshot()), "");
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_EQ(ReadBytes(folder / "before.kvd"), DocumentOf(GridCode));
 }
 
 TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Tested().windows.main, IDM_EXPORT_PAGE);
 
     const std::vector<AskedMessageBox> boxes = TakeAskedMessageBoxes();
     EXPECT_EQ(boxes,
@@ -708,11 +704,11 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
     WriteBytes(stage / "pelio.kvt", "<HTML>\ninsert_map_data\n</HTML>\n");
     WriteBytes(folder / "pelio.kvt", "<HTML>\nnot this one\ninsert_map_data\n");
     QueueFileDialogChoice((stage / "level.kvd").string());
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
     ASSERT_EQ(fs::current_path(), stage);
 
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Tested().windows.main, IDM_EXPORT_PAGE);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
     const std::string page = ReadBytes(stage / "game.html");
@@ -725,12 +721,12 @@ TEST_F(MenuCommandsTest, AfterADialogChoseAnotherFolderTheFixedNamesResolveThere
 
     // After New the default document, and after an import too, is saved there.
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    ChooseMenuItem(Tested().windows.main, IDM_NEW);
     QueueFileDialogChoice((stage / "game.html").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
     ASSERT_TRUE(GridHolds(FileCode));
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
     EXPECT_EQ(ReadBytes(stage / "map.kvd"), DocumentOf(FileCode));
     EXPECT_FALSE(fs::exists(folder / "map.kvd"));
@@ -777,7 +773,7 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         if (c.page) {
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
-        ChooseMenuItem(Session().windows.main, IDM_OPEN);
+        ChooseMenuItem(Tested().windows.main, IDM_OPEN);
         std::vector<AskedMessageBox> boxes{Warning(c.warning)};
         if (c.page) {
             boxes.insert(boxes.begin(), IMPORT_QUESTION_BOX);
@@ -804,7 +800,7 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
         if (c.name[std::strlen(c.name) - 1] == 'l') {
             QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         }
-        ChooseMenuItem(Session().windows.main, IDM_OPEN);
+        ChooseMenuItem(Tested().windows.main, IDM_OPEN);
         TakeAskedMessageBoxes();
         EXPECT_TRUE(GridHolds(c.code)) << c.name;
         ExpectShownFromTheStart(c.name);
@@ -814,14 +810,14 @@ TEST_F(MenuCommandsTest, BadFilesGetTheirWarningAndChangeNothingWhileLargeOnesAr
     // long script line or 100,000 lines passes through byte for byte.
     WriteBytes(folder / "pelio.kvt", "insert_map_data\n" + huge);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
+    ChooseMenuItem(Tested().windows.main, IDM_EXPORT_PAGE);
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(WRONG_FORMAT_WARNING)}));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
     for (const std::string& tail : {script + "\n", manyLines}) {
         WriteBytes(folder / "pelio.kvt", "<HTML>\n" + tail + "insert_map_data\n" + tail);
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-        ChooseMenuItem(Session().windows.main, IDM_EXPORT_PAGE);
+        ChooseMenuItem(Tested().windows.main, IDM_EXPORT_PAGE);
         EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
         const std::string page = ReadBytes(folder / "game.html");
         ASSERT_EQ(page.size(), 7 + 2 * tail.size() + 8939 + 1);

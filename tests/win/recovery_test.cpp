@@ -23,12 +23,11 @@
 #include "core/edit_commands.h"
 #include "files/state_folders.h"
 #include "formats/map_document.h"
-#include "platform/menu.h"
+#include "gui/file_commands.h"
+#include "gui/open_documents.h"
+#include "gui/recovery.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
-#include "win/file_commands.h"
-#include "win/open_documents.h"
-#include "win/recovery.h"
 
 namespace {
 
@@ -50,12 +49,12 @@ class RecoveryTest : public EditorWindowTest {
     }
 
     void TearDown() override {
-        EndRecovery(Session());
+        EndRecovery(Tested());
         EditorWindowTest::TearDown();
         RemoveTestFolder(home);
     }
 
-    void Start() { StartRecovery(Session(), home.string()); }
+    void Start() { RecoverLeftMap(Tested(), home.string()); }
 
     // The files in the folder, as their names without the run's name.
     std::string Suffixes() const {
@@ -97,23 +96,23 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     EXPECT_EQ(Suffixes(), ".lock ");
 
     ClickViewCell(3, 4);
-    WriteRecoveryCopy(Session());
+    WriteRecoveryCopy(Tested());
     EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
-    const std::string run = Session().recovery.runName;
-    EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Session().editor.map));
+    const std::string run = Tested().recovery.runName;
+    EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Tested().editor.map));
     // The default document lies in the folder that was current when it was named.
     EXPECT_EQ(ReadBytes(folder / (run + ".name")),
               "new\nmap.kvd\n" + fs::current_path().string() + "\n");
 
     // Undone back to the document: nothing is left to recover.
-    ChooseMenuItem(Session().windows.main, IDM_UNDO);
+    ChooseMenuItem(Tested().windows.main, IDM_UNDO);
     EXPECT_EQ(Suffixes(), ".lock ");
-    WriteRecoveryCopy(Session());
+    WriteRecoveryCopy(Tested());
     EXPECT_EQ(Suffixes(), ".lock ");
 
     ClickViewCell(3, 4);
-    WriteRecoveryCopy(Session());
-    EndRecovery(Session());
+    WriteRecoveryCopy(Tested());
+    EndRecovery(Tested());
     EXPECT_EQ(Suffixes(), "");
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
@@ -125,8 +124,8 @@ TEST_F(RecoveryTest, OnlyItsUserMayReadTheFolderAndTheCopiesWhateverTheUmask) {
         const mode_t before = umask(mask);
         Start();
         ClickViewCell(3, 4);
-        WriteRecoveryCopy(Session());
-        const std::string run = Session().recovery.runName;
+        WriteRecoveryCopy(Tested());
+        const std::string run = Tested().recovery.runName;
         umask(before);
         EXPECT_EQ(ModeOf(home / "kvdedit"), 0700u) << mask;
         EXPECT_EQ(ModeOf(folder), 0700u) << mask;
@@ -134,7 +133,7 @@ TEST_F(RecoveryTest, OnlyItsUserMayReadTheFolderAndTheCopiesWhateverTheUmask) {
             EXPECT_EQ(ModeOf(folder / (run + suffix)), 0600u) << mask << suffix;
         }
         EXPECT_TRUE(TakeAskedMessageBoxes().empty());
-        EndRecovery(Session());
+        EndRecovery(Tested());
     }
 }
 
@@ -165,23 +164,23 @@ TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKee
                                            RecoverQuestion("map.kvd", "2001/09/09 03:46"),
                                            RecoverQuestion("levels/three.kvd", "2001/09/09 02:46"),
                                            RecoverQuestion("levels/one.kvd", "2001/09/09 01:46")}));
-    EXPECT_EQ(Session().editor.map, one);
-    EXPECT_EQ(Session().documentPath, "levels/one.kvd");
-    EXPECT_TRUE(Session().documentChosen);
-    EXPECT_EQ(WindowCaption(Session().windows.main), TITLE + "levels/one.kvd] *");
-    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
+    EXPECT_EQ(Tested().editor.map, one);
+    EXPECT_EQ(Tested().documentPath, "levels/one.kvd");
+    EXPECT_TRUE(Tested().documentChosen);
+    EXPECT_EQ(WindowCaption(Tested().windows.main), TITLE + "levels/one.kvd] *");
+    EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_UNDO)->isEnabled());
     // The copy left for later stays; the others went; this run's lock stays.
     EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
     EXPECT_TRUE(fs::exists(folder / "2.2.kvd"));
 
     // The next start offers it again.
-    EndRecovery(Session());
+    EndRecovery(Tested());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     Start();
     EXPECT_EQ(TakeAskedMessageBoxes(),
               std::vector<AskedMessageBox>{RecoverQuestion("map.kvd", "2001/09/09 03:46")});
-    EXPECT_EQ(Session().editor.map, two);
-    EXPECT_FALSE(Session().documentChosen);
+    EXPECT_EQ(Tested().editor.map, two);
+    EXPECT_FALSE(Tested().documentChosen);
     EXPECT_EQ(Suffixes(), ".lock ");
     unsetenv("TZ");
     tzset();
@@ -198,7 +197,7 @@ TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(fs::exists(folder / "7.7.kvd"));
-    EXPECT_EQ(Session().editor.map, MapCodes{});
+    EXPECT_EQ(Tested().editor.map, MapCodes{});
 }
 
 TEST_F(RecoveryTest, AnUnusableCopyIsRemovedWithoutAQuestion) {
@@ -225,16 +224,16 @@ TEST_F(RecoveryTest, ACopyAnotherUserPlantedOrALinkIsNeitherOfferedNorFollowed) 
     Start();
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
-    EXPECT_EQ(Session().editor.map, MapCodes{});
+    EXPECT_EQ(Tested().editor.map, MapCodes{});
     // Another user's files are not this editor's to remove.
     EXPECT_TRUE(fs::exists(folder / "5.5.kvd"));
     EXPECT_TRUE(fs::is_symlink(folder / "6.6.kvd"));
 
     // This run's own copy, swapped for a link, is replaced, never written through.
     ClickViewCell(3, 4);
-    const std::string run = Session().recovery.runName;
+    const std::string run = Tested().recovery.runName;
     fs::create_symlink(victim, folder / (run + ".kvd"));
-    WriteRecoveryCopy(Session());
+    WriteRecoveryCopy(Tested());
     EXPECT_EQ(ReadBytes(victim), "the user's own map");
     EXPECT_FALSE(fs::is_symlink(folder / (run + ".kvd")));
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
@@ -276,7 +275,7 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
         Start();
         for (int put = 0; put < 3; ++put) {
             ClickViewCell(put, 1);
-            WriteRecoveryCopy(Session());
+            WriteRecoveryCopy(Tested());
         }
 
         const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
@@ -288,14 +287,14 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
                 << c.what;
         }
         EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
-        EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
-        EndRecovery(Session());
-        Session().recovery.warned = false;
+        EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
+        EndRecovery(Tested());
+        Tested().recovery.warned = false;
     }
 }
 
 TEST_F(RecoveryTest, WithoutAStateHomeRecoverySaysSoPlainly) {
-    StartRecovery(Session(), "");
+    RecoverLeftMap(Tested(), "");
     const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
     EXPECT_EQ(asked[0].details, NO_STATE_HOME);
@@ -307,10 +306,10 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
     EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
         for (int put = 0; put < 3; ++put) {
             ClickViewCell(put, 1);
-            WriteRecoveryCopy(Session());
+            WriteRecoveryCopy(Tested());
         }
         asked = TakeAskedMessageBoxes();
-        return MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
+        return MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
     }));
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
     // The folder, then why the copy cannot be written there.
@@ -330,7 +329,7 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
     const std::unique_ptr<FolderLock> running = opening.folder->TryLock("other.kvd.3.4.backup");
     ASSERT_NE(running, nullptr);
 
-    TellLeftBackups();
+    TellLeftBackups(Tested());
 
     const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{LEFT_BACKUP_WARNING_BOX});
@@ -351,23 +350,23 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
 TEST_F(RecoveryTest, ARecoveredMapIsHeldToItsDocumentOnDisk) {
     const fs::path level = home / "level.kvd";
     WriteBytes(level, MapDocumentText(MapCodes{}));
-    OpenPath(Session(), level.string());
+    OpenPath(Tested(), level.string());
     Start();
     ClickViewCell(2, 2);
-    WriteRecoveryCopy(Session());
-    const std::string run = Session().recovery.runName;
+    WriteRecoveryCopy(Tested());
+    const std::string run = Tested().recovery.runName;
     // The editor ends without a word: its lock goes, its copy stays.
     const std::string name = ReadBytes(folder / (run + ".name"));
-    Session().recovery = {};
+    Tested().recovery = {};
     WriteBytes(level, MapDocumentText(MapCodes{5}));
 
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     Start();
     TakeAskedMessageBoxes();
-    ASSERT_EQ(Session().documentPath, level.string());
-    ASSERT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    ASSERT_EQ(Tested().documentPath, level.string());
+    ASSERT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
     // Without the base it was opened from there is no merge to offer.
     EXPECT_EQ(TakeAskedMessageBoxes(),
@@ -398,14 +397,14 @@ TEST_F(RecoveryTest, OpeningAFileThatAnotherEditorHasOpenSaysSo) {
     // By another name of the same file, too.
     const fs::path alias = home / "alias.kvd";
     fs::create_symlink(level, alias);
-    OpenPath(Session(), alias.string());
+    OpenPath(Tested(), alias.string());
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
               std::vector<AskedMessageBox>{
                   Warning("alias.kvd" + std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME))});
-    EXPECT_EQ(Session().editor.map, MapCodes{3});
+    EXPECT_EQ(Tested().editor.map, MapCodes{3});
     // This editor's own note names the file for the others.
-    EXPECT_EQ(ReadBytes(folder / (Session().recovery.runName + ".open")),
+    EXPECT_EQ(ReadBytes(folder / (Tested().recovery.runName + ".open")),
               std::to_string(file.st_dev) + " " + std::to_string(file.st_ino));
 }
 

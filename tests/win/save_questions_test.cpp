@@ -13,8 +13,7 @@
 #include "core/edit_commands.h"
 #include "formats/map_document.h"
 #include "formats/page_export.h"
-#include "platform/menu.h"
-#include "platform/testing/file_dialog_script.h"
+#include "gui/testing/file_dialog_script.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 
@@ -130,7 +129,7 @@ class FolderTest : public EditorInOwnFolderTest {
         WriteBytes(folder / "page.html", PageText("<HTML>\n", PAGE));
     }
 
-    static std::string Caption() { return WindowCaption(Session().windows.main); }
+    static std::string Caption() { return WindowCaption(Tested().windows.main); }
 };
 
 class SaveQuestionTest : public FolderTest, public ::testing::WithParamInterface<Row> {
@@ -138,21 +137,21 @@ class SaveQuestionTest : public FolderTest, public ::testing::WithParamInterface
     void Run(Command command) {
         switch (command) {
             case Command::New:
-                ChooseMenuItem(Session().windows.main, IDM_NEW);
+                ChooseMenuItem(Tested().windows.main, IDM_NEW);
                 break;
             case Command::OpenDocument:
                 QueueFileDialogChoice((folder / "level.kvd").string());
-                ChooseMenuItem(Session().windows.main, IDM_OPEN);
+                ChooseMenuItem(Tested().windows.main, IDM_OPEN);
                 break;
             case Command::OpenPage:
                 QueueFileDialogChoice((folder / "page.html").string());
-                ChooseMenuItem(Session().windows.main, IDM_OPEN);
+                ChooseMenuItem(Tested().windows.main, IDM_OPEN);
                 break;
             case Command::Exit:
-                ChooseMenuItem(Session().windows.main, IDM_EXIT);
+                ChooseMenuItem(Tested().windows.main, IDM_EXIT);
                 break;
             case Command::CloseBox:
-                ClickCloseBox(Session().windows.main);
+                ClickCloseBox(Tested().windows.main);
                 break;
         }
     }
@@ -163,7 +162,7 @@ TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
     if (row.changed) {
         ClickViewCell(2, 3);
     }
-    const MapCodes edited = Session().editor.map;
+    const MapCodes edited = Tested().editor.map;
     const std::string captionBefore = Caption();
     ASSERT_EQ(captionBefore, TITLE + (row.changed ? "map.kvd] *" : "map.kvd]"));
     for (const MessageBoxAnswer answer : row.answers) {
@@ -182,35 +181,35 @@ TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
     EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(LEVEL));
 
     const bool ends = row.command == Command::Exit || row.command == Command::CloseBox;
-    EXPECT_EQ(AppWindowExists(Session().windows.main), !(ends && row.goesOn));
+    EXPECT_EQ(WindowOpen(Tested().windows.main), !(ends && row.goesOn));
     if (ends && row.goesOn) {
         return;
     }
     if (!row.goesOn) {
-        EXPECT_EQ(Session().editor.map, edited);
+        EXPECT_EQ(Tested().editor.map, edited);
         // A save that went through before a stop would have dropped the mark.
         EXPECT_EQ(Caption(), captionBefore);
         return;
     }
     switch (row.command) {
         case Command::New:
-            EXPECT_EQ(Session().editor.map, MapCodes{});
+            EXPECT_EQ(Tested().editor.map, MapCodes{});
             EXPECT_EQ(Caption(), TITLE + "map.kvd]");
             break;
         case Command::OpenDocument:
-            EXPECT_EQ(Session().editor.map, LEVEL);
+            EXPECT_EQ(Tested().editor.map, LEVEL);
             EXPECT_EQ(Caption(), TITLE + (folder / "level.kvd").string() + "]");
             break;
         case Command::OpenPage:
             // The page's map is not yet the document's.
-            EXPECT_EQ(Session().editor.map, PAGE);
+            EXPECT_EQ(Tested().editor.map, PAGE);
             EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
             break;
         case Command::Exit:
         case Command::CloseBox:
             break;
     }
-    EXPECT_FALSE(MenuCommandEnabled(Session().windows.main, IDM_UNDO));
+    EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_UNDO)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SaveQuestionTest, ::testing::ValuesIn(Rows()), RowName);
@@ -238,49 +237,49 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
         }
         ClickViewCell(5, 5 + static_cast<int>(&step - steps));
 
-        ChooseMenuItem(Session().windows.main, IDM_SAVE);
+        ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
         EXPECT_EQ(TakeAskedMessageBoxes(), step.asked) << step.what;
         EXPECT_EQ(ReadBytes(folder / "map.kvd"),
-                  MapDocumentText(step.written ? Session().editor.map : EARLIER))
+                  MapDocumentText(step.written ? Tested().editor.map : EARLIER))
             << step.what;
         EXPECT_EQ(Caption(), TITLE + (step.written ? "map.kvd]" : "map.kvd] *")) << step.what;
     }
 
     // New names the default again, not chosen: the question is back.
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    ChooseMenuItem(Tested().windows.main, IDM_NEW);
     TakeAskedMessageBoxes();
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{ReplaceQuestion("map.kvd")});
     EXPECT_NE(ReadBytes(folder / "map.kvd"), MapDocumentText(MapCodes{}));
 
     // An opened document is written without a question.
     QueueFileDialogChoice((folder / "level.kvd").string());
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
     ClickViewCell(1, 1);
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
-    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Session().editor.map));
+    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Tested().editor.map));
 }
 
 TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
-    const WindowHandle main = Session().windows.main;
-    EXPECT_FALSE(MenuCommandEnabled(main, IDM_UNDO));
-    EXPECT_FALSE(MenuCommandEnabled(main, IDM_REDO));
+    const QPointer<QWidget> main = Tested().windows.main;
+    EXPECT_FALSE(MenuItem(main, IDM_UNDO)->isEnabled());
+    EXPECT_FALSE(MenuItem(main, IDM_REDO)->isEnabled());
     ClickViewCell(2, 2);
     EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
-    EXPECT_TRUE(MenuCommandEnabled(main, IDM_UNDO));
+    EXPECT_TRUE(MenuItem(main, IDM_UNDO)->isEnabled());
 
     ChooseMenuItem(main, IDM_UNDO);
     EXPECT_EQ(Caption(), TITLE + "map.kvd]");
-    EXPECT_EQ(Session().editor.map, MapCodes{});
-    EXPECT_FALSE(MenuCommandEnabled(main, IDM_UNDO));
-    EXPECT_TRUE(MenuCommandEnabled(main, IDM_REDO));
+    EXPECT_EQ(Tested().editor.map, MapCodes{});
+    EXPECT_FALSE(MenuItem(main, IDM_UNDO)->isEnabled());
+    EXPECT_TRUE(MenuItem(main, IDM_REDO)->isEnabled());
 
     ChooseMenuItem(main, IDM_REDO);
     EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
-    EXPECT_EQ(MapCell(Session().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
 }
 
 // The default document lies in the folder that was current when it was
@@ -292,30 +291,30 @@ TEST_F(ReplaceQuestionTest, YesWritesWhereTheCaptionSaidWhateverTheDialogMoved) 
     WriteBytes(other / "level.kvd", MapDocumentText(LEVEL));
     WriteBytes(other / "game.html", PageText("<HTML>\n", PAGE));
     ClickViewCell(4, 4);
-    const MapCodes edited = Session().editor.map;
+    const MapCodes edited = Tested().editor.map;
     QueueFileDialogChoice((other / "level.kvd").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
 
     EXPECT_EQ(TakeAskedMessageBoxes(), (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
                                                                      ReplaceQuestion("map.kvd")}));
     EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(edited));
     EXPECT_FALSE(fs::exists(other / "map.kvd"));
-    EXPECT_EQ(Session().editor.map, LEVEL);
+    EXPECT_EQ(Tested().editor.map, LEVEL);
     ASSERT_EQ(fs::current_path(), other);
 
     // New while in the other folder names the default document there.
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_NEW);
+    ChooseMenuItem(Tested().windows.main, IDM_NEW);
     fs::current_path(folder);
     QueueFileDialogChoice((other / "game.html").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    ChooseMenuItem(Session().windows.main, IDM_OPEN);
+    ChooseMenuItem(Tested().windows.main, IDM_OPEN);
     TakeAskedMessageBoxes();
     fs::current_path(folder);
-    ChooseMenuItem(Session().windows.main, IDM_SAVE);
+    ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_EQ(ReadBytes(other / "map.kvd"), MapDocumentText(PAGE));
     EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(edited));

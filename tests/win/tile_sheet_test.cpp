@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/map_grid.h"
-#include "platform/drawing.h"
-#include "platform/testing/message_box_script.h"
+#include "gui/main_window.h"
+#include "gui/sheet_source.h"
+#include "gui/testing/message_box_script.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 #include "tests/win/expected_boxes.h"
-#include "win/main_window.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ std::string SheetPath(const std::string& name) {
 class TileSheetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetSession(session);
         TakeAskedMessageBoxes();
         // The sheet's reading ends by clearing the map, whatever became of the file.
         MapCell(session.editor.map, 7, 7) = 5;

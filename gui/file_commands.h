@@ -1,0 +1,55 @@
+// The File menu's commands: the map document, the page it can be read from,
+// and the game page it is exported to. Each failed file operation shows its
+// one warning, owned by the main window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gui/document.h"
+#include "gui/editor_session.h"
+
+// Before a command replaces or ends the map: true when it may go on. Without
+// unsaved changes the command's own question is asked (none when empty);
+// with them, whether to save them: Yes saves first and goes on only when
+// that save is done, No goes on, Cancel stops.
+bool MayLoseMap(EditorSession& session, std::string_view ownQuestion);
+
+// Asks first; on Yes an empty map named "map.kvd".
+void NewDocument(EditorSession& session);
+
+// A chosen file whose name ends in a lower-case "l" is a page, read after a
+// question; any other is a map document, which then names the caption. A
+// file that cannot be read, a cancel or a No changes nothing at all. Either
+// begins a new history.
+void OpenFile(EditorSession& session);
+
+// The file named on the command line (as the system names it), opened as
+// OpenFile opens a chosen one.
+void OpenNamedFile(EditorSession& session, std::string_view nativePath);
+
+// Opens path as OpenFile opens a chosen file.
+void OpenPath(EditorSession& session, std::string_view path);
+
+// Starts the recovery copies of this run (gui/recovery.h); a map left by an
+// editor that ended without saving and taken then is shown as changed, under
+// the name it had there.
+void RecoverLeftMap(EditorSession& session, const std::string& stateHome);
+
+// Another program changed the document on disk: without unsaved changes,
+// offers to read it again as Open does; with them, Save's question waits.
+void NoticeDocumentChange(EditorSession& session);
+
+// Writes the document path: without a question when it was opened or saved
+// in this run, otherwise after asking whether to replace a file of that name.
+// True when it was written.
+bool SaveDocument(EditorSession& session);
+
+// Writes a chosen file, after asking whether to replace one that is there,
+// which then names the caption; a cancel, a No or a failed write keeps the
+// old name.
+void SaveDocumentAs(EditorSession& session);
+
+// Asks first; on Yes writes "game.html" from "pelio.kvt" in the current directory.
+void ExportGamePage(EditorSession& session);

@@ -1,0 +1,62 @@
+// The menu bar's actions from the menu template, and the undo and redo keys.
+#include "gui/main_menu.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <initializer_list>
+
+#include "core/command_ids.h"
+#include "gui/screen_text.h"
+
+namespace {
+
+// Keys that choose an item as a click does while it is enabled, written as
+// "Ctrl+Z"; the first is shown in the menu.
+struct MenuShortcut {
+    int commandId;
+    std::initializer_list<const char*> keys;
+};
+const MenuShortcut SHORTCUTS[] = {
+    {IDM_UNDO, {"Ctrl+Z"}},
+    {IDM_REDO, {"Ctrl+Y", "Ctrl+Shift+Z"}},
+};
+
+void SetShortcuts(QAction& action, int commandId) {
+    for (const MenuShortcut& shortcut : SHORTCUTS) {
+        if (shortcut.commandId == commandId) {
+            QList<QKeySequence> sequences;
+            for (const char* key : shortcut.keys) {
+                sequences.push_back(QKeySequence(QString::fromLatin1(key)));
+            }
+            action.setShortcuts(sequences);
+        }
+    }
+}
+
+}  // namespace
+
+std::map<int, QPointer<QAction>> BuildMenuBar(QMenuBar& bar, const MenuTemplate& menu,
+                                              const std::function<void(int)>& chosen) {
+    std::map<int, QPointer<QAction>> items;
+    // Inside the window on every desktop, so that the client area lies where we put it.
+    bar.setNativeMenuBar(false);
+    for (const MenuPopupTemplate& popup : menu.popups) {
+        QMenu* popupMenu = bar.addMenu(ScreenText(popup.text));
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.text == nullptr) {
+                popupMenu->addSeparator();
+                continue;
+            }
+            QAction* action = popupMenu->addAction(ScreenText(item.text));
+            action->setEnabled(!item.grayed);
+            const int commandId = item.commandId;
+            action->setData(commandId);
+            SetShortcuts(*action, commandId);
+            QObject::connect(action, &QAction::triggered, &bar,
+                             [chosen, commandId] { chosen(commandId); });
+            items[commandId] = action;
+        }
+    }
+    return items;
+}

@@ -1,0 +1,57 @@
+// The main window: start-up, the view with its scroll bars and menu, the
+// close question and the end of the editor.
+#pragma once
+
+#include <QMainWindow>
+#include <string_view>
+
+#include "gui/client_area.h"
+#include "gui/editor_session.h"
+
+// The client area holds the 18 x 10-cell view and the two scroll bars.
+inline constexpr int CLIENT_WIDTH = 592;
+inline constexpr int CLIENT_HEIGHT = 336;
+
+class FramePlacement;
+
+class MainWindow : public QMainWindow, public ClientHandler {
+  public:
+    // The window's corner lies offset pixels right and down from the screen's.
+    MainWindow(EditorSession& session, int offset);
+
+    ClientArea& View() { return *view_; }
+    // Kept by the session, shown and painted.
+    void Open();
+
+    void PaintClient(Canvas& canvas) override;
+    void ClientMouse(MouseAction action, int x, int y) override;
+    void ClientWheel(int notches, bool across) override;
+    bool MouseBlocked() const override;
+
+  protected:
+    // Asks "終了しますか？"; Yes ends the editor.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    EditorSession& session_;
+    ClientArea* view_;
+    ViewScrollBar* horizontalBar_;
+    ViewScrollBar* verticalBar_;
+    std::map<int, QPointer<QAction>> menuItems_;
+    FramePlacement* placement_;
+};
+
+// The editor from start to end on session; returns the exit code. The
+// application must be made. A file named on the command line (as the system
+// names it) is opened once the window shows, as Open opens a chosen one.
+int RunEditor(EditorSession& session, std::string_view namedFile = {});
+
+// Creates and shows the window with its scroll bars and paints the view;
+// false when there is not enough memory for the window, which RunEditor then
+// says before it ends. The window's corner lies offset pixels right and down
+// from the screen's.
+bool CreateMainWindow(EditorSession& session, int offset = 0);
+
+// The main window goes without a question: the recovery copy and the sheet
+// go with it, and the message loop ends. The tool windows stay until closed.
+void EndMainWindow(EditorSession& session);

@@ -1,0 +1,59 @@
+// The main menu's command ids to their commands.
+#include "gui/menu_commands.h"
+
+#include "core/command_ids.h"
+#include "core/edit_commands.h"
+#include "gui/file_commands.h"
+#include "gui/overview_window.h"
+#include "gui/parts_window.h"
+#include "gui/window_view.h"
+
+void HandleMenuCommand(EditorSession& session, int id) {
+    WindowView view(session);
+    switch (id) {
+        case IDM_NEW:
+            NewDocument(session);
+            return;
+        case IDM_OPEN:
+            OpenFile(session);
+            return;
+        case IDM_SAVE:
+            SaveDocument(session);
+            return;
+        case IDM_SAVE_AS:
+            SaveDocumentAs(session);
+            return;
+        case IDM_EXPORT_PAGE:
+            ExportGamePage(session);
+            return;
+        case IDM_EXIT:
+            // As the close box: the close question first.
+            if (session.windows.main != nullptr) {
+                session.windows.main->close();
+            }
+            return;
+        case IDM_FILL:
+            FillSelection(session.editor, view);
+            return;
+        case IDM_COPY:
+            CopySelection(session.editor);
+            return;
+        case IDM_PASTE:
+            PasteClipboard(session.editor, view);
+            return;
+        case IDM_UNDO:
+            UndoEdit(session.editor, view);
+            return;
+        case IDM_REDO:
+            RedoEdit(session.editor, view);
+            return;
+        case IDM_PARTS_WINDOW:
+            OpenPartsWindow(session);
+            return;
+        case IDM_OVERVIEW_WINDOW:
+            OpenOverviewWindow(session);
+            return;
+        default:
+            return;
+    }
+}

@@ -1,0 +1,20 @@
+// The shape of a menu bar as data: popups of items, each with its text (code
+// page 932, "&" before the access letter) and command id.
+#pragma once
+
+#include <span>
+
+struct MenuItemTemplate {
+    const char* text;  // nullptr: a separator
+    int commandId;
+    bool grayed;
+};
+
+struct MenuPopupTemplate {
+    const char* text;
+    std::span<const MenuItemTemplate> items;
+};
+
+struct MenuTemplate {
+    std::span<const MenuPopupTemplate> popups;
+};
