@@ -8,6 +8,7 @@
 #include "gui/file_dialog.h"
 #include "gui/questions.h"
 #include "gui/sheet_source.h"
+#include "gui/warning_details.h"
 #include "res/texts.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::optional<std::string> PathOf(EditorSession& session, const FileDialogResult
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(session, UNUSABLE_NAME_WARNING, result.unusableWhy);
+            ShowWarning(session, UNUSABLE_NAME_WARNING,
+                        UnusableNameDetails(result.path, result.unwritable));
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;
