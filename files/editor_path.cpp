@@ -38,11 +38,19 @@ constexpr const char* CP932 = "CP932";
 
 }  // namespace
 
-std::optional<std::size_t> Cp932Length(std::string_view utf8) {
-    const std::optional<std::string> cp932 = Convert(CP932, "UTF-8", utf8);
+std::optional<std::string> Cp932Name(std::string_view utf8) {
+    std::optional<std::string> cp932 = Convert(CP932, "UTF-8", utf8);
     // The C library writes some characters by their look-alikes (the yen sign
     // as the backslash), which the editor would read back as another name.
     if (!cp932 || Convert("UTF-8", CP932, *cp932) != utf8) {
+        return std::nullopt;
+    }
+    return cp932;
+}
+
+std::optional<std::size_t> Cp932Length(std::string_view utf8) {
+    const std::optional<std::string> cp932 = Cp932Name(utf8);
+    if (!cp932) {
         return std::nullopt;
     }
     return cp932->size();

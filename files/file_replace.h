@@ -1,5 +1,5 @@
 // A regular file written whole by a new file made beside it and renamed over
-// it (files/write_in_place.h has the other way). Internal to platform/.
+// it (files/write_in_place.h has the other way). Internal to files/.
 #pragma once
 
 #include <sys/stat.h>

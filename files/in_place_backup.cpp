@@ -35,7 +35,7 @@ std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& 
                                                    FileOutcome& outcome) {
     PrivateFolderOpening opening = OpenStateFolder(StateHome());
     if (!opening.folder) {
-        outcome = CannotKeep({}, opening.problem);
+        outcome = CannotKeep({}, DescribeStateFolderProblem(opening));
         return nullptr;
     }
     const std::string name = BackupName(path);

@@ -1,7 +1,7 @@
 // The old content of a file written in place, kept in the private state
 // folder while the write runs, so that a failed write can put it back and a
 // killed one leaves it whole. Its lock tells a running save's backup from one
-// that a killed save left. Internal to platform/.
+// that a killed save left. Internal to files/.
 #pragma once
 
 #include <memory>

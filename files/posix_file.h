@@ -1,6 +1,6 @@
 // The system calls under the file operations: an owned descriptor, whole
 // writes and reads that retry what the system cuts short, and the system's
-// error numbers as a FileOutcome. Internal to platform/.
+// error numbers as a FileOutcome. Internal to files/.
 #pragma once
 
 #include <sys/stat.h>

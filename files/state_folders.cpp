@@ -33,23 +33,28 @@ std::vector<std::string> PartsOf(std::string_view path) {
     return parts;
 }
 
-// Why a folder of the state may not be trusted, or empty when it may.
-std::string Distrust(const struct stat& status) {
+// Why a folder of the state may not be trusted, or None when it may.
+StateFolderProblem Distrust(const struct stat& status) {
     if (!S_ISDIR(status.st_mode)) {
-        return "is not a folder";
+        return StateFolderProblem::NotFolder;
     }
     if (status.st_uid != geteuid()) {
-        return "belongs to another user";
+        return StateFolderProblem::OtherUsersFolder;
     }
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return "may be written by other users";
+        return StateFolderProblem::OthersMayWrite;
     }
-    return {};
+    return StateFolderProblem::None;
 }
 
-PrivateFolderOpening Refused(std::string path, const std::string& why) {
+// error, when not 0, is the system's error number that tells why.
+PrivateFolderOpening Refused(std::string path, StateFolderProblem problem, int error = 0) {
     PrivateFolderOpening opening;
-    opening.problem = "the state folder " + path + " cannot be used: " + why;
+    opening.problem = problem;
+    if (error != 0) {
+        opening.cause = ErrorOutcome(error);
+        opening.cause.systemText = std::strerror(error);
+    }
     opening.path = std::move(path);
     return opening;
 }
@@ -70,10 +75,7 @@ std::string StateHome() {
 
 PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view sub) {
     if (home.empty()) {
-        PrivateFolderOpening opening;
-        opening.problem =
-            "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute folder";
-        return opening;
+        return Refused({}, StateFolderProblem::NoStateHome);
     }
     std::vector<std::string> parts = PartsOf(home);
     const std::size_t firstPrivate = parts.size();
@@ -94,19 +96,20 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
         bool made = false;
         if (!next.IsOpen() && errno == ENOENT) {
             if (mkdirat(folder.Get(), part.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) {
-                return Refused(path, std::string("it cannot be made: ") + std::strerror(errno));
+                return Refused(path, StateFolderProblem::CannotMake, errno);
             }
             made = true;
             next = Descriptor(openat(folder.Get(), part.c_str(), flags | O_NOFOLLOW));
         }
         if (!next.IsOpen()) {
-            return Refused(path, errno == ELOOP || errno == ENOTDIR
-                                     ? "it is a symbolic link or not a folder"
-                                     : std::strerror(errno));
+            if (errno == ELOOP || errno == ENOTDIR) {
+                return Refused(path, StateFolderProblem::LinkOrNotFolder);
+            }
+            return Refused(path, StateFolderProblem::CannotOpen, errno);
         }
         struct stat status {};
         if (fstat(next.Get(), &status) != 0) {
-            return Refused(path, std::strerror(errno));
+            return Refused(path, StateFolderProblem::CannotOpen, errno);
         }
         // A umask that takes the owner's own bits must not lock the user out.
         if (made && status.st_uid == geteuid() && (status.st_mode & 07777) != PRIVATE_FOLDER_MODE &&
@@ -114,8 +117,8 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
             fstat(next.Get(), &status);
         }
         if (mustBePrivate || made) {
-            if (const std::string why = Distrust(status); !why.empty()) {
-                return Refused(path, "it " + why);
+            if (const StateFolderProblem why = Distrust(status); why != StateFolderProblem::None) {
+                return Refused(path, why);
             }
         }
         folder = std::move(next);
@@ -124,6 +127,36 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
     opening.path = path;
     opening.folder = std::make_unique<PrivateFolder>(std::move(folder), path);
     return opening;
+}
+
+std::string DescribeStateFolderProblem(const PrivateFolderOpening& opening) {
+    std::string why;
+    switch (opening.problem) {
+        case StateFolderProblem::None:
+            return {};
+        case StateFolderProblem::NoStateHome:
+            return "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute "
+                   "folder";
+        case StateFolderProblem::CannotMake:
+            why = "it cannot be made: " + opening.cause.systemText;
+            break;
+        case StateFolderProblem::LinkOrNotFolder:
+            why = "it is a symbolic link or not a folder";
+            break;
+        case StateFolderProblem::NotFolder:
+            why = "it is not a folder";
+            break;
+        case StateFolderProblem::OtherUsersFolder:
+            why = "it belongs to another user";
+            break;
+        case StateFolderProblem::OthersMayWrite:
+            why = "it may be written by other users";
+            break;
+        case StateFolderProblem::CannotOpen:
+            why = opening.cause.systemText;
+            break;
+    }
+    return "the state folder " + opening.path + " cannot be used: " + why;
 }
 
 std::vector<PrivateFolder::OwnFile> PrivateFolder::OwnFiles() const {

@@ -79,14 +79,34 @@ class FolderLock {
     Descriptor file_;
 };
 
+// Why the state folder cannot be used.
+enum class StateFolderProblem {
+    None,
+    // Neither XDG_STATE_HOME nor HOME names an absolute folder.
+    NoStateHome,
+    // A missing folder cannot be made: the system's cause says why.
+    CannotMake,
+    LinkOrNotFolder,
+    NotFolder,
+    OtherUsersFolder,
+    OthersMayWrite,
+    // A folder cannot be opened or examined: the system's cause says why.
+    CannotOpen,
+};
+
 struct PrivateFolderOpening {
     // Null when the folder cannot be used.
     std::unique_ptr<PrivateFolder> folder;
     // The folder meant, for messages; empty when there is no state home.
     std::string path;
-    // Why it cannot be used, in plain words naming the folder.
-    std::string problem;
+    StateFolderProblem problem = StateFolderProblem::None;
+    // For CannotMake and CannotOpen: the cause, with the system's own words
+    // in its systemText.
+    FileOutcome cause;
 };
+
+// Why the folder cannot be used, in plain English naming it; empty when it can.
+std::string DescribeStateFolderProblem(const PrivateFolderOpening& opening);
 
 // home/kvdedit, or home/kvdedit/sub: what is missing is made 0700, then each
 // folder from kvdedit down, and each the program made on the way, must be a

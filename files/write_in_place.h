@@ -1,6 +1,6 @@
 // A regular file written whole in place over its old content, after that
 // content is kept in a backup (files/in_place_backup.h), for files that
-// cannot be replaced by a new one. Internal to platform/.
+// cannot be replaced by a new one. Internal to files/.
 #pragma once
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // What a name given for writing stands for once its symbolic links are
 // followed: a name in a folder held open, or one of the process's own open
-// files. Internal to platform/.
+// files. Internal to files/.
 #pragma once
 
 #include <sys/stat.h>

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "files/file_identity.h"
-#include "formats/map_files.h"
 #include "formats/page_export.h"
 
 namespace {
@@ -17,7 +16,7 @@ MapFile EditorFile(const std::string& name, std::string_view path) {
 
 // The editor tells its user one of three things, and behind them which file
 // and why.
-EditorFileResult Warning(const OperationOutcome& outcome, std::string_view readKind) {
+EditorFileResult Warning(const OperationOutcome& outcome, ReadKind read) {
     FileWarning warning = FileWarning::None;
     switch (outcome.failedStep) {
         case OperationOutcome::Step::Done:
@@ -32,11 +31,11 @@ EditorFileResult Warning(const OperationOutcome& outcome, std::string_view readK
             warning = FileWarning::WriteFailed;
             break;
     }
-    return {warning, DescribeOutcome(outcome, readKind)};
+    return {warning, outcome, read};
 }
 
-EditorMapRead TakeMap(const MapFileRead& read, std::string_view readKind) {
-    EditorMapRead taken{Warning(read.outcome, readKind)};
+EditorMapRead TakeMap(const MapFileRead& read, ReadKind kind) {
+    EditorMapRead taken{Warning(read.outcome, kind)};
     if (taken.Done()) {
         taken.map = read.parse.map;
         taken.contentHash = ContentHash(read.text);
@@ -48,17 +47,17 @@ EditorMapRead TakeMap(const MapFileRead& read, std::string_view readKind) {
 
 EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map, NativeNameOf native) {
     const std::string name = native(path);
-    return Warning(WriteMapDocument(EditorFile(name, path), map), "");
+    return Warning(WriteMapDocument(EditorFile(name, path), map), ReadKind::MapDocument);
 }
 
 EditorMapRead LoadMapDocument(std::string_view path, NativeNameOf native) {
     const std::string name = native(path);
-    return TakeMap(ReadMapDocument(EditorFile(name, path)), "map document");
+    return TakeMap(ReadMapDocument(EditorFile(name, path)), ReadKind::MapDocument);
 }
 
 EditorMapRead ImportPage(std::string_view path, NativeNameOf native) {
     const std::string name = native(path);
-    return TakeMap(ReadPage(EditorFile(name, path)), "page");
+    return TakeMap(ReadPage(EditorFile(name, path)), ReadKind::Page);
 }
 
 EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, NativeNameOf native) {
@@ -69,5 +68,5 @@ EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, Native
     const std::string pageName = native(pagePath);
     return Warning(
         WritePage(EditorFile(templateName, templatePath), EditorFile(pageName, pagePath), map),
-        "template");
+        ReadKind::Template);
 }

@@ -1,9 +1,9 @@
 // The editor's four file operations on a map, on code page 932 paths: each
 // runs one operation of map_files.h and gives which of the editor's three
-// warnings its failure calls for, with the details kvdtool would tell.
-// Nothing is shown here, and a failure leaves every file as it was. The
-// details name the files by their code page 932 paths; the editor's
-// converter gives the names the system takes.
+// warnings its failure calls for, with the outcome that tells which file
+// failed and why. Nothing is shown here, and a failure leaves every file as
+// it was. The outcome names the files by their code page 932 paths; the
+// editor's converter gives the names the system takes.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/map_grid.h"
+#include "formats/map_files.h"
 
 // The longest path the editor takes, in code page 932 bytes.
 inline constexpr std::size_t MAX_EDITOR_PATH_BYTES = 255;
@@ -23,9 +24,13 @@ enum class FileWarning {
     WriteFailed,  // a file could not be written; the old one is kept
 };
 
+// What an operation reads, which a read that failed names.
+enum class ReadKind { MapDocument, Page, Template };
+
 struct EditorFileResult {
     FileWarning warning = FileWarning::None;
-    std::string details;  // the file's name and the cause, as kvdtool tells them
+    OperationOutcome outcome;  // which file failed, at which step, and why
+    ReadKind read = ReadKind::MapDocument;
     bool Done() const { return warning == FileWarning::None; }
 };
 
@@ -39,7 +44,7 @@ struct EditorMapRead : EditorFileResult {
 // How the editor's code page 932 paths become the system's names: the native
 // name, or the empty name, which files/ refuses as unusable, for a path that
 // cannot be converted exactly. The editor hands in its converter
-// (platform/native_name.h); formats/ converts no text itself.
+// (gui/native_name.h); formats/ converts no text itself.
 using NativeNameOf = std::string (*)(std::string_view path);
 
 // The whole map written as a map document to path.

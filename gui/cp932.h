@@ -1,5 +1,5 @@
 // Conversion between the program's code page 932 text and Qt's Unicode, at the
-// edge of the platform layer. Internal to platform/.
+// edge of the window code. Internal to gui/.
 #pragma once
 
 #include <QString>

@@ -47,6 +47,8 @@ struct EditorSession {
     // The one sheet every view draws from; no pixels before the start-up read
     // and after the main window's end, so that nothing is drawn then.
     PixelImage sheet;
+    // The folder (code page 932) that a sheet was last looked for in.
+    std::string sheetFolder;
     // The map document that the caption shows and Save writes: code page 932,
     // at most 255 bytes, which whoever sets it keeps to.
     std::string documentPath;

@@ -56,41 +56,35 @@ QString ResultFromUser(QWidget* parent, const FileDialogRequest& request) {
 }
 
 // The name with each character that code page 932 cannot write shown as "?",
-// and the first of them by its Unicode number.
-std::string WhyNotCp932(const QString& name) {
-    std::string shown;
-    std::string first;
+// and the first of them.
+FileDialogResult NotCp932(const QString& name) {
+    FileDialogResult result{FileDialogEnd::UnusableName, {}};
     for (const uint codePoint : name.toUcs4()) {
         const QString character =
             QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
         const std::optional<std::string> encoded = EncodeCp932(character);
         if (encoded) {
-            shown += *encoded;
+            result.path += *encoded;
         } else {
-            shown += '?';
-            if (first.empty()) {
-                first = QString::asprintf("U+%04X", codePoint).toStdString();
+            result.path += '?';
+            if (result.unwritable == 0) {
+                result.unwritable = codePoint;
             }
         }
     }
-    return shown + ": code page 932 cannot write the character " + first +
-           " (shown as \"?\") in this name";
+    return result;
 }
 
-// A choice as the editor takes it, or why it cannot: the details of the warning.
+// A choice as the editor takes it, or why it cannot.
 FileDialogResult ResultOfChoice(const QFileInfo& file, std::size_t maxPathBytes) {
     std::optional<std::string> path = EncodeCp932(file.absoluteFilePath());
     if (!path) {
-        return {FileDialogEnd::UnusableName, {}, WhyNotCp932(file.absoluteFilePath())};
+        return NotCp932(file.absoluteFilePath());
     }
     if (path->size() > maxPathBytes) {
-        return {FileDialogEnd::UnusableName,
-                {},
-                *path + ": the path is " + std::to_string(path->size()) +
-                    " bytes long in code page 932, over the " + std::to_string(maxPathBytes) +
-                    " bytes a path may have"};
+        return {FileDialogEnd::UnusableName, std::move(*path)};
     }
-    return {FileDialogEnd::Chosen, std::move(*path), {}};
+    return {FileDialogEnd::Chosen, std::move(*path)};
 }
 
 }  // namespace

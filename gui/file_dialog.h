@@ -35,10 +35,12 @@ enum class FileDialogEnd {
 
 struct FileDialogResult {
     FileDialogEnd end;
-    std::string path;  // the chosen file's full path, when Chosen
-    // For UnusableName, in plain words: the first character that code page
-    // 932 cannot write, or the path's length over the limit.
-    std::string unusableWhy = {};
+    // The chosen file's full path; for UnusableName with each character that
+    // code page 932 cannot write shown as "?".
+    std::string path;
+    // For UnusableName: the first character that code page 932 cannot
+    // write, or 0 for a path over the limit.
+    char32_t unwritable = 0;
 };
 
 // The open dialog also takes the name of a file that does not exist; the save

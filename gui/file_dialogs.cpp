@@ -7,6 +7,8 @@
 #include "formats/editor_files.h"
 #include "gui/file_dialog.h"
 #include "gui/questions.h"
+#include "gui/sheet_source.h"
+#include "gui/warning_details.h"
 #include "res/texts.h"
 
 namespace {
@@ -21,10 +23,13 @@ constexpr FileTypeFilter SAVE_FILTERS[] = {{"*.kvd", "*.KVD"}, ALL_FILES};
 std::optional<std::string> PathOf(EditorSession& session, const FileDialogResult& result) {
     switch (result.end) {
         case FileDialogEnd::Chosen:
+            // The dialog made the chosen file's folder current.
+            FollowSheetToCurrentFolder(session);
             return result.path;
         case FileDialogEnd::UnusableName:
             // Said plainly, so that nobody takes it for a save that went through.
-            ShowWarning(session, UNUSABLE_NAME_WARNING, result.unusableWhy);
+            ShowWarning(session, UNUSABLE_NAME_WARNING,
+                        UnusableNameDetails(result.path, result.unwritable));
             return std::nullopt;
         case FileDialogEnd::Cancelled:
             break;

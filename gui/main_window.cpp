@@ -21,6 +21,7 @@
 #include "gui/questions.h"
 #include "gui/recovery.h"
 #include "gui/screen_text.h"
+#include "gui/sheet_source.h"
 #include "gui/window_frame.h"
 #include "gui/window_title.h"
 #include "gui/window_view.h"
@@ -151,17 +152,6 @@ void EndMainWindow(EditorSession& session) {
     main->deleteLater();
 }
 
-void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
-    SheetReading reading = ReadTileSheet({NativeNameOrEmpty(path)});
-    if (!reading.sheet) {
-        ShowWarning(session, reading.OutOfMemory() ? NOT_ENOUGH_MEMORY_WARNING : SHEET_WARNING);
-        reading.sheet = BlankTileSheet();
-    }
-    session.sheet = std::move(reading.sheet).value_or(PixelImage());
-    WindowView view(session);
-    ClearMap(session.editor, view);
-}
-
 bool CreateMainWindow(EditorSession& session, int offset) {
     session.windows = {};
     auto* window = new MainWindow(session, offset);
@@ -170,7 +160,7 @@ bool CreateMainWindow(EditorSession& session, int offset) {
         return false;
     }
     session.editor = Editor{};
-    LoadSheetAndClearMap(session, "pt_edit.bmp");
+    LoadStartSheetAndClearMap(session);
     NameDocument(session, DEFAULT_DOCUMENT, false);
     UpdateTitleOf(window, session.documentPath, false);
     window->Open();

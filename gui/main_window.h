@@ -52,12 +52,6 @@ int RunEditor(EditorSession& session, std::string_view namedFile = {});
 // from the screen's.
 bool CreateMainWindow(EditorSession& session, int offset = 0);
 
-// Reads the sheet from path (code page 932, relative to the current
-// directory), then clears the map. A file that cannot be used is told to the
-// user in one warning (of the lack of memory when that was the cause), and
-// the editor goes on with a blank sheet.
-void LoadSheetAndClearMap(EditorSession& session, std::string_view path);
-
 // The main window goes without a question: the recovery copy and the sheet
 // go with it, and the message loop ends. The tool windows stay until closed.
 void EndMainWindow(EditorSession& session);

@@ -3,6 +3,7 @@
 #include "gui/questions.h"
 
 #include "gui/message_box.h"
+#include "gui/warning_details.h"
 #include "res/texts.h"
 
 namespace {
@@ -51,7 +52,7 @@ void ShowWarning(EditorSession& session, std::string_view text, std::string_view
 
 bool FileOperationDone(EditorSession& session, const EditorFileResult& result) {
     if (!result.Done()) {
-        ShowWarning(session, WarningText(result.warning), result.details);
+        ShowWarning(session, WarningText(result.warning), FileOperationDetails(result));
     }
     return result.Done();
 }

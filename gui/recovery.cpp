@@ -18,6 +18,7 @@
 #include "formats/map_document.h"
 #include "gui/editor_session.h"
 #include "gui/questions.h"
+#include "gui/warning_details.h"
 #include "res/texts.h"
 
 namespace {
@@ -137,13 +138,13 @@ std::optional<RecoveredMap> StartRecovery(EditorSession& session, const std::str
     RecoveryCopy& recovery = session.recovery;
     PrivateFolderOpening opening = OpenStateFolder(stateHome, "recovery");
     if (!opening.folder) {
-        WarnRecoveryOff(session, opening.problem);
+        WarnRecoveryOff(session, StateFolderDetails(opening));
         return std::nullopt;
     }
     recovery.runName = UniqueRunName();
     recovery.lock = opening.folder->TryLock(NameOf(recovery.runName, LOCK_SUFFIX));
     if (!recovery.lock) {
-        WarnRecoveryOff(session, "the lock of this run cannot be made in " + opening.path);
+        WarnRecoveryOff(session, RunLockDetails(opening.path));
         return std::nullopt;
     }
     recovery.folder = std::move(opening.folder);
@@ -184,11 +185,7 @@ void TellLeftBackups(EditorSession& session) {
     if (left.empty()) {
         return;
     }
-    std::string details = "The old content of a file whose save was cut short is kept in:";
-    for (const std::string& path : left) {
-        details += "\n" + path;
-    }
-    ShowWarning(session, LEFT_BACKUP_WARNING, details);
+    ShowWarning(session, LEFT_BACKUP_WARNING, LeftBackupDetails(left));
 }
 
 void KeepRecoveryCopy(EditorSession& session) {
@@ -227,7 +224,6 @@ void WriteRecoveryCopy(EditorSession& session) {
                                                 MapDocumentText(session.editor.map));
     }
     if (!written.Succeeded()) {
-        WarnRecoveryOff(session, "the copy cannot be written in " + recovery.folder->Path() + ": " +
-                                     DescribeFileOutcome(written));
+        WarnRecoveryOff(session, RecoveryCopyDetails(recovery.folder->Path(), written));
     }
 }

@@ -30,7 +30,7 @@ struct RecoveryCopy {
 };
 
 // Beside each run's copy in the recovery folder: its lock, held while it
-// runs, and the note of the file its document is (win/open_documents.h).
+// runs, and the note of the file its document is (gui/open_documents.h).
 inline constexpr std::string_view LOCK_SUFFIX = ".lock";
 inline constexpr std::string_view OPEN_SUFFIX = ".open";
 

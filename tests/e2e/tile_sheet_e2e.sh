@@ -18,26 +18,30 @@ start_x_server openbox
 mkdir "$work/empty" "$work/own" "$work/broken"
 sample=$examples/pt_edit.bmp
 
-# Our own second sheet: the sample with every pixel's bytes inverted, so
-# that no pixel of a tile matches the sample's.
+# Our own second sheet: the sample (8 bits a pixel, through its colour
+# table) with every colour of its table inverted, so that no pixel of a tile
+# matches the sample's.
 offset=$(od -An -tu4 -j 10 -N 4 "$sample" | tr -d ' ')
 {
-    head -c "$offset" "$sample"
-    tail -c +$((offset + 1)) "$sample" | perl -0777 -pe '$_ ^= "\xff" x length'
+    head -c 54 "$sample"
+    head -c "$offset" "$sample" | tail -c +55 | perl -0777 -pe '$_ ^= "\xff" x length'
+    tail -c +$((offset + 1)) "$sample"
 } >"$work/own/pt_edit.bmp"
 printf 'BM' >"$work/broken/pt_edit.bmp"
 document_with 0 29 . >"$work/own/level.kvd"
 cp "$work/own/level.kvd" "$work/broken/level.kvd"
 
-# The colour of the 24-bit BMP's pixel (x, y), counted from the top, as "R G B".
+# The colour of the 8-bit BMP's pixel (x, y), counted from the top, as "R G B".
 sheet_pixel() {
-    local width height row_bytes
+    local width height bits offset row_bytes index
     width=$(od -An -tu4 -j 18 -N 4 "$1" | tr -d ' ')
     height=$(od -An -tu4 -j 22 -N 4 "$1" | tr -d ' ')
+    bits=$(od -An -tu2 -j 28 -N 2 "$1" | tr -d ' ')
     offset=$(od -An -tu4 -j 10 -N 4 "$1" | tr -d ' ')
-    row_bytes=$(((width * 3 + 3) / 4 * 4))
-    od -An -tu1 -j $((offset + (height - 1 - $3) * row_bytes + $2 * 3)) -N 3 "$1" |
-        awk '{print $3, $2, $1}'
+    [ "$bits" -eq 8 ] || fail "$1 has $bits bits a pixel, not 8"
+    row_bytes=$(((width + 3) / 4 * 4))
+    index=$(od -An -tu1 -j $((offset + (height - 1 - $3) * row_bytes + $2)) -N 1 "$1" | tr -d ' ')
+    od -An -tu1 -j $((54 + 4 * index)) -N 3 "$1" | awk '{print $3, $2, $1}'
 }
 
 # Whether view cell (0, 0) of an empty map shows tile 0 of the sheet: a few

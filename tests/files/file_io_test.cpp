@@ -16,22 +16,13 @@
 #include "files/file_presence.h"
 #include "files/state_folders.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_folder_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileIoTest : public ::testing::Test {
-  protected:
-    void SetUp() override { folder = MakeTestFolder(); }
-    void TearDown() override { RemoveTestFolder(folder); }
-
-    std::string PathOf(std::string_view name) const {
-        return folder.string() + "/" + std::string(name);
-    }
-
-    fs::path folder;
-};
+using FileIoTest = TestFolderTest;
 
 FilePath Native(const std::string& path) {
     return {path, PathKind::NativeBytes};

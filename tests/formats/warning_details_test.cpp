@@ -1,14 +1,19 @@
 // What the editor's file warnings tell behind their details button: the full
-// name of the file and the cause in plain words, as kvdtool tells them, for
-// failures made for real.
+// name of the file on a line of its own, then the cause in Japanese, for
+// failures made for real; the system's words, where it gave them, in brackets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "formats/editor_files.h"
+#include "formats/line_table.h"
 #include "gui/native_name.h"
+#include "gui/warning_details.h"
+#include "res/texts.h"
 #include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
@@ -35,64 +40,139 @@ class WarningDetailsTest : public ::testing::Test {
     MapCodes map{};
 };
 
+// The details of a failure of the file at path: its name, then the pieces.
+std::string Details(const std::string& path, std::initializer_list<std::string_view> pieces) {
+    std::string text = path + "\n";
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
 TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
     fs::create_directory(folder / "folder.kvd");
     WriteBytes(folder / "read-only.kvd", "old\n");
     MakeReadOnly(folder / "read-only.kvd");
+    WriteBytes(folder / "plain", "not a folder\n");
+    WriteBytes(folder / "no-mapdata.kvd", "maptype = pelio\n");
+    WriteBytes(folder / "notes.kvd", "notes\n");
+    WriteBytes(folder / "notes.html", "<html>\n");
+    WriteBytes(folder / "pelio.kvt", std::string(MAX_TEXT_FILE_BYTES + 1, 'x'));
     fs::create_directory(folder / "locked");
     MakeReadOnly(folder / "locked");
     const std::string longName = PathOf(std::string(300, 'a') + ".kvd");
     // "マップ.kvd" in code page 932, shown so; and a lead byte with nothing after it.
     const std::string cp932Name = PathOf("\x83\x7d\x83\x62\x83\x76.kvd");
     const std::string brokenName = PathOf("\x82.kvd");
+    const std::string_view end = SENTENCE_END;
     struct Case {
         const char* name;
-        std::function<EditorFileResult()> run;  // in the test's own process unless said
+        std::function<EditorFileResult()> run;
         FileWarning warning;
         std::string details;
     };
     const Case cases[] = {
         {"missing", [&] { return Load(PathOf("missing.kvd")); }, FileWarning::FileMissing,
-         PathOf("missing.kvd") + ": cannot read the map document: No such file or directory"},
+         Details(PathOf("missing.kvd"), {READ_FAILED_MAP_DOCUMENT, CAUSE_NO_SUCH_FILE, end})},
         {"folder", [&] { return Load(PathOf("folder.kvd")); }, FileWarning::FileMissing,
-         PathOf("folder.kvd") + ": cannot read the map document: Is a folder"},
+         Details(PathOf("folder.kvd"), {READ_FAILED_MAP_DOCUMENT, CAUSE_IS_FOLDER, end})},
+        // A cause without words of ours: the system's own, in brackets.
+        {"below a file", [&] { return Load(PathOf("plain/map.kvd")); }, FileWarning::FileMissing,
+         Details(PathOf("plain/map.kvd"), {READ_FAILED_MAP_DOCUMENT, CAUSE_OTHER, SYSTEM_TEXT_OPEN,
+                                           "Not a directory", SYSTEM_TEXT_CLOSE, end})},
         {"missing page", [&] { return ImportPage(PathOf("gone.html"), NativeNameOrEmpty); },
          FileWarning::FileMissing,
-         PathOf("gone.html") + ": cannot read the page: No such file or directory"},
-        {"missing template", [&] { return ExportPage(map, folder.string(), NativeNameOrEmpty); },
-         FileWarning::FileMissing,
-         PathOf("pelio.kvt") + ": cannot read the template: No such file or directory"},
+         Details(PathOf("gone.html"), {READ_FAILED_PAGE, CAUSE_NO_SUCH_FILE, end})},
+        {"no mapdata line", [&] { return Load(PathOf("no-mapdata.kvd")); },
+         FileWarning::WrongFormat,
+         Details(PathOf("no-mapdata.kvd"), {FORMAT_NO_MAPDATA_LINE, end})},
+        {"no maptype line", [&] { return Load(PathOf("notes.kvd")); }, FileWarning::WrongFormat,
+         Details(PathOf("notes.kvd"), {FORMAT_NO_MAPTYPE_LINE, end})},
+        {"no page tag", [&] { return ImportPage(PathOf("notes.html"), NativeNameOrEmpty); },
+         FileWarning::WrongFormat, Details(PathOf("notes.html"), {FORMAT_NO_PAGE_TAG, end})},
+        {"template over the limit",
+         [&] { return ExportPage(map, folder.string(), NativeNameOrEmpty); },
+         FileWarning::WrongFormat, Details(PathOf("pelio.kvt"), {FORMAT_TOO_LARGE, end})},
         {"read-only file", [&] { return Save(PathOf("read-only.kvd")); }, FileWarning::WriteFailed,
-         PathOf("read-only.kvd") +
-             ": cannot write it: Permission denied; the old file, if any, is kept"},
+         Details(PathOf("read-only.kvd"),
+                 {WRITE_FAILED_DETAIL, CAUSE_PERMISSION_DENIED, end, OLD_FILE_KEPT})},
         {"unusable name", [&] { return Save(longName); }, FileWarning::WriteFailed,
-         longName +
-             ": cannot write it: The name cannot be used as a file name here; the old file, if "
-             "any, is kept"},
+         Details(longName, {WRITE_FAILED_DETAIL, CAUSE_UNUSABLE_NAME, end, OLD_FILE_KEPT})},
         {"code page 932 name", [&] { return Load(cp932Name); }, FileWarning::FileMissing,
-         cp932Name + ": cannot read the map document: No such file or directory"},
+         Details(cp932Name, {READ_FAILED_MAP_DOCUMENT, CAUSE_NO_SUCH_FILE, end})},
         {"name not code page 932", [&] { return Save(brokenName); }, FileWarning::WriteFailed,
-         brokenName +
-             ": cannot write it: The name cannot be used as a file name here; the old file, if "
-             "any, is kept"},
+         Details(brokenName, {WRITE_FAILED_DETAIL, CAUSE_UNUSABLE_NAME, end, OLD_FILE_KEPT})},
     };
     for (const Case& c : cases) {
         const EditorFileResult result = c.run();
         EXPECT_EQ(result.warning, c.warning) << c.name;
-        EXPECT_EQ(result.details, c.details) << c.name;
+        EXPECT_EQ(FileOperationDetails(result), c.details) << c.name;
     }
+    fs::remove(folder / "pelio.kvt");
+    EXPECT_EQ(FileOperationDetails(ExportPage(map, folder.string(), NativeNameOrEmpty)),
+              Details(PathOf("pelio.kvt"), {READ_FAILED_TEMPLATE, CAUSE_NO_SUCH_FILE, end}));
     // In a folder the user may not write, and on a disk that fills up.
     const std::string locked = PathOf("locked/map.kvd");
     EXPECT_TRUE(AsOrdinaryUser([&] {
-        return Save(locked).details ==
-               locked + ": cannot write it: Permission denied; the old file, if any, is kept";
+        return FileOperationDetails(Save(locked)) ==
+               Details(locked, {WRITE_FAILED_DETAIL, CAUSE_PERMISSION_DENIED, end, OLD_FILE_KEPT});
     }));
     EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
-        return Save(PathOf("full.kvd")).details ==
-               PathOf("full.kvd") +
-                   ": cannot write it: File too large; the old file, if any, is kept";
+        return FileOperationDetails(Save(PathOf("full.kvd"))) ==
+               Details(PathOf("full.kvd"),
+                       {WRITE_FAILED_DETAIL, CAUSE_FILE_TOO_LARGE, end, OLD_FILE_KEPT});
     }));
-    EXPECT_EQ(Save(PathOf("done.kvd")).details, "");
+    EXPECT_EQ(FileOperationDetails(Save(PathOf("done.kvd"))), "");
+}
+
+// Failures that leave the old content elsewhere than in the file, which
+// only a write in place cut short or a folder's sync can give; their
+// outcomes as files/ gives them.
+TEST_F(WarningDetailsTest, AWriteTellsWhereTheOldContentIsWhenItCouldNotStay) {
+    const std::string path = PathOf("level.kvd");
+    const std::string_view end = SENTENCE_END;
+    EditorFileResult kept;
+    kept.warning = FileWarning::WriteFailed;
+    kept.outcome.failedStep = OperationOutcome::Step::Write;
+    kept.outcome.path = path;
+    kept.outcome.file.cause = FileCause::NoSpace;
+    kept.outcome.file.keptIn = "/state/kvdedit/level.kvd.1.2.backup";
+    EXPECT_EQ(FileOperationDetails(kept),
+              Details(path, {WRITE_FAILED_DETAIL, CAUSE_NO_SPACE, end, OLD_CONTENT_KEPT_BEFORE_PATH,
+                             "/state/kvdedit/level.kvd.1.2.backup", OLD_CONTENT_KEPT_AFTER_PATH}));
+
+    EditorFileResult unsynced = kept;
+    unsynced.outcome.file = {FileCause::Other, "Input/output error", {}, true};
+    EXPECT_EQ(FileOperationDetails(unsynced),
+              Details(path, {WRITTEN_UNSYNCED, CAUSE_OTHER, SYSTEM_TEXT_OPEN, "Input/output error",
+                             SYSTEM_TEXT_CLOSE, end}));
+}
+
+// The state folder that recovery cannot make or open: its full name in code
+// page 932, then the system's cause, for a user whom the permission bits stop.
+TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCause) {
+    // "状態", named by the system in UTF-8 and shown in code page 932.
+    const fs::path unwritable = folder / "\xe7\x8a\xb6\xe6\x85\x8b";
+    const fs::path unsearchable = folder / "unsearchable";
+    fs::create_directory(unwritable);
+    fs::create_directory(unsearchable);
+    fs::permissions(unwritable, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(unsearchable, fs::perms::none);
+    const std::string denied = std::string(CAUSE_PERMISSION_DENIED) +
+                               std::string(SYSTEM_TEXT_OPEN) + "Permission denied" +
+                               std::string(SYSTEM_TEXT_CLOSE) + std::string(SENTENCE_END);
+    const std::string unusable = "\n" + std::string(STATE_FOLDER_UNUSABLE);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return StateFolderDetails(OpenStateFolder(unwritable.string())) ==
+                   folder.string() + "/\x8f\xf3\x91\xd4/kvdedit" + unusable +
+                       std::string(STATE_FOLDER_CANNOT_MAKE) + denied &&
+               StateFolderDetails(OpenStateFolder(unsearchable.string())) ==
+                   (unsearchable / "kvdedit").string() + unusable + denied;
+    }));
+    fs::permissions(unwritable, fs::perms::owner_all);
+    fs::permissions(unsearchable, fs::perms::owner_all);
 }
 
 }  // namespace

@@ -13,22 +13,13 @@
 #include "files/absolute_path.h"
 #include "files/file_io.h"
 #include "tests/support/test_files.h"
+#include "tests/support/test_folder_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NativeNameTest : public ::testing::Test {
-  protected:
-    void SetUp() override { folder = MakeTestFolder(); }
-    void TearDown() override { RemoveTestFolder(folder); }
-
-    std::string PathOf(std::string_view name) const {
-        return folder.string() + "/" + std::string(name);
-    }
-
-    fs::path folder;
-};
+using NativeNameTest = TestFolderTest;
 
 TEST_F(NativeNameTest, PathsNameTheFileByTheirCharacters) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "gui/overview_window.h"
+#include "gui/sheet_source.h"
 #include "gui/testing/message_box_script.h"
 #include "gui/testing/test_input.h"
 #include "picture/map_view_painting.h"

@@ -524,14 +524,16 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
         "\xe3\x80\x9c"
         "2.kvd",  // the wave dash of input methods
     };
-    // Behind the warning: which character code page 932 cannot write, or
-    // how long the path is.
-    const std::string cannotWrite = ": code page 932 cannot write the character ";
+    // Behind the warning, the full name with "?" for what code page 932
+    // cannot write, then the first such character; or how long the path is.
+    const auto cannotWrite = [](const std::string& shown, std::string_view character) {
+        return shown + "\n" + std::string(UNWRITABLE_CHARACTER_BEFORE) + std::string(character) +
+               std::string(UNWRITABLE_CHARACTER_AFTER);
+    };
     std::string details[] = {
-        folder.string() + "/caf?/mine.kvd" + cannotWrite + "U+00E9 (shown as \"?\") in this name",
-        folder.string() + "/??.kvd" + cannotWrite + "U+D55C (shown as \"?\") in this name",
-        folder.string() + "/\x83\x58\x83\x65\x81\x5b\x83\x57?2.kvd" + cannotWrite +
-            "U+301C (shown as \"?\") in this name",
+        cannotWrite(folder.string() + "/caf?/mine.kvd", "U+00E9"),
+        cannotWrite(folder.string() + "/??.kvd", "U+D55C"),
+        cannotWrite(folder.string() + "/\x83\x58\x83\x65\x81\x5b\x83\x57?2.kvd", "U+301C"),
         "",
     };
     std::vector<fs::path> paths;
@@ -541,9 +543,9 @@ TEST_F(MenuCommandsTest, ANameTheEditorCannotUseIsRefusedWithAWarningInBothDialo
     // One byte beyond the 255 a path may have.
     paths.push_back(deep / (std::string(256 - folderBytes - 4, 'g') + ".kvd"));
     ASSERT_EQ(paths.back().string().size(), 256U);
-    details[3] =
-        paths.back().string() +
-        ": the path is 256 bytes long in code page 932, over the 255 bytes a path may have";
+    details[3] = paths.back().string() + "\n" + std::string(PATH_TOO_LONG_BEFORE_BYTES) + "256" +
+                 std::string(PATH_TOO_LONG_AFTER_BYTES) + "255" +
+                 std::string(PATH_TOO_LONG_AFTER_LIMIT);
     MakeEditorBusy();
     const EditorState before = Snapshot();
 
@@ -686,8 +688,9 @@ TEST_F(MenuCommandsTest, ExportWithoutATemplateWarnsAndWritesNoPage) {
               (std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX, Warning(FILE_MISSING_WARNING)}));
     // Behind the warning, the template named in full and why it was not read.
     ASSERT_EQ(boxes.size(), 2U);
-    EXPECT_EQ(boxes[1].details, (folder / "pelio.kvt").string() +
-                                    ": cannot read the template: No such file or directory");
+    EXPECT_EQ(boxes[1].details, (folder / "pelio.kvt").string() + "\n" +
+                                    std::string(READ_FAILED_TEMPLATE) +
+                                    std::string(CAUSE_NO_SUCH_FILE) + std::string(SENTENCE_END));
     EXPECT_FALSE(fs::exists(folder / "game.html"));
 }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/command_ids.h"
@@ -188,7 +189,7 @@ TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKee
 TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
     LeaveCopy("7.7", MapCodes{1}, "new\nmap.kvd");
     const PrivateFolderOpening opening = OpenStateFolder(home.string(), "recovery");
-    ASSERT_NE(opening.folder, nullptr) << opening.problem;
+    ASSERT_NE(opening.folder, nullptr) << DescribeStateFolderProblem(opening);
     const std::unique_ptr<FolderLock> running = opening.folder->TryLock("7.7.lock");
     ASSERT_NE(running, nullptr);
 
@@ -245,25 +246,26 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
     struct Case {
         const char* what;
         std::function<void()> plant;
-        std::string problem;
+        fs::path refused;  // the folder named in the details
+        std::string_view problem;
     };
+    const fs::path program = home / "kvdedit";
     const Case cases[] = {
-        {"a link", [&] { fs::create_symlink(elsewhere, home / "kvdedit"); },
-         "is a symbolic link or not a folder"},
-        {"a file", [&] { WriteBytes(home / "kvdedit", "x"); },
-         "is a symbolic link or not a folder"},
+        {"a link", [&] { fs::create_symlink(elsewhere, program); }, program,
+         STATE_FOLDER_LINK_OR_NOT_FOLDER},
+        {"a file", [&] { WriteBytes(program, "x"); }, program, STATE_FOLDER_LINK_OR_NOT_FOLDER},
         {"another user's folder",
          [&] {
-             mkdir((home / "kvdedit").c_str(), 0700);
-             chown((home / "kvdedit").c_str(), NOBODY.uid, NOBODY.gid);
+             mkdir(program.c_str(), 0700);
+             chown(program.c_str(), NOBODY.uid, NOBODY.gid);
          },
-         "belongs to another user"},
+         program, STATE_FOLDER_OTHER_USERS},
         {"a folder others may write",
          [&] {
              fs::create_directories(folder);
              fs::permissions(folder, fs::perms::all);
          },
-         "may be written by other users"},
+         folder, STATE_FOLDER_OTHERS_MAY_WRITE},
     };
     for (const Case& c : cases) {
         RemoveTestFolder(home);
@@ -279,9 +281,10 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
         const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
         EXPECT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX}) << c.what;
         if (!asked.empty()) {
-            EXPECT_NE(asked[0].details.find(c.problem), std::string::npos) << asked[0].details;
-            EXPECT_NE(asked[0].details.find(home.string() + "/kvdedit"), std::string::npos)
-                << asked[0].details;
+            EXPECT_EQ(asked[0].details, c.refused.string() + "\n" +
+                                            std::string(STATE_FOLDER_UNUSABLE) +
+                                            std::string(c.problem))
+                << c.what;
         }
         EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
         EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
@@ -294,20 +297,24 @@ TEST_F(RecoveryTest, WithoutAStateHomeRecoverySaysSoPlainly) {
     RecoverLeftMap(Tested(), "");
     const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
-    EXPECT_EQ(asked[0].details,
-              "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute folder");
+    EXPECT_EQ(asked[0].details, NO_STATE_HOME);
 }
 
 TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
     Start();
-    EXPECT_TRUE(WithFileSizeLimit(1000, [] {
+    std::vector<AskedMessageBox> asked;
+    EXPECT_TRUE(WithFileSizeLimit(1000, [&] {
         for (int put = 0; put < 3; ++put) {
             ClickViewCell(put, 1);
             WriteRecoveryCopy(Tested());
         }
-        return TakeAskedMessageBoxes() == std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX} &&
-               MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
+        asked = TakeAskedMessageBoxes();
+        return MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
     }));
+    ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
+    // The folder, then why the copy cannot be written there.
+    EXPECT_EQ(asked[0].details, folder.string() + "\n" + std::string(RECOVERY_COPY_NOT_WRITTEN) +
+                                    std::string(CAUSE_FILE_TOO_LARGE) + std::string(SENTENCE_END));
 }
 
 TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
@@ -315,7 +322,7 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
     const std::string saved = before != nullptr ? before : "";
     setenv("XDG_STATE_HOME", home.c_str(), 1);
     const PrivateFolderOpening opening = OpenStateFolder(home.string());
-    ASSERT_NE(opening.folder, nullptr) << opening.problem;
+    ASSERT_NE(opening.folder, nullptr) << DescribeStateFolderProblem(opening);
     ASSERT_TRUE(opening.folder->WriteOwnFile("level.kvd.1.2.backup", "old").Succeeded());
     ASSERT_TRUE(opening.folder->WriteOwnFile("other.kvd.3.4.backup", "old").Succeeded());
     // A save that still runs holds its backup's lock.
@@ -326,10 +333,9 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
 
     const std::vector<AskedMessageBox> asked = TakeAskedMessageBoxes();
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{LEFT_BACKUP_WARNING_BOX});
-    EXPECT_NE(asked[0].details.find(home.string() + "/kvdedit/level.kvd.1.2.backup"),
-              std::string::npos)
-        << asked[0].details;
-    EXPECT_EQ(asked[0].details.find("other.kvd"), std::string::npos) << asked[0].details;
+    // Only the backup that no running save holds.
+    EXPECT_EQ(asked[0].details, std::string(LEFT_BACKUPS_INTRO) + "\n" + home.string() +
+                                    "/kvdedit/level.kvd.1.2.backup");
     // Told, not removed: the old content is only there.
     EXPECT_TRUE(fs::exists(home / "kvdedit/level.kvd.1.2.backup"));
     if (before != nullptr) {

@@ -10,6 +10,7 @@
 
 #include "core/map_grid.h"
 #include "gui/main_window.h"
+#include "gui/sheet_source.h"
 #include "gui/testing/message_box_script.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"

@@ -1,0 +1,190 @@
+// The Japanese details of the editor's warnings, put together from the
+// structured outcomes of files/ and formats/ and the texts of res/texts.h.
+#include "gui/warning_details.h"
+
+#include <cstdio>
+
+#include "files/editor_path.h"
+#include "res/texts.h"
+
+namespace {
+
+// A name of the state folder, which the system gives, in code page 932 as the
+// editor shows its paths; as it stands when code page 932 cannot write it.
+std::string Shown(std::string_view native) {
+    return Cp932Name(native).value_or(std::string(native));
+}
+
+std::string_view CauseText(FileCause cause) {
+    switch (cause) {
+        case FileCause::None:
+        case FileCause::Other:
+            break;
+        case FileCause::NoSuchFile:
+            return CAUSE_NO_SUCH_FILE;
+        case FileCause::IsFolder:
+            return CAUSE_IS_FOLDER;
+        case FileCause::NotRegularFile:
+            return CAUSE_NOT_REGULAR_FILE;
+        case FileCause::PermissionDenied:
+            return CAUSE_PERMISSION_DENIED;
+        case FileCause::ForeignLink:
+            return CAUSE_FOREIGN_LINK;
+        case FileCause::TooManyLinks:
+            return CAUSE_TOO_MANY_LINKS;
+        case FileCause::ReadOnlyFileSystem:
+            return CAUSE_READ_ONLY_FILE_SYSTEM;
+        case FileCause::NoSpace:
+            return CAUSE_NO_SPACE;
+        case FileCause::FileTooLarge:
+            return CAUSE_FILE_TOO_LARGE;
+        case FileCause::NoReader:
+            return CAUSE_NO_READER;
+        case FileCause::Busy:
+            return CAUSE_BUSY;
+        case FileCause::ReplacedDuringSave:
+            return CAUSE_REPLACED_DURING_SAVE;
+        case FileCause::NotEnoughMemory:
+            return CAUSE_NOT_ENOUGH_MEMORY;
+        case FileCause::UnusableName:
+            return CAUSE_UNUSABLE_NAME;
+    }
+    return CAUSE_OTHER;
+}
+
+// The cause as one sentence, the system's own words in brackets.
+std::string CauseSentence(const FileOutcome& outcome) {
+    std::string sentence(CauseText(outcome.cause));
+    if (!outcome.systemText.empty()) {
+        sentence +=
+            std::string(SYSTEM_TEXT_OPEN) + outcome.systemText + std::string(SYSTEM_TEXT_CLOSE);
+    }
+    return sentence + std::string(SENTENCE_END);
+}
+
+std::string_view FormatProblemText(FormatProblem problem) {
+    switch (problem) {
+        case FormatProblem::None:
+        case FormatProblem::TooLarge:
+            break;
+        case FormatProblem::NoMaptypeLine:
+            return FORMAT_NO_MAPTYPE_LINE;
+        case FormatProblem::NoMapdataLine:
+            return FORMAT_NO_MAPDATA_LINE;
+        case FormatProblem::NoPageTag:
+            return FORMAT_NO_PAGE_TAG;
+        case FormatProblem::PageTooLarge:
+            return FORMAT_PAGE_TOO_LARGE;
+    }
+    return FORMAT_TOO_LARGE;
+}
+
+std::string_view ReadFailedText(ReadKind read) {
+    switch (read) {
+        case ReadKind::MapDocument:
+            break;
+        case ReadKind::Page:
+            return READ_FAILED_PAGE;
+        case ReadKind::Template:
+            return READ_FAILED_TEMPLATE;
+    }
+    return READ_FAILED_MAP_DOCUMENT;
+}
+
+// A write that failed, and where the old content is: in the old file as it
+// was, in a backup when it could not be put back, or replaced without the
+// folder's sync.
+std::string WriteFailedText(const FileOutcome& outcome) {
+    if (outcome.replacedUnsynced) {
+        return std::string(WRITTEN_UNSYNCED) + CauseSentence(outcome);
+    }
+    const std::string failed = std::string(WRITE_FAILED_DETAIL) + CauseSentence(outcome);
+    if (outcome.keptIn.empty()) {
+        return failed + std::string(OLD_FILE_KEPT);
+    }
+    return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + Shown(outcome.keptIn) +
+           std::string(OLD_CONTENT_KEPT_AFTER_PATH);
+}
+
+// The name on its line, then what is wrong with it.
+std::string Named(std::string_view name, std::string_view what) {
+    return std::string(name) + "\n" + std::string(what);
+}
+
+}  // namespace
+
+std::string FileOperationDetails(const EditorFileResult& result) {
+    const OperationOutcome& outcome = result.outcome;
+    switch (outcome.failedStep) {
+        case OperationOutcome::Step::Done:
+            break;
+        case OperationOutcome::Step::Read:
+            return Named(outcome.path,
+                         std::string(ReadFailedText(result.read)) + CauseSentence(outcome.file));
+        case OperationOutcome::Step::Format:
+            return Named(outcome.path, std::string(FormatProblemText(outcome.format)) +
+                                           std::string(SENTENCE_END));
+        case OperationOutcome::Step::Write:
+            return Named(outcome.path, WriteFailedText(outcome.file));
+    }
+    return {};
+}
+
+std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable) {
+    if (unwritable == 0) {
+        return Named(shownPath, std::string(PATH_TOO_LONG_BEFORE_BYTES) +
+                                    std::to_string(shownPath.size()) +
+                                    std::string(PATH_TOO_LONG_AFTER_BYTES) +
+                                    std::to_string(MAX_EDITOR_PATH_BYTES) +
+                                    std::string(PATH_TOO_LONG_AFTER_LIMIT));
+    }
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(unwritable));
+    return Named(shownPath, std::string(UNWRITABLE_CHARACTER_BEFORE) + number +
+                                std::string(UNWRITABLE_CHARACTER_AFTER));
+}
+
+std::string StateFolderDetails(const PrivateFolderOpening& opening) {
+    std::string why;
+    switch (opening.problem) {
+        case StateFolderProblem::None:
+            return {};
+        case StateFolderProblem::NoStateHome:
+            return std::string(NO_STATE_HOME);
+        case StateFolderProblem::CannotMake:
+            why = std::string(STATE_FOLDER_CANNOT_MAKE) + CauseSentence(opening.cause);
+            break;
+        case StateFolderProblem::LinkOrNotFolder:
+            why = STATE_FOLDER_LINK_OR_NOT_FOLDER;
+            break;
+        case StateFolderProblem::NotFolder:
+            why = STATE_FOLDER_NOT_FOLDER;
+            break;
+        case StateFolderProblem::OtherUsersFolder:
+            why = STATE_FOLDER_OTHER_USERS;
+            break;
+        case StateFolderProblem::OthersMayWrite:
+            why = STATE_FOLDER_OTHERS_MAY_WRITE;
+            break;
+        case StateFolderProblem::CannotOpen:
+            why = CauseSentence(opening.cause);
+            break;
+    }
+    return Named(Shown(opening.path), std::string(STATE_FOLDER_UNUSABLE) + why);
+}
+
+std::string RunLockDetails(std::string_view folder) {
+    return Named(Shown(folder), RUN_LOCK_NOT_MADE);
+}
+
+std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written) {
+    return Named(Shown(folder), std::string(RECOVERY_COPY_NOT_WRITTEN) + CauseSentence(written));
+}
+
+std::string LeftBackupDetails(const std::vector<std::string>& paths) {
+    std::string details(LEFT_BACKUPS_INTRO);
+    for (const std::string& path : paths) {
+        details += "\n" + Shown(path);
+    }
+    return details;
+}

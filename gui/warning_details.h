@@ -1,0 +1,35 @@
+// What lies behind the details button of the editor's warnings, in Japanese:
+// the full name of the file or folder concerned on its own line, then the
+// cause, with the system's own words in brackets where it gave them. Code
+// page 932 text, as everything the editor shows. Plain C++ without Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/file_io.h"
+#include "files/state_folders.h"
+#include "formats/editor_files.h"
+
+// A file operation that failed: the file, and why it could not be read,
+// used or written; a backup that keeps the old content is the system's name.
+// Empty for one that was done.
+std::string FileOperationDetails(const EditorFileResult& result);
+
+// A chosen path the editor cannot use: shown with "?" for each character
+// that code page 932 cannot write, and the first of them, unwritable; or,
+// when unwritable is 0, a path over MAX_EDITOR_PATH_BYTES.
+std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable);
+
+// The names of the state folder and of the files in it are the system's,
+// shown in code page 932.
+//
+// Recovery that cannot work: the state folder that cannot be used, the lock
+// of this run that cannot be made in it, or a copy that cannot be written there.
+std::string StateFolderDetails(const PrivateFolderOpening& opening);
+std::string RunLockDetails(std::string_view folder);
+std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written);
+
+// The backups that saves killed midway left, one full path a line.
+std::string LeftBackupDetails(const std::vector<std::string>& paths);
