@@ -191,5 +191,8 @@ int RunEditor(EditorSession& session, std::string_view namedFile) {
     session.loopRunning = true;
     const int exitCode = QApplication::exec();
     session.loopRunning = false;
+    // The tool windows left open end with the editor, before its session.
+    delete session.windows.parts.data();
+    delete session.windows.overview.data();
     return exitCode;
 }
