@@ -184,7 +184,8 @@ std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& writ
 std::string LeftBackupDetails(const std::vector<std::string>& paths) {
     std::string details(LEFT_BACKUPS_INTRO);
     for (const std::string& path : paths) {
-        details += "\n" + Shown(path);
+        details += '\n';
+        details += Shown(path);
     }
     return details;
 }
