@@ -3,7 +3,7 @@
 # the pointer on view cells and palette parts, the tool windows through the
 # View menu, the Open dialog, where the three windows' frames stand and the
 # colour of a pixel on the screen. Sourced after x_session.sh; "$kvdedit" is
-# the editor, "$main" its main window.
+# the editor, "$main" its main window, "$examples" the samples.
 
 # The title of the main window of a new, unchanged map.
 NEW_MAP_TITLE='Version2.1 \[map.kvd\]$'
@@ -164,4 +164,14 @@ pixel_at() {
     [ "$bits" -eq 32 ] && [ "$byte_order" -eq 0 ] || fail "unexpected xwd pixels: $bits bits, order $byte_order"
     od -An -tu1 -j $((header + colours * 12 + $3 * line + $2 * 4)) -N 3 "$shot" |
         awk '{print $3, $2, $1}'
+}
+
+# Works in a copy of the samples, "$work/maps", and starts the editor there
+# on a new map, with no file left that the tests expect it to write.
+start_in_samples() {
+    cp -r "$examples" "$work/maps"
+    cd "$work/maps"
+    rm -f map.kvd game.html
+    start_editor
+    wait_main
 }

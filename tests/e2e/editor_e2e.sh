@@ -16,11 +16,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/editor_actions.sh"
 
 start_x_server "$desktop"
-cp -r "$examples" "$work/maps"
-cd "$work/maps"
-rm -f map.kvd game.html
-start_editor
-wait_main
+start_in_samples
 
 # Whether the window's outer corner stands at (left, top), within a pixel: a
 # window manager's frame may move a window a little after it first shows.

@@ -32,11 +32,7 @@ check() {
 }
 
 start_x_server "$desktop"
-cp -r "$examples" "$work/maps"
-cd "$work/maps"
-rm -f map.kvd
-start_editor
-wait_main
+start_in_samples
 open_palette
 open_overview
 sleep 0.5

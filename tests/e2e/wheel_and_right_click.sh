@@ -16,11 +16,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/editor_actions.sh"
 
 start_x_server "$desktop"
-cp -r "$examples" "$work/maps"
-cd "$work/maps"
-rm -f map.kvd
-start_editor
-wait_main
+start_in_samples
 read -r main_x main_y _ main_height < <(window_area "$main")
 client_y=$((main_y + main_height - 336))
 
