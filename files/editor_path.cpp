@@ -36,8 +36,6 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
 // Microsoft's code page 932, as iconv names it.
 constexpr const char* CP932 = "CP932";
 
-}  // namespace
-
 std::optional<std::string> Cp932Name(std::string_view utf8) {
     std::optional<std::string> cp932 = Convert(CP932, "UTF-8", utf8);
     // The C library writes some characters by their look-alikes (the yen sign
@@ -47,6 +45,8 @@ std::optional<std::string> Cp932Name(std::string_view utf8) {
     }
     return cp932;
 }
+
+}  // namespace
 
 std::optional<std::size_t> Cp932Length(std::string_view utf8) {
     const std::optional<std::string> cp932 = Cp932Name(utf8);

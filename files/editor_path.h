@@ -19,10 +19,8 @@ struct EditorPathCheck {
 // limit of maxBytes.
 EditorPathCheck CheckEditorPath(std::string_view nativePath, std::size_t maxBytes);
 
-// A name in UTF-8, the system's encoding of names, in code page 932; nothing
-// when code page 932 cannot write it exactly, so that it would read back as
-// another name. The C library's table, which agrees with the editor's
-// converter on which characters are written and in how many bytes.
-std::optional<std::string> Cp932Name(std::string_view utf8);
-// Its length.
+// The length in code page 932 of a name in UTF-8, the system's encoding of
+// names; nothing when code page 932 cannot write it exactly, so that it would
+// read back as another name. The C library's table, which agrees with the
+// editor's converter on which characters are written and in how many bytes.
 std::optional<std::size_t> Cp932Length(std::string_view utf8);

@@ -24,3 +24,12 @@ std::optional<std::string> NativeFileName(std::string_view cp932Path) {
 std::string NativeNameOrEmpty(std::string_view cp932Path) {
     return NativeFileName(cp932Path).value_or("");
 }
+
+std::optional<std::string> Cp932OfNativeName(std::string_view nativeName) {
+    const QString name =
+        QFile::decodeName(QByteArray(nativeName.data(), static_cast<qsizetype>(nativeName.size())));
+    if (QFile::encodeName(name) != QByteArrayView(nativeName.data(), nativeName.size())) {
+        return std::nullopt;
+    }
+    return EncodeCp932(name);
+}

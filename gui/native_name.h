@@ -1,6 +1,6 @@
-// The system's name of a file that the editor names by a code page 932 path:
-// where the editor's paths become the names that files/ takes. Qt-free
-// header.
+// The system's name of a file that the editor names by a code page 932 path,
+// and back: where the editor's paths become the names that files/ takes, and
+// the system's names become text the editor shows. Qt-free header.
 #pragma once
 
 #include <optional>
@@ -15,3 +15,7 @@ std::optional<std::string> NativeFileName(std::string_view cp932Path);
 // The name to hand files/: the native name, or for a path without one the
 // empty name, which files/ refuses as an unusable name.
 std::string NativeNameOrEmpty(std::string_view cp932Path);
+
+// The code page 932 text of a native name, converted exactly; nothing for a
+// name that code page 932 cannot write.
+std::optional<std::string> Cp932OfNativeName(std::string_view nativeName);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "files/editor_path.h"
+#include "gui/native_name.h"
 #include "res/texts.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // A name of the state folder, which the system gives, in code page 932 as the
 // editor shows its paths; as it stands when code page 932 cannot write it.
 std::string Shown(std::string_view native) {
-    return Cp932Name(native).value_or(std::string(native));
+    return Cp932OfNativeName(native).value_or(std::string(native));
 }
 
 std::string_view CauseText(FileCause cause) {
