@@ -87,6 +87,8 @@ start_editor
 fifth=$editor_pid
 answer Escape
 wait_for "the question to close" question_closed
+# The keys go to this editor's window, not the killed one's.
+wait_main "$unchanged" "$fifth"
 [ "$(copies)" -eq 1 ] || fail "the copy left for later went"
 quit_editor "$fifth"
 start_editor
