@@ -137,6 +137,22 @@ FileOutcome WriteNamedFile(const std::string& name, std::string_view bytes) {
                                  : replaced.outcome;
 }
 
+// ": the state folder … cannot be used: why", or " in FOLDER: why".
+std::string DescribeBackupProblem(const FileOutcome& outcome) {
+    if (outcome.backupFolderProblem != StateFolderProblem::None) {
+        return ": " + DescribeStateFolderProblem(outcome.backupFolder, outcome.backupFolderProblem,
+                                                 outcome.systemText);
+    }
+    std::string why = "it cannot be locked";
+    if (outcome.backupCause != FileCause::None) {
+        FileOutcome written;
+        written.cause = outcome.backupCause;
+        written.systemText = outcome.systemText;
+        why = DescribeFileOutcome(written);
+    }
+    return " in " + outcome.backupFolder + ": " + why;
+}
+
 }  // namespace
 
 std::string DescribeFileOutcome(const FileOutcome& outcome) {
@@ -187,6 +203,9 @@ std::string DescribeFileOutcome(const FileOutcome& outcome) {
             break;
         case FileCause::UnusableName:
             text = "The name cannot be used as a file name here";
+            break;
+        case FileCause::BackupNotKept:
+            text = "cannot keep a copy of the old content" + DescribeBackupProblem(outcome);
             break;
         case FileCause::Other:
             text = outcome.systemText;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/state_folder_problem.h"
+
 // A file named by the system's bytes, or the standard input or output that
 // a command-line tool's "-" stands for.
 enum class PathKind { NativeBytes, StandardStream };
@@ -48,6 +50,9 @@ enum class FileCause {
     NotEnoughMemory,
     // Not convertible to a file name exactly (so empty), or too long for the system.
     UnusableName,
+    // A file written in place whose old content could not first be copied
+    // into the state folder; nothing is written. The backup fields say why.
+    BackupNotKept,
     // Anything else: systemText holds the system's own words.
     Other,
 };
@@ -61,6 +66,14 @@ struct FileOutcome {
     // The new content replaced the file, but the folder could not be synced,
     // so the change may not survive a power cut.
     bool replacedUnsynced = false;
+    // For BackupNotKept: the state folder meant for the copy, and what makes
+    // it unusable; when nothing does, writing the copy there failed for
+    // backupCause, or, when that is None, the copy could not be locked. For
+    // a folder that cannot be made or opened, backupCause is the cause there.
+    // The system's words are in systemText.
+    std::string backupFolder;
+    StateFolderProblem backupFolderProblem = StateFolderProblem::None;
+    FileCause backupCause = FileCause::None;
 
     bool Succeeded() const { return cause == FileCause::None; }
 };

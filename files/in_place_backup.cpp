@@ -21,11 +21,17 @@ std::string BackupName(const std::string& path) {
            std::string(BACKUP_SUFFIX);
 }
 
-// where is " in FOLDER" or empty.
-FileOutcome CannotKeep(const std::string& where, const std::string& why) {
+// The copy of the old content could not be kept in folder: problem makes the
+// folder unusable, or, when it is None, writing the copy failed for cause
+// (None: it could not be locked).
+FileOutcome CannotKeep(const std::string& folder, StateFolderProblem problem,
+                       const FileOutcome& cause) {
     FileOutcome outcome;
-    outcome.cause = FileCause::Other;
-    outcome.systemText = "cannot keep a copy of the old content" + where + ": " + why;
+    outcome.cause = FileCause::BackupNotKept;
+    outcome.systemText = cause.systemText;
+    outcome.backupFolder = folder;
+    outcome.backupFolderProblem = problem;
+    outcome.backupCause = cause.cause;
     return outcome;
 }
 
@@ -35,14 +41,14 @@ std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& 
                                                    FileOutcome& outcome) {
     PrivateFolderOpening opening = OpenStateFolder(StateHome());
     if (!opening.folder) {
-        outcome = CannotKeep({}, DescribeStateFolderProblem(opening));
+        outcome = CannotKeep(opening.path, opening.problem, opening.cause);
         return nullptr;
     }
     const std::string name = BackupName(path);
     const FileOutcome kept =
         opening.folder->WriteOwnFile(name, [file](int to) { return CopyFileContent(file, to); });
     if (!kept.Succeeded()) {
-        outcome = CannotKeep(" in " + opening.path, DescribeFileOutcome(kept));
+        outcome = CannotKeep(opening.path, StateFolderProblem::None, kept);
         return nullptr;
     }
     // Held while the write runs, so that a start of the editor meanwhile does
@@ -50,7 +56,7 @@ std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& 
     std::unique_ptr<FolderLock> lock = opening.folder->TryLock(name);
     if (!lock) {
         opening.folder->RemoveOwnFile(name);
-        outcome = CannotKeep(" in " + opening.path, "it cannot be locked");
+        outcome = CannotKeep(opening.path, StateFolderProblem::None, {});
         return nullptr;
     }
     outcome = {};

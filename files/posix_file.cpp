@@ -31,6 +31,12 @@ int Descriptor::Close() {
     return result == 0 ? 0 : errno;
 }
 
+FileOutcome CauseOutcome(FileCause cause) {
+    FileOutcome outcome;
+    outcome.cause = cause;
+    return outcome;
+}
+
 FileOutcome ErrorOutcome(int error) {
     struct Known {
         int error;

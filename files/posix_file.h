@@ -36,6 +36,8 @@ class Descriptor {
 
 // The outcome for an error number of the system.
 FileOutcome ErrorOutcome(int error);
+// The outcome of that cause alone.
+FileOutcome CauseOutcome(FileCause cause);
 
 // Writes every byte at the descriptor's position, or at offset when one is
 // given; 0 or the error number. A write that makes no progress counts as a

@@ -129,36 +129,6 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
     return opening;
 }
 
-std::string DescribeStateFolderProblem(const PrivateFolderOpening& opening) {
-    std::string why;
-    switch (opening.problem) {
-        case StateFolderProblem::None:
-            return {};
-        case StateFolderProblem::NoStateHome:
-            return "there is no state folder: neither XDG_STATE_HOME nor HOME names an absolute "
-                   "folder";
-        case StateFolderProblem::CannotMake:
-            why = "it cannot be made: " + opening.cause.systemText;
-            break;
-        case StateFolderProblem::LinkOrNotFolder:
-            why = "it is a symbolic link or not a folder";
-            break;
-        case StateFolderProblem::NotFolder:
-            why = "it is not a folder";
-            break;
-        case StateFolderProblem::OtherUsersFolder:
-            why = "it belongs to another user";
-            break;
-        case StateFolderProblem::OthersMayWrite:
-            why = "it may be written by other users";
-            break;
-        case StateFolderProblem::CannotOpen:
-            why = opening.cause.systemText;
-            break;
-    }
-    return "the state folder " + opening.path + " cannot be used: " + why;
-}
-
 std::vector<PrivateFolder::OwnFile> PrivateFolder::OwnFiles() const {
     std::vector<OwnFile> names;
     const int readable = openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -17,6 +17,7 @@
 #include "files/file_io.h"
 #include "files/file_replace.h"
 #include "files/posix_file.h"
+#include "files/state_folder_problem.h"
 
 // $XDG_STATE_HOME when it names an absolute folder, else $HOME/.local/state
 // when HOME does; empty when neither does, and then there is no state folder.
@@ -79,21 +80,6 @@ class FolderLock {
     Descriptor file_;
 };
 
-// Why the state folder cannot be used.
-enum class StateFolderProblem {
-    None,
-    // Neither XDG_STATE_HOME nor HOME names an absolute folder.
-    NoStateHome,
-    // A missing folder cannot be made: the system's cause says why.
-    CannotMake,
-    LinkOrNotFolder,
-    NotFolder,
-    OtherUsersFolder,
-    OthersMayWrite,
-    // A folder cannot be opened or examined: the system's cause says why.
-    CannotOpen,
-};
-
 struct PrivateFolderOpening {
     // Null when the folder cannot be used.
     std::unique_ptr<PrivateFolder> folder;
@@ -104,9 +90,6 @@ struct PrivateFolderOpening {
     // in its systemText.
     FileOutcome cause;
 };
-
-// Why the folder cannot be used, in plain English naming it; empty when it can.
-std::string DescribeStateFolderProblem(const PrivateFolderOpening& opening);
 
 // home/kvdedit, or home/kvdedit/sub: what is missing is made 0700, then each
 // folder from kvdedit down, and each the program made on the way, must be a

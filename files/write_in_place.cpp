@@ -59,7 +59,7 @@ FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat&
         return failure;
     }
     if (!LockForWriting(file.Get())) {
-        return {FileCause::Busy, {}, {}, false};
+        return CauseOutcome(FileCause::Busy);
     }
     FileOutcome kept;
     const std::unique_ptr<InPlaceBackup> backup = InPlaceBackup::Keep(file.Get(), name, kept);

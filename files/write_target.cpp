@@ -165,8 +165,8 @@ Descriptor OpenCheckedFile(int folder, const std::string& name, const struct sta
     Descriptor file(openat(folder, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC));
     if (!file.IsOpen()) {
         // The file checked was no link, so a link there now took its place.
-        failure = errno == ELOOP ? FileOutcome{FileCause::ReplacedDuringSave, {}, {}, false}
-                                 : ErrorOutcome(errno);
+        failure =
+            errno == ELOOP ? CauseOutcome(FileCause::ReplacedDuringSave) : ErrorOutcome(errno);
         return file;
     }
     struct stat status {};

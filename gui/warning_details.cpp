@@ -48,14 +48,17 @@ std::string_view CauseText(FileCause cause) {
             return CAUSE_NOT_ENOUGH_MEMORY;
         case FileCause::UnusableName:
             return CAUSE_UNUSABLE_NAME;
+        case FileCause::BackupNotKept:
+            return CAUSE_BACKUP_NOT_KEPT;
     }
     return CAUSE_OTHER;
 }
 
-// The cause as one sentence, the system's own words in brackets.
+// The cause as one sentence, the system's own words in brackets; those of a
+// backup not kept go with the state folder's details.
 std::string CauseSentence(const FileOutcome& outcome) {
     std::string sentence(CauseText(outcome.cause));
-    if (!outcome.systemText.empty()) {
+    if (!outcome.systemText.empty() && outcome.cause != FileCause::BackupNotKept) {
         sentence +=
             std::string(SYSTEM_TEXT_OPEN) + outcome.systemText + std::string(SYSTEM_TEXT_CLOSE);
     }
@@ -91,6 +94,59 @@ std::string_view ReadFailedText(ReadKind read) {
     return READ_FAILED_MAP_DOCUMENT;
 }
 
+// The name on its line, then what is wrong with it.
+std::string Named(std::string_view name, std::string_view what) {
+    return std::string(name) + "\n" + std::string(what);
+}
+
+// The state folder at path that cannot be used, and why; cause is the
+// system's for a folder that cannot be made or opened.
+std::string UnusableFolderDetails(std::string_view path, StateFolderProblem problem,
+                                  const FileOutcome& cause) {
+    std::string why;
+    switch (problem) {
+        case StateFolderProblem::None:
+            return {};
+        case StateFolderProblem::NoStateHome:
+            return std::string(NO_STATE_HOME);
+        case StateFolderProblem::CannotMake:
+            why = std::string(STATE_FOLDER_CANNOT_MAKE) + CauseSentence(cause);
+            break;
+        case StateFolderProblem::LinkOrNotFolder:
+            why = STATE_FOLDER_LINK_OR_NOT_FOLDER;
+            break;
+        case StateFolderProblem::NotFolder:
+            why = STATE_FOLDER_NOT_FOLDER;
+            break;
+        case StateFolderProblem::OtherUsersFolder:
+            why = STATE_FOLDER_OTHER_USERS;
+            break;
+        case StateFolderProblem::OthersMayWrite:
+            why = STATE_FOLDER_OTHERS_MAY_WRITE;
+            break;
+        case StateFolderProblem::CannotOpen:
+            why = CauseSentence(cause);
+            break;
+    }
+    return Named(Shown(path), std::string(STATE_FOLDER_UNUSABLE) + why);
+}
+
+// Where the copy of the old content of a file written in place could not
+// be kept, and why.
+std::string BackupFolderDetails(const FileOutcome& outcome) {
+    FileOutcome cause;
+    cause.cause = outcome.backupCause;
+    cause.systemText = outcome.systemText;
+    if (outcome.backupFolderProblem != StateFolderProblem::None) {
+        return UnusableFolderDetails(outcome.backupFolder, outcome.backupFolderProblem, cause);
+    }
+    if (outcome.backupCause == FileCause::None) {
+        return Named(Shown(outcome.backupFolder), LOCK_FILE_NOT_MADE);
+    }
+    return Named(Shown(outcome.backupFolder),
+                 std::string(FOLDER_NOT_WRITTEN) + CauseSentence(cause));
+}
+
 // A write that failed, and where the old content is: in the old file as it
 // was, in a backup when it could not be put back, or replaced without the
 // folder's sync.
@@ -99,16 +155,14 @@ std::string WriteFailedText(const FileOutcome& outcome) {
         return std::string(WRITTEN_UNSYNCED) + CauseSentence(outcome);
     }
     const std::string failed = std::string(WRITE_FAILED_DETAIL) + CauseSentence(outcome);
+    if (outcome.cause == FileCause::BackupNotKept) {
+        return failed + std::string(OLD_FILE_KEPT) + "\n" + BackupFolderDetails(outcome);
+    }
     if (outcome.keptIn.empty()) {
         return failed + std::string(OLD_FILE_KEPT);
     }
     return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + Shown(outcome.keptIn) +
            std::string(OLD_CONTENT_KEPT_AFTER_PATH);
-}
-
-// The name on its line, then what is wrong with it.
-std::string Named(std::string_view name, std::string_view what) {
-    return std::string(name) + "\n" + std::string(what);
 }
 
 }  // namespace
@@ -145,40 +199,15 @@ std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable)
 }
 
 std::string StateFolderDetails(const PrivateFolderOpening& opening) {
-    std::string why;
-    switch (opening.problem) {
-        case StateFolderProblem::None:
-            return {};
-        case StateFolderProblem::NoStateHome:
-            return std::string(NO_STATE_HOME);
-        case StateFolderProblem::CannotMake:
-            why = std::string(STATE_FOLDER_CANNOT_MAKE) + CauseSentence(opening.cause);
-            break;
-        case StateFolderProblem::LinkOrNotFolder:
-            why = STATE_FOLDER_LINK_OR_NOT_FOLDER;
-            break;
-        case StateFolderProblem::NotFolder:
-            why = STATE_FOLDER_NOT_FOLDER;
-            break;
-        case StateFolderProblem::OtherUsersFolder:
-            why = STATE_FOLDER_OTHER_USERS;
-            break;
-        case StateFolderProblem::OthersMayWrite:
-            why = STATE_FOLDER_OTHERS_MAY_WRITE;
-            break;
-        case StateFolderProblem::CannotOpen:
-            why = CauseSentence(opening.cause);
-            break;
-    }
-    return Named(Shown(opening.path), std::string(STATE_FOLDER_UNUSABLE) + why);
+    return UnusableFolderDetails(opening.path, opening.problem, opening.cause);
 }
 
 std::string RunLockDetails(std::string_view folder) {
-    return Named(Shown(folder), RUN_LOCK_NOT_MADE);
+    return Named(Shown(folder), LOCK_FILE_NOT_MADE);
 }
 
 std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written) {
-    return Named(Shown(folder), std::string(RECOVERY_COPY_NOT_WRITTEN) + CauseSentence(written));
+    return Named(Shown(folder), std::string(FOLDER_NOT_WRITTEN) + CauseSentence(written));
 }
 
 std::string LeftBackupDetails(const std::vector<std::string>& paths) {

@@ -14,7 +14,9 @@
 
 // A file operation that failed: the file, and why it could not be read,
 // used or written; a backup that keeps the old content is the system's name.
-// Empty for one that was done.
+// A write in place whose old content could not first be copied into the
+// state folder names that folder on the next line, and why. Empty for one
+// that was done.
 std::string FileOperationDetails(const EditorFileResult& result);
 
 // A chosen path the editor cannot use: shown with "?" for each character

@@ -254,6 +254,12 @@ inline constexpr std::string_view CAUSE_UNUSABLE_NAME =
     "\x82\xb1\x82\xcc\x96\xbc\x91\x4f\x82\xcd\x83\x74\x83\x40\x83\x43\x83\x8b\x96\xbc\x82\xc6"
     "\x82\xb5\x82\xc4\x8e\x67\x82\xa6\x82\xdc\x82\xb9\x82\xf1";
 
+// "元の内容の控えを状態フォルダに作れません": a file written in place, whose
+// old content is copied first; the state folder's details follow.
+inline constexpr std::string_view CAUSE_BACKUP_NOT_KEPT =
+    "\x8c\xb3\x82\xcc\x93\xe0\x97\x65\x82\xcc\x8d\x54\x82\xa6\x82\xf0\x8f\xf3\x91\xd4\x83\x74"
+    "\x83\x48\x83\x8b\x83\x5f\x82\xc9\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1";
+
 // "システムのエラーです"
 inline constexpr std::string_view CAUSE_OTHER =
     "\x83\x56\x83\x58\x83\x65\x83\x80\x82\xcc\x83\x47\x83\x89\x81\x5b\x82\xc5\x82\xb7";
@@ -330,8 +336,8 @@ inline constexpr std::string_view PATH_TOO_LONG_AFTER_LIMIT =
     "\x20\x83\x6f\x83\x43\x83\x67\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc\x82\xb7\x81"
     "\x42";
 
-// The state folder that recovery cannot use, the folder where its copy cannot
-// be written, and the backups that killed saves left:
+// The state folder that recovery or a write in place cannot use, where their
+// copies cannot be written or locked, and the backups that killed saves left:
 
 // "状態フォルダがありません。環境変数 XDG_STATE_HOME も HOME
 // も絶対パスのフォルダを指していません。"
@@ -373,12 +379,12 @@ inline constexpr std::string_view STATE_FOLDER_OTHERS_MAY_WRITE =
     "\x82\xdf\x82\xdc\x82\xb7\x81\x42";
 
 // "このフォルダにロックファイルを作れません。"
-inline constexpr std::string_view RUN_LOCK_NOT_MADE =
+inline constexpr std::string_view LOCK_FILE_NOT_MADE =
     "\x82\xb1\x82\xcc\x83\x74\x83\x48\x83\x8b\x83\x5f\x82\xc9\x83\x8d\x83\x62\x83\x4e\x83\x74"
     "\x83\x40\x83\x43\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1\x81\x42";
 
 // "このフォルダに書き込めません。"
-inline constexpr std::string_view RECOVERY_COPY_NOT_WRITTEN =
+inline constexpr std::string_view FOLDER_NOT_WRITTEN =
     "\x82\xb1\x82\xcc\x83\x74\x83\x48\x83\x8b\x83\x5f\x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf"
     "\x82\xdc\x82\xb9\x82\xf1\x81\x42";
 

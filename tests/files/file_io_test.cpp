@@ -211,7 +211,7 @@ TEST_F(FileIoTest, AnInPlaceWriteWithoutATrustedStateFolderFailsAndKeepsTheFile)
     MakeReadOnly(folder);
     // The ordinary user's state home holds a kvdedit folder that another user
     // owns, or is not there at all.
-    const auto refused = [&](const char* stateHome, const char* why) {
+    const auto refused = [&](const char* stateHome, StateFolderProblem problem, const char* why) {
         if (stateHome == nullptr) {
             unsetenv("XDG_STATE_HOME");
             unsetenv("HOME");
@@ -219,14 +219,16 @@ TEST_F(FileIoTest, AnInPlaceWriteWithoutATrustedStateFolderFailsAndKeepsTheFile)
             setenv("XDG_STATE_HOME", stateHome, 1);
         }
         const FileOutcome outcome = WriteFileWhole(Native(path), "new");
-        return outcome.cause == FileCause::Other &&
+        return outcome.cause == FileCause::BackupNotKept &&
+               outcome.backupFolderProblem == problem &&
                DescribeFileOutcome(outcome).find(why) != std::string::npos;
     };
     const std::string planted = PathOf("state");
     fs::create_directories(planted + "/kvdedit");
     EXPECT_TRUE(AsOrdinaryUser([&] {
-        return refused(planted.c_str(), "belongs to another user") &&
-               refused(nullptr, "there is no state folder");
+        return refused(planted.c_str(), StateFolderProblem::OtherUsersFolder,
+                       "belongs to another user") &&
+               refused(nullptr, StateFolderProblem::NoStateHome, "there is no state folder");
     }));
     EXPECT_EQ(ReadBytes(path), "old");
 }

@@ -3,12 +3,14 @@
 // failures made for real; the system's words, where it gave them, in brackets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "files/state_folders.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
 #include "gui/native_name.h"
@@ -142,10 +144,47 @@ TEST_F(WarningDetailsTest, AWriteTellsWhereTheOldContentIsWhenItCouldNotStay) {
                              "/state/kvdedit/level.kvd.1.2.backup", OLD_CONTENT_KEPT_AFTER_PATH}));
 
     EditorFileResult unsynced = kept;
-    unsynced.outcome.file = {FileCause::Other, "Input/output error", {}, true};
+    unsynced.outcome.file.cause = FileCause::Other;
+    unsynced.outcome.file.systemText = "Input/output error";
+    unsynced.outcome.file.keptIn.clear();
+    unsynced.outcome.file.replacedUnsynced = true;
     EXPECT_EQ(FileOperationDetails(unsynced),
               Details(path, {WRITTEN_UNSYNCED, CAUSE_OTHER, SYSTEM_TEXT_OPEN, "Input/output error",
                              SYSTEM_TEXT_CLOSE, end}));
+}
+
+// A file written in place (its folder read-only to the user) first copies its
+// old content into the state folder; where that cannot be done, nothing is
+// written, and the details name that folder and why on the lines after.
+TEST_F(WarningDetailsTest, AWriteInPlaceWithoutItsCopyNamesTheStateFolderAndWhy) {
+    const std::string path = PathOf("shared.kvd");
+    WriteBytes(path, std::string(2000, '.'));
+    fs::permissions(path, fs::perms::all);
+    const std::string planted = PathOf("planted");
+    fs::create_directories(planted + "/kvdedit");
+    MakeReadOnly(folder);
+    const std::string_view end = SENTENCE_END;
+    const std::string failed =
+        Details(path, {WRITE_FAILED_DETAIL, CAUSE_BACKUP_NOT_KEPT, end, OLD_FILE_KEPT}) + "\n";
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        const std::string ownFolder = StateHome() + "/kvdedit";
+        const bool tooLarge = WithFileSizeLimit(1000, [&] {
+            return FileOperationDetails(Save(path)) ==
+                   failed + ownFolder + "\n" + std::string(FOLDER_NOT_WRITTEN) +
+                       std::string(CAUSE_FILE_TOO_LARGE) + std::string(end);
+        });
+        setenv("XDG_STATE_HOME", planted.c_str(), 1);
+        const bool othersFolder =
+            FileOperationDetails(Save(path)) == failed + planted + "/kvdedit\n" +
+                                                    std::string(STATE_FOLDER_UNUSABLE) +
+                                                    std::string(STATE_FOLDER_OTHER_USERS);
+        unsetenv("XDG_STATE_HOME");
+        unsetenv("HOME");
+        const bool noStateHome =
+            FileOperationDetails(Save(path)) == failed + std::string(NO_STATE_HOME);
+        return tooLarge && othersFolder && noStateHome;
+    }));
+    EXPECT_EQ(ReadBytes(path), std::string(2000, '.'));
 }
 
 // The state folder that recovery cannot make or open: its full name in code

@@ -189,7 +189,8 @@ TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKee
 TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
     LeaveCopy("7.7", MapCodes{1}, "new\nmap.kvd");
     const PrivateFolderOpening opening = OpenStateFolder(home.string(), "recovery");
-    ASSERT_NE(opening.folder, nullptr) << DescribeStateFolderProblem(opening);
+    ASSERT_NE(opening.folder, nullptr)
+        << DescribeStateFolderProblem(opening.path, opening.problem, opening.cause.systemText);
     const std::unique_ptr<FolderLock> running = opening.folder->TryLock("7.7.lock");
     ASSERT_NE(running, nullptr);
 
@@ -313,7 +314,7 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
     }));
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
     // The folder, then why the copy cannot be written there.
-    EXPECT_EQ(asked[0].details, folder.string() + "\n" + std::string(RECOVERY_COPY_NOT_WRITTEN) +
+    EXPECT_EQ(asked[0].details, folder.string() + "\n" + std::string(FOLDER_NOT_WRITTEN) +
                                     std::string(CAUSE_FILE_TOO_LARGE) + std::string(SENTENCE_END));
 }
 
@@ -322,7 +323,8 @@ TEST_F(RecoveryTest, ABackupThatAKilledSaveLeftIsToldWithWhereItIs) {
     const std::string saved = before != nullptr ? before : "";
     setenv("XDG_STATE_HOME", home.c_str(), 1);
     const PrivateFolderOpening opening = OpenStateFolder(home.string());
-    ASSERT_NE(opening.folder, nullptr) << DescribeStateFolderProblem(opening);
+    ASSERT_NE(opening.folder, nullptr)
+        << DescribeStateFolderProblem(opening.path, opening.problem, opening.cause.systemText);
     ASSERT_TRUE(opening.folder->WriteOwnFile("level.kvd.1.2.backup", "old").Succeeded());
     ASSERT_TRUE(opening.folder->WriteOwnFile("other.kvd.3.4.backup", "old").Succeeded());
     // A save that still runs holds its backup's lock.
