@@ -1,5 +1,6 @@
 #include "gui/cp932.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,4 +34,21 @@ std::optional<std::string> EncodeCp932(const QString& text) {
         return std::nullopt;
     }
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+}
+
+Cp932Shown ShowCp932(const QString& text) {
+    Cp932Shown shown;
+    for (const uint codePoint : text.toUcs4()) {
+        const std::optional<std::string> encoded =
+            EncodeCp932(QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+        if (encoded) {
+            shown.text += *encoded;
+        } else {
+            shown.text += '?';
+            if (shown.unwritable == 0) {
+                shown.unwritable = codePoint;
+            }
+        }
+    }
+    return shown;
 }

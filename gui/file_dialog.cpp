@@ -58,21 +58,8 @@ QString ResultFromUser(QWidget* parent, const FileDialogRequest& request) {
 // The name with each character that code page 932 cannot write shown as "?",
 // and the first of them.
 FileDialogResult NotCp932(const QString& name) {
-    FileDialogResult result{FileDialogEnd::UnusableName, {}};
-    for (const uint codePoint : name.toUcs4()) {
-        const QString character =
-            QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
-        const std::optional<std::string> encoded = EncodeCp932(character);
-        if (encoded) {
-            result.path += *encoded;
-        } else {
-            result.path += '?';
-            if (result.unwritable == 0) {
-                result.unwritable = codePoint;
-            }
-        }
-    }
-    return result;
+    Cp932Shown shown = ShowCp932(name);
+    return {FileDialogEnd::UnusableName, std::move(shown.text), shown.unwritable};
 }
 
 // A choice as the editor takes it, or why it cannot.

@@ -25,11 +25,8 @@ std::string NativeNameOrEmpty(std::string_view cp932Path) {
     return NativeFileName(cp932Path).value_or("");
 }
 
-std::optional<std::string> Cp932OfNativeName(std::string_view nativeName) {
-    const QString name =
-        QFile::decodeName(QByteArray(nativeName.data(), static_cast<qsizetype>(nativeName.size())));
-    if (QFile::encodeName(name) != QByteArrayView(nativeName.data(), nativeName.size())) {
-        return std::nullopt;
-    }
-    return EncodeCp932(name);
+std::string ShownNativeName(std::string_view nativeName) {
+    return ShowCp932(QFile::decodeName(
+                         QByteArray(nativeName.data(), static_cast<qsizetype>(nativeName.size()))))
+        .text;
 }

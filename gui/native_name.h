@@ -16,6 +16,7 @@ std::optional<std::string> NativeFileName(std::string_view cp932Path);
 // empty name, which files/ refuses as an unusable name.
 std::string NativeNameOrEmpty(std::string_view cp932Path);
 
-// The code page 932 text of a native name, converted exactly; nothing for a
-// name that code page 932 cannot write.
-std::optional<std::string> Cp932OfNativeName(std::string_view nativeName);
+// The code page 932 text of a native name for the screen, with each
+// character that code page 932 cannot write (or byte that is no character)
+// shown as "?".
+std::string ShownNativeName(std::string_view nativeName);

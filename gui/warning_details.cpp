@@ -9,12 +9,6 @@
 
 namespace {
 
-// A name of the state folder, which the system gives, in code page 932 as the
-// editor shows its paths; as it stands when code page 932 cannot write it.
-std::string Shown(std::string_view native) {
-    return Cp932OfNativeName(native).value_or(std::string(native));
-}
-
 std::string_view CauseText(FileCause cause) {
     switch (cause) {
         case FileCause::None:
@@ -128,7 +122,7 @@ std::string UnusableFolderDetails(std::string_view path, StateFolderProblem prob
             why = CauseSentence(cause);
             break;
     }
-    return Named(Shown(path), std::string(STATE_FOLDER_UNUSABLE) + why);
+    return Named(ShownNativeName(path), std::string(STATE_FOLDER_UNUSABLE) + why);
 }
 
 // Where the copy of the old content of a file written in place could not
@@ -141,9 +135,9 @@ std::string BackupFolderDetails(const FileOutcome& outcome) {
         return UnusableFolderDetails(outcome.backupFolder, outcome.backupFolderProblem, cause);
     }
     if (outcome.backupCause == FileCause::None) {
-        return Named(Shown(outcome.backupFolder), LOCK_FILE_NOT_MADE);
+        return Named(ShownNativeName(outcome.backupFolder), LOCK_FILE_NOT_MADE);
     }
-    return Named(Shown(outcome.backupFolder),
+    return Named(ShownNativeName(outcome.backupFolder),
                  std::string(FOLDER_NOT_WRITTEN) + CauseSentence(cause));
 }
 
@@ -161,7 +155,7 @@ std::string WriteFailedText(const FileOutcome& outcome) {
     if (outcome.keptIn.empty()) {
         return failed + std::string(OLD_FILE_KEPT);
     }
-    return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + Shown(outcome.keptIn) +
+    return failed + std::string(OLD_CONTENT_KEPT_BEFORE_PATH) + ShownNativeName(outcome.keptIn) +
            std::string(OLD_CONTENT_KEPT_AFTER_PATH);
 }
 
@@ -203,18 +197,18 @@ std::string StateFolderDetails(const PrivateFolderOpening& opening) {
 }
 
 std::string RunLockDetails(std::string_view folder) {
-    return Named(Shown(folder), LOCK_FILE_NOT_MADE);
+    return Named(ShownNativeName(folder), LOCK_FILE_NOT_MADE);
 }
 
 std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written) {
-    return Named(Shown(folder), std::string(FOLDER_NOT_WRITTEN) + CauseSentence(written));
+    return Named(ShownNativeName(folder), std::string(FOLDER_NOT_WRITTEN) + CauseSentence(written));
 }
 
 std::string LeftBackupDetails(const std::vector<std::string>& paths) {
     std::string details(LEFT_BACKUPS_INTRO);
     for (const std::string& path : paths) {
         details += '\n';
-        details += Shown(path);
+        details += ShownNativeName(path);
     }
     return details;
 }

@@ -188,11 +188,13 @@ TEST_F(WarningDetailsTest, AWriteInPlaceWithoutItsCopyNamesTheStateFolderAndWhy)
 }
 
 // The state folder that recovery cannot make or open: its full name in code
-// page 932, then the system's cause, for a user whom the permission bits stop.
+// page 932 ("?" for what it cannot write), then the system's cause, for a
+// user whom the permission bits stop.
 TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCause) {
-    // "状態", named by the system in UTF-8 and shown in code page 932.
+    // "状態", named by the system in UTF-8 and shown in code page 932; "é",
+    // which code page 932 cannot write, and a byte that is no UTF-8.
     const fs::path unwritable = folder / "\xe7\x8a\xb6\xe6\x85\x8b";
-    const fs::path unsearchable = folder / "unsearchable";
+    const fs::path unsearchable = folder / "caf\xc3\xa9\xff";
     fs::create_directory(unwritable);
     fs::create_directory(unsearchable);
     fs::permissions(unwritable, fs::perms::owner_read | fs::perms::owner_exec |
@@ -208,7 +210,7 @@ TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCa
                    folder.string() + "/\x8f\xf3\x91\xd4/kvdedit" + unusable +
                        std::string(STATE_FOLDER_CANNOT_MAKE) + denied &&
                StateFolderDetails(OpenStateFolder(unsearchable.string())) ==
-                   (unsearchable / "kvdedit").string() + unusable + denied;
+                   folder.string() + "/caf?" + "?/kvdedit" + unusable + denied;
     }));
     fs::permissions(unwritable, fs::perms::owner_all);
     fs::permissions(unsearchable, fs::perms::owner_all);
