@@ -8,10 +8,11 @@
 #
 # Usage: startup_time.sh KVDEDIT BARE_QT_WINDOW FIRST_FRAME_EXIT.so EXAMPLES_DIR RUNS
 set -euo pipefail
-kvdedit=$1
-bare=$2
-shim=$3
-examples=$4
+# Whole paths, since the runs start in a folder of their own.
+kvdedit=$(realpath "$1")
+bare=$(realpath "$2")
+shim=$(realpath "$3")
+examples=$(realpath "$4")
 runs=$5
 
 export LC_ALL=C  # EPOCHREALTIME with a decimal point
@@ -34,6 +35,9 @@ done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A state folder of its own: a recovery copy that the user's editor left
+# would be offered at every start, and the question timed instead.
+export XDG_STATE_HOME=$work/state
 mkdir "$work/maps"
 cp "$examples/pt_edit.bmp" "$examples/pelio.kvt" "$examples/sample.kvd" "$work/maps"/
 cd "$work/maps"
