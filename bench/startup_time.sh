@@ -8,6 +8,15 @@
 #
 # Usage: startup_time.sh KVDEDIT BARE_QT_WINDOW FIRST_FRAME_EXIT.so EXAMPLES_DIR RUNS
 set -euo pipefail
+
+# A desktop has a session bus. Without one, Qt's D-Bus thread forks
+# dbus-launch midway through the start, and every page the program wrote
+# before the fork faults again when it is next written: a cost of the
+# missing bus, larger the more the program has drawn by then.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+
 # Whole paths, since the runs start in a folder of their own.
 kvdedit=$(realpath "$1")
 bare=$(realpath "$2")

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+# The start-up figure runs on a session bus of its own, as on a desktop.
+bash scripts/install-deps.sh dbus-daemon
 
 build_dir=build
 repetitions=${REPETITIONS:-9}
