@@ -51,9 +51,14 @@ void DecodeRow(std::span<const std::uint8_t> row, const BmpLayout& layout,
                const std::array<std::uint32_t, 256>& palette, std::uint32_t* out) {
     const auto width = static_cast<std::size_t>(layout.width);
     switch (layout.bitCount) {
+        case 8:
+            // A sheet's usual depth: a byte a pixel, no bits to pick out.
+            for (std::size_t x = 0; x < width; ++x) {
+                out[x] = palette[row[x]];
+            }
+            return;
         case 1:
-        case 4:
-        case 8: {
+        case 4: {
             const std::uint32_t bits = layout.bitCount;
             const std::uint32_t mask = (1U << bits) - 1;
             for (std::size_t x = 0; x < width; ++x) {
