@@ -144,7 +144,7 @@ std::optional<RecoveredMap> StartRecovery(EditorSession& session, const std::str
     recovery.runName = UniqueRunName();
     recovery.lock = opening.folder->TryLock(NameOf(recovery.runName, LOCK_SUFFIX));
     if (!recovery.lock) {
-        WarnRecoveryOff(session, RunLockDetails(opening.path));
+        WarnRecoveryOff(session, LockFileDetails(opening.path));
         return std::nullopt;
     }
     recovery.folder = std::move(opening.folder);
@@ -224,6 +224,6 @@ void WriteRecoveryCopy(EditorSession& session) {
                                                 MapDocumentText(session.editor.map));
     }
     if (!written.Succeeded()) {
-        WarnRecoveryOff(session, RecoveryCopyDetails(recovery.folder->Path(), written));
+        WarnRecoveryOff(session, FolderWriteDetails(recovery.folder->Path(), written));
     }
 }

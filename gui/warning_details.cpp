@@ -135,10 +135,9 @@ std::string BackupFolderDetails(const FileOutcome& outcome) {
         return UnusableFolderDetails(outcome.backupFolder, outcome.backupFolderProblem, cause);
     }
     if (outcome.backupCause == FileCause::None) {
-        return Named(ShownNativeName(outcome.backupFolder), LOCK_FILE_NOT_MADE);
+        return LockFileDetails(outcome.backupFolder);
     }
-    return Named(ShownNativeName(outcome.backupFolder),
-                 std::string(FOLDER_NOT_WRITTEN) + CauseSentence(cause));
+    return FolderWriteDetails(outcome.backupFolder, cause);
 }
 
 // A write that failed, and where the old content is: in the old file as it
@@ -196,11 +195,11 @@ std::string StateFolderDetails(const PrivateFolderOpening& opening) {
     return UnusableFolderDetails(opening.path, opening.problem, opening.cause);
 }
 
-std::string RunLockDetails(std::string_view folder) {
+std::string LockFileDetails(std::string_view folder) {
     return Named(ShownNativeName(folder), LOCK_FILE_NOT_MADE);
 }
 
-std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written) {
+std::string FolderWriteDetails(std::string_view folder, const FileOutcome& written) {
     return Named(ShownNativeName(folder), std::string(FOLDER_NOT_WRITTEN) + CauseSentence(written));
 }
 

@@ -27,11 +27,12 @@ std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable)
 // The names of the state folder and of the files in it are the system's,
 // shown in code page 932.
 //
-// Recovery that cannot work: the state folder that cannot be used, the lock
-// of this run that cannot be made in it, or a copy that cannot be written there.
+// Recovery that cannot work: the state folder that cannot be used. A lock
+// file that cannot be made in a folder of it, or a file that cannot be
+// written there (recovery's copy or a write in place's backup).
 std::string StateFolderDetails(const PrivateFolderOpening& opening);
-std::string RunLockDetails(std::string_view folder);
-std::string RecoveryCopyDetails(std::string_view folder, const FileOutcome& written);
+std::string LockFileDetails(std::string_view folder);
+std::string FolderWriteDetails(std::string_view folder, const FileOutcome& written);
 
 // The backups that saves killed midway left, one full path a line.
 std::string LeftBackupDetails(const std::vector<std::string>& paths);
