@@ -22,7 +22,6 @@
 #include "formats/map_document.h"
 #include "formats/map_files.h"
 #include "formats/page_export.h"
-#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -93,9 +92,8 @@ void EditorOperation(benchmark::State& state, Operation operation) {
     }
 }
 
-void ReadOperation(benchmark::State& state, const char* path,
-                   EditorMapRead (*operation)(std::string_view, NativeNameOf)) {
-    EditorOperation(state, [&] { return operation(path, NativeNameOrEmpty); });
+void ReadOperation(benchmark::State& state, const char* path, EditorMapRead (*operation)(MapFile)) {
+    EditorOperation(state, [&] { return operation(FilePath{path}); });
 }
 
 void BM_ReadAndSplitLargestPage(benchmark::State& state) {
@@ -124,7 +122,7 @@ void BM_ReadAndSplitDocument(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitDocument);
 
 void BM_SaveMapDocument(benchmark::State& state) {
-    EditorOperation(state, [] { return SaveMapDocument("map.kvd", FULL_MAP, NativeNameOrEmpty); });
+    EditorOperation(state, [] { return SaveMapDocument(FilePath{"map.kvd"}, FULL_MAP); });
 }
 BENCHMARK(BM_SaveMapDocument);
 
@@ -139,7 +137,8 @@ void BM_ReadAndSplitExportedPage(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitExportedPage);
 
 void BM_ExportPage(benchmark::State& state) {
-    EditorOperation(state, [] { return ExportPage(FULL_MAP, "", NativeNameOrEmpty); });
+    EditorOperation(
+        state, [] { return ExportPage(FULL_MAP, FilePath{TEMPLATE_NAME}, FilePath{PAGE_NAME}); });
 }
 BENCHMARK(BM_ExportPage);
 

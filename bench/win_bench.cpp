@@ -63,7 +63,7 @@ BENCHMARK(BM_StraightCopyView);
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
         ClientCanvas canvas(Bench.windows.mainView);
-        PaintMapView(canvas, Bench.sheet.Source(), Bench.editor);
+        PaintMapView(canvas, Bench.sheet.Source(), Bench.document.Editing());
     }
 }
 BENCHMARK(BM_PaintMapView);
@@ -90,8 +90,9 @@ void BM_BareSwatchCopies(benchmark::State& state) {
     for (auto _ : state) {
         for (int n = 0; n < MAP_ROWS; ++n) {
             for (int m = 0; m < MAP_COLUMNS; ++m) {
-                const std::uint32_t* from = sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH +
-                                            SWATCH_SIZE * MapCell(Bench.editor.map, m, n);
+                const std::uint32_t* from =
+                    sheet.data() + SWATCH_STRIP_TOP * SHEET_WIDTH +
+                    SWATCH_SIZE * MapCell(Bench.document.Editing().map, m, n);
                 std::uint32_t* to = target.data() + SWATCH_SIZE * (n * OVERVIEW_WIDTH + m);
                 for (int dy = 0; dy < SWATCH_SIZE; ++dy) {
                     std::memcpy(to + dy * OVERVIEW_WIDTH, from + dy * SHEET_WIDTH,
@@ -108,7 +109,8 @@ BENCHMARK(BM_BareSwatchCopies);
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
         ClientCanvas canvas(Bench.windows.overviewView);
-        PaintWholeMap(canvas, Bench.sheet.Source(), Bench.editor.map, MapPictureKind::Swatches);
+        PaintWholeMap(canvas, Bench.sheet.Source(), Bench.document.Editing().map,
+                      MapPictureKind::Swatches);
     }
 }
 BENCHMARK(BM_PaintOverview);
@@ -138,7 +140,7 @@ void DragSteps(benchmark::State& state) {
 void Puts(benchmark::State& state) {
     std::size_t step = 0;
     for (auto _ : state) {
-        Bench.editor.part = {0, static_cast<std::int32_t>(1 + step++ % 2)};
+        Bench.document.Editing().part = {0, static_cast<std::int32_t>(1 + step++ % 2)};
         Mouse(MouseAction::LeftDown, 100, 100);
         Mouse(MouseAction::LeftUp, 100, 100);
     }
@@ -149,7 +151,7 @@ void Puts(benchmark::State& state) {
 template <void (*Steps)(benchmark::State&)>
 void WithRecovery(benchmark::State& state) {
     StartRecovery(Bench, TemporaryFolder());
-    MapCell(Bench.editor.map, 0, 0) += 1;
+    MapCell(Bench.document.Editing().map, 0, 0) += 1;
     KeepRecoveryCopy(Bench);
     Steps(state);
     EndRecovery(Bench);
@@ -179,7 +181,7 @@ BENCHMARK(BM_PutWithRecovery);
 // all change, at the top-left view cell: the cells put back, the view and the
 // overview repainted.
 void BM_UndoOrRedoOfAFullViewPaste(benchmark::State& state) {
-    Editor& editor = Bench.editor;
+    Editor& editor = Bench.document.Editing();
     editor.clipboard.width = VIEW_COLUMNS;
     editor.clipboard.height = VIEW_ROWS;
     editor.clipboard.cells.fill(TILE_CODE_COUNT - 1);
@@ -219,7 +221,8 @@ void StartEditor() {
     }
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(Bench.editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            MapCell(Bench.document.Editing().map, column, row) =
+                (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
     HandleMenuCommand(Bench, IDM_OVERVIEW_WINDOW);

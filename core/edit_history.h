@@ -26,14 +26,32 @@ class EditHistory {
     std::span<const CellChange> Redo();
     void Clear();
 
+    // Each kept step has a serial of its own, never given again, so that
+    // what was done with a step (a merge's disk state) can follow it through
+    // undo and redo. The serial of the newest step in the map, 0 for none.
+    std::uint64_t AppliedSerial() const;
+    // Whether the step of that serial is in the map now: kept and not undone,
+    // or dropped as too old to undo. False for a step undone, dropped as
+    // redoable or cleared.
+    bool InMap(std::uint64_t serial) const;
+
     std::size_t StepCount() const { return steps_.size(); }
     // What the kept steps take, with the bookkeeping of each.
     std::size_t Bytes() const { return bytes_; }
 
   private:
-    static std::size_t BytesOf(const std::vector<CellChange>& step);
+    struct Step {
+        std::vector<CellChange> cells;
+        std::uint64_t serial;
+    };
+    static std::size_t BytesOf(const Step& step);
 
-    std::deque<std::vector<CellChange>> steps_;
+    std::deque<Step> steps_;
     std::size_t applied_ = 0;  // steps_[0, applied_) are in the map
     std::size_t bytes_ = 0;
+    std::uint64_t lastSerial_ = 0;
+    // Steps of a serial below this were cleared with the map they changed.
+    std::uint64_t clearedBelow_ = 1;
+    // The oldest steps dropped for room are still in the map.
+    std::uint64_t droppedBelow_ = 0;
 };

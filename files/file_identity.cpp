@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "files/posix_file.h"
+
 bool SameStamp(const DiskIdentity& a, const DiskIdentity& b) {
     return a.device == b.device && a.inode == b.inode && a.size == b.size &&
            a.modifiedNs == b.modifiedNs;
@@ -19,19 +21,17 @@ std::uint64_t ContentHash(std::string_view bytes) {
     return hash;
 }
 
+DiskIdentity IdentityOf(const FileStamp& stamp, std::uint64_t hash) {
+    return {stamp.device, stamp.inode, stamp.size, stamp.modifiedNs, hash};
+}
+
 std::optional<DiskIdentity> StampOf(FilePath path) {
     const std::optional<std::string> name = UsableFileName(path);
     struct stat status {};
     if (!name || stat(name->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    DiskIdentity identity;
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    identity.size = status.st_size;
-    identity.modifiedNs =
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-    return identity;
+    return IdentityOf(StampOfStatus(status), 0);
 }
 
 DiskState CheckOnDisk(FilePath path, DiskIdentity& known, std::size_t limit) {

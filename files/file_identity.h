@@ -20,6 +20,9 @@ struct DiskIdentity {
     std::uint64_t hash = 0;
 };
 
+// The file a stamp was taken of, holding bytes of that hash.
+DiskIdentity IdentityOf(const FileStamp& stamp, std::uint64_t hash);
+
 // Whether two identities name the same file with the same size and time.
 bool SameStamp(const DiskIdentity& a, const DiskIdentity& b);
 

@@ -57,7 +57,11 @@ FileContent ReadNamedFile(const std::string& name, std::size_t limit) {
     if (!S_ISREG(status.st_mode)) {
         return FailedRead(Failure(FileCause::NotRegularFile));
     }
-    return ReadOpenFile(file.Get(), static_cast<std::size_t>(status.st_size), limit);
+    FileContent content = ReadOpenFile(file.Get(), static_cast<std::size_t>(status.st_size), limit);
+    if (content.outcome.Succeeded()) {
+        content.stamp = StampOfStatus(status);
+    }
+    return content;
 }
 
 // A file the process already has open: written from where it stands, as a

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ struct FilePath {
 // an empty one (what the editor gives for a path it could not convert), or
 // one with a NUL byte.
 std::optional<std::string> UsableFileName(FilePath path);
+
+// Which file a descriptor held and how it stood: device, inode, size and
+// modification time, so that a file another program changed or put in its
+// place since is told from the one read or written.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+};
 
 // Why a file could not be read or written.
 enum class FileCause {
@@ -66,6 +77,10 @@ struct FileOutcome {
     // The new content replaced the file, but the folder could not be synced,
     // so the change may not survive a power cut.
     bool replacedUnsynced = false;
+    // The regular file written, as it stood once its content was synced,
+    // taken from the descriptor written and not by name, so that a file that
+    // another program put in its place a moment later is not taken for it.
+    std::optional<FileStamp> written;
     // For BackupNotKept: the state folder meant for the copy, and what makes
     // it unusable; when nothing does, writing the copy there failed for
     // backupCause, or, when that is None, the copy could not be locked. For
@@ -86,6 +101,9 @@ struct FileContent {
     // At most the limit's bytes; exceedsLimit tells when the file holds more.
     std::string bytes;
     bool exceedsLimit = false;
+    // The regular file read, as it stood before its bytes were read, so
+    // that a change during the read counts as a change.
+    std::optional<FileStamp> stamp;
 };
 
 // Reads a regular file, or the standard input, up to limit bytes. Nothing is

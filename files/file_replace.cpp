@@ -233,6 +233,9 @@ ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWrit
     if (fsync(file.Get()) != 0) {
         return discard(errno, false);
     }
+    // Taken now, from the file itself: by name after the rename it could be
+    // another program's file.
+    const std::optional<FileStamp> written = StampOfOpenFile(file.Get());
     if (temporaryName.empty()) {
         if (const int failure = NameNewFile(file.Get(), folder, temporaryName); failure != 0) {
             return discard(failure, false);
@@ -254,5 +257,6 @@ ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWrit
         done.outcome = ErrorOutcome(failure);
         done.outcome.replacedUnsynced = true;
     }
+    done.outcome.written = written;
     return done;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/left_backups.h"
 #include "files/state_folders.h"
 
 class InPlaceBackup {
@@ -36,7 +37,3 @@ class InPlaceBackup {
     std::string name_;
     std::unique_ptr<FolderLock> lock_;
 };
-
-// The full paths of the backups in the state folder that saves killed midway
-// left: this user's, and held by no running save.
-std::vector<std::string> LeftInPlaceBackups();

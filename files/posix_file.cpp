@@ -162,3 +162,21 @@ std::string LastPartOf(const std::string& path) {
 void IgnoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+FileStamp StampOfStatus(const struct stat& status) {
+    return {
+        .device = status.st_dev,
+        .inode = status.st_ino,
+        .size = status.st_size,
+        .modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                      status.st_mtim.tv_nsec,
+    };
+}
+
+std::optional<FileStamp> StampOfOpenFile(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return StampOfStatus(status);
+}

@@ -56,6 +56,11 @@ FileContent ReadOpenFile(int fd, std::size_t expected, std::size_t limit);
 // removes or trusts in a folder it shares with nobody, or cleans up after itself.
 bool IsOwnRegularFile(const struct stat& status);
 
+// The stamp of the file as status gives it; StampOfOpenFile of an open
+// descriptor, nothing when fstat fails or it is not a regular file.
+FileStamp StampOfStatus(const struct stat& status);
+std::optional<FileStamp> StampOfOpenFile(int fd);
+
 // The folder part and the last part of a path; "." for a bare name.
 std::string FolderOf(const std::string& path);
 std::string LastPartOf(const std::string& path);

@@ -69,11 +69,13 @@ FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat&
     if (const int error = WriteOver(file.Get(), bytes); error != 0) {
         return Restored(error, backup->PutBack(file.Get()) == 0, *backup);
     }
+    FileOutcome done;
+    done.written = StampOfOpenFile(file.Get());
     if (const int error = file.Close(); error != 0) {
         Descriptor again = OpenCheckedFile(folder, name, existing, O_WRONLY | WRITING, failure);
         return Restored(error,
                         again.IsOpen() && backup->PutBack(again.Get()) == 0 && again.Close() == 0,
                         *backup);
     }
-    return {};
+    return done;
 }

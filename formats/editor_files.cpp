@@ -1,18 +1,9 @@
 // The editor's file operations, with the one warning of each failure.
 #include "formats/editor_files.h"
 
-#include <string>
-
 #include "files/file_identity.h"
-#include "formats/page_export.h"
 
 namespace {
-
-// The file at the editor's path: named for the system by name, which the
-// caller holds, and in the details by the path.
-MapFile EditorFile(const std::string& name, std::string_view path) {
-    return {FilePath{name}, path};
-}
 
 // The editor tells its user one of three things, and behind them which file
 // and why.
@@ -39,34 +30,28 @@ EditorMapRead TakeMap(const MapFileRead& read, ReadKind kind) {
     if (taken.Done()) {
         taken.map = read.parse.map;
         taken.contentHash = ContentHash(read.text);
+        taken.stamp = read.stamp;
+        if (const ParseNote* loss = read.parse.FirstLoss()) {
+            taken.loss = *loss;
+        }
     }
     return taken;
 }
 
 }  // namespace
 
-EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map, NativeNameOf native) {
-    const std::string name = native(path);
-    return Warning(WriteMapDocument(EditorFile(name, path), map), ReadKind::MapDocument);
+EditorFileResult SaveMapDocument(MapFile file, const MapCodes& map) {
+    return Warning(WriteMapDocument(file, map), ReadKind::MapDocument);
 }
 
-EditorMapRead LoadMapDocument(std::string_view path, NativeNameOf native) {
-    const std::string name = native(path);
-    return TakeMap(ReadMapDocument(EditorFile(name, path)), ReadKind::MapDocument);
+EditorMapRead LoadMapDocument(MapFile file) {
+    return TakeMap(ReadMapDocument(file), ReadKind::MapDocument);
 }
 
-EditorMapRead ImportPage(std::string_view path, NativeNameOf native) {
-    const std::string name = native(path);
-    return TakeMap(ReadPage(EditorFile(name, path)), ReadKind::Page);
+EditorMapRead ImportPage(MapFile file) {
+    return TakeMap(ReadPage(file), ReadKind::Page);
 }
 
-EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, NativeNameOf native) {
-    const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
-    const std::string templatePath = prefix + TEMPLATE_NAME;
-    const std::string pagePath = prefix + PAGE_NAME;
-    const std::string templateName = native(templatePath);
-    const std::string pageName = native(pagePath);
-    return Warning(
-        WritePage(EditorFile(templateName, templatePath), EditorFile(pageName, pagePath), map),
-        ReadKind::Template);
+EditorFileResult ExportPage(const MapCodes& map, MapFile templateFile, MapFile page) {
+    return Warning(WritePage(templateFile, page, map), ReadKind::Template);
 }

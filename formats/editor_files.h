@@ -1,13 +1,14 @@
-// The editor's four file operations on a map, on code page 932 paths: each
-// runs one operation of map_files.h and gives which of the editor's three
-// warnings its failure calls for, with the outcome that tells which file
-// failed and why. Nothing is shown here, and a failure leaves every file as
-// it was. The outcome names the files by their code page 932 paths; the
-// editor's converter gives the names the system takes.
+// The editor's four file operations on a map: each runs one operation of
+// map_files.h and gives which of the editor's three warnings its failure
+// calls for, with the outcome that tells which file failed and why. Nothing
+// is shown here, and a failure leaves every file as it was. Each file comes
+// as the system names it and as the editor shows it (code page 932), both
+// given by the caller, so that nothing here converts a name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,25 +36,22 @@ struct EditorFileResult {
 };
 
 // What a read gives: the warning, or the map when it was read, with the hash
-// of the bytes it was read from (files/file_identity.h).
+// of the bytes it was read from (files/file_identity.h), the file as it stood
+// when they were read, and the first note on cells that the text does not
+// spell (which load as code 0), if any.
 struct EditorMapRead : EditorFileResult {
     MapCodes map{};
     std::uint64_t contentHash = 0;
+    std::optional<FileStamp> stamp{};
+    std::optional<ParseNote> loss{};
 };
 
-// How the editor's code page 932 paths become the system's names: the native
-// name, or the empty name, which files/ refuses as unusable, for a path that
-// cannot be converted exactly. The editor hands in its converter
-// (gui/native_name.h); formats/ converts no text itself.
-using NativeNameOf = std::string (*)(std::string_view path);
+// The whole map written as a map document.
+EditorFileResult SaveMapDocument(MapFile file, const MapCodes& map);
 
-// The whole map written as a map document to path.
-EditorFileResult SaveMapDocument(std::string_view path, const MapCodes& map, NativeNameOf native);
+// The map of the map document, or of the page.
+EditorMapRead LoadMapDocument(MapFile file);
+EditorMapRead ImportPage(MapFile file);
 
-// The map of the map document, or of the page, at path.
-EditorMapRead LoadMapDocument(std::string_view path, NativeNameOf native);
-EditorMapRead ImportPage(std::string_view path, NativeNameOf native);
-
-// Reads "pelio.kvt" and writes "game.html", both in folder (the current
-// folder when empty).
-EditorFileResult ExportPage(const MapCodes& map, std::string_view folder, NativeNameOf native);
+// Reads the template and writes the page from it.
+EditorFileResult ExportPage(const MapCodes& map, MapFile templateFile, MapFile page);

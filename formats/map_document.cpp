@@ -14,12 +14,34 @@ void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteT
         notes.AddLostCells(
             lineNumber, 0,
             FormatText("row %d has %zu characters: columns %zu to 179 load as code 0", row,
-                       line.size(), line.size()));
+                       line.size(), line.size()),
+            CellLoss::ShortRow);
     } else if (line.size() > MAP_COLUMNS) {
         notes.Add(lineNumber, MAP_COLUMNS + 1,
                   FormatText("row %d has %zu characters: those after column 179 are ignored", row,
                              line.size()));
     }
+}
+
+// The first line that git's merge writes around the two sides of a
+// conflict ("<<<<<<< ours", "||||||| base", "=======", ">>>>>>> theirs"):
+// a file holding one is no map but the unfinished merge of two, whose rows
+// shift by the marker lines. Its number from 1, or 0 for none.
+std::size_t FirstConflictMarker(std::string_view text) {
+    LineWalk lines(text);
+    while (const std::optional<std::string_view> next = lines.Next()) {
+        std::string_view line = *next;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        for (const std::string_view marker : {"<<<<<<<", "|||||||", "=======", ">>>>>>>"}) {
+            if (line.starts_with(marker) &&
+                (line.size() == marker.size() || (marker != "=======" && line[7] == ' '))) {
+                return lines.Number();
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -55,6 +77,12 @@ MapParse ParseMapDocument(std::string_view text) {
     LineWalk lines(text.substr(mapdata->start));
     lines.Next();
     NoteTaker notes(parse.notes);
+    if (const std::size_t marker = FirstConflictMarker(text); marker != 0) {
+        notes.AddLostCells(marker, 0,
+                           "a conflict marker of git's: the file holds an unfinished merge of "
+                           "two maps, whose rows the marker lines shift",
+                           CellLoss::ConflictMarkers);
+    }
     bool rowsMissing = false;
     for (int row = 0; row < MAP_ROWS; ++row) {
         const std::optional<std::string_view> next = rowsMissing ? std::nullopt : lines.Next();
@@ -66,7 +94,8 @@ MapParse ParseMapDocument(std::string_view text) {
                 0, 0,
                 FormatText("rows %d to 29 are missing after the \"mapdata =\" line: they "
                            "load as code 0",
-                           row));
+                           row),
+                CellLoss::MissingRows);
         }
         // Missing lines and the columns past a line's end give code 0.
         const std::string_view line = next.value_or(std::string_view());

@@ -20,7 +20,8 @@ OperationOutcome Failed(OperationOutcome::Step step, MapFile file) {
 
 // A text file whole; a file over the size limit is refused as a format
 // problem, with its first MAX_TEXT_FILE_BYTES in text all the same.
-OperationOutcome ReadTextFile(MapFile file, std::string& text) {
+OperationOutcome ReadTextFile(MapFile file, std::string& text,
+                              std::optional<FileStamp>* stamp = nullptr) {
     FileContent content = ReadFileBytes(file.path, MAX_TEXT_FILE_BYTES);
     if (!content.outcome.Succeeded()) {
         OperationOutcome outcome = Failed(OperationOutcome::Step::Read, file);
@@ -28,6 +29,9 @@ OperationOutcome ReadTextFile(MapFile file, std::string& text) {
         return outcome;
     }
     text = std::move(content.bytes);
+    if (stamp != nullptr) {
+        *stamp = content.stamp;
+    }
     if (content.exceedsLimit) {
         OperationOutcome outcome = Failed(OperationOutcome::Step::Format, file);
         outcome.format = FormatProblem::TooLarge;
@@ -46,7 +50,7 @@ OperationOutcome OutOfMemory(OperationOutcome::Step step, MapFile file) {
 
 MapFileRead ReadMapFile(MapFile file, MapParse (*parse)(std::string_view)) {
     MapFileRead read;
-    read.outcome = ReadTextFile(file, read.text);
+    read.outcome = ReadTextFile(file, read.text, &read.stamp);
     if (!read.outcome.Succeeded()) {
         return read;
     }
@@ -67,7 +71,10 @@ MapFileRead ReadMapFile(MapFile file, MapParse (*parse)(std::string_view)) {
 OperationOutcome WriteTextFile(MapFile file, std::string_view text) {
     const FileOutcome written = WriteFileWhole(file.path, text);
     if (written.Succeeded()) {
-        return {};
+        // Which file was written, for whoever keeps to it.
+        OperationOutcome done;
+        done.file = written;
+        return done;
     }
     OperationOutcome outcome = Failed(OperationOutcome::Step::Write, file);
     outcome.file = written;

@@ -4,6 +4,7 @@
 // file that was read but cannot be used.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ struct OperationOutcome {
     enum class Step { Done, Read, Format, Write };
 
     Step failedStep = Step::Done;
-    std::string path;                            // the shown name of the file that failed
-    FileOutcome file;                            // for Read and Write
+    std::string path;  // the shown name of the file that failed
+    FileOutcome file;  // for Read and Write; for a write done, the file written
     FormatProblem format = FormatProblem::None;  // for Format
 
     bool Succeeded() const { return failedStep == Step::Done; }
@@ -41,6 +42,8 @@ struct MapFileRead {
     // The file's bytes, at most MAX_TEXT_FILE_BYTES of them, whenever it could
     // be read: what is left to show of a file that is no map.
     std::string text;
+    // The file as it stood when its bytes were read; nothing for a stream.
+    std::optional<FileStamp> stamp;
 };
 
 MapFileRead ReadMapDocument(MapFile file);

@@ -47,24 +47,33 @@ std::string DescribeNotAMap(FormatProblem problem, bool page) {
 }
 
 std::string MapParse::WhyNotWhole() const {
+    const ParseNote* note = FirstLoss();
+    if (note == nullptr) {
+        return {};
+    }
+    const std::string where = note->line == 0 ? ""
+                              : note->column == 0
+                                  ? FormatText("line %zu: ", note->line)
+                                  : FormatText("line %zu, column %zu: ", note->line, note->column);
+    return "not a whole map: " + where + note->text;
+}
+
+const ParseNote* MapParse::FirstLoss() const {
     for (const ParseNote& note : notes) {
         if (note.effect == NoteEffect::LosesCells) {
-            const std::string where =
-                note.line == 0     ? ""
-                : note.column == 0 ? FormatText("line %zu: ", note.line)
-                                   : FormatText("line %zu, column %zu: ", note.line, note.column);
-            return "not a whole map: " + where + note.text;
+            return &note;
         }
     }
-    return {};
+    return nullptr;
 }
 
 void NoteTaker::Add(std::size_t line, std::size_t column, std::string text) {
     notes_.push_back({line, column, std::move(text)});
 }
 
-void NoteTaker::AddLostCells(std::size_t line, std::size_t column, std::string text) {
-    notes_.push_back({line, column, std::move(text), NoteEffect::LosesCells});
+void NoteTaker::AddLostCells(std::size_t line, std::size_t column, std::string text,
+                             CellLoss loss) {
+    notes_.push_back({line, column, std::move(text), NoteEffect::LosesCells, loss});
 }
 
 void NoteTaker::AddRemark(std::size_t line, std::size_t column, std::string text) {
@@ -78,7 +87,8 @@ void NoteTaker::AddOutsideAlphabet(std::size_t line, std::size_t column, char by
             line, column,
             DescribeByte(byte) + FormatText(" is not a tile code: map column %d, row %d loads as "
                                             "code 0",
-                                            mapColumn, mapRow));
+                                            mapColumn, mapRow),
+            CellLoss::NotATileCode);
     }
 }
 
@@ -96,7 +106,8 @@ void NoteTaker::Finish() {
     if (outside_ > CELL_NOTES) {
         AddLostCells(0, 0,
                      FormatText("%d more characters outside the alphabet load as code 0",
-                                outside_ - CELL_NOTES));
+                                outside_ - CELL_NOTES),
+                     CellLoss::NotATileCode);
     }
     if (notOnPage_ > CELL_NOTES) {
         AddRemark(0, 0,

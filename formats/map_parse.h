@@ -39,11 +39,23 @@ enum class NoteEffect {
     LosesCells,
 };
 
+// How a text loses cells, so that a reader can say it in its own words.
+enum class CellLoss {
+    None,
+    // Lines that git writes into a file whose merge it left unfinished.
+    ConflictMarkers,
+    MissingRows,
+    ShortRow,
+    NotATileCode,
+    Other,
+};
+
 struct ParseNote {
     std::size_t line;    // from 1; 0 when the note concerns the whole file
     std::size_t column;  // from 1; 0 when it concerns the whole line
     std::string text;
     NoteEffect effect = NoteEffect::ChangesMap;
+    CellLoss loss = CellLoss::None;  // for LosesCells
 };
 
 struct MapParse {
@@ -56,6 +68,8 @@ struct MapParse {
     // text does not spell, with the line and column it concerns. Empty for a whole map,
     // which a merge may take and git may be shown cell by cell.
     std::string WhyNotWhole() const;
+    // That first note; null for a whole map.
+    const ParseNote* FirstLoss() const;
 };
 
 // Collects the notes of one parse. Cells of one kind are noted one by one up
@@ -69,7 +83,8 @@ class NoteTaker {
     void Add(std::size_t line, std::size_t column, std::string text);
 
     // A note on cells that the text does not spell.
-    void AddLostCells(std::size_t line, std::size_t column, std::string text);
+    void AddLostCells(std::size_t line, std::size_t column, std::string text,
+                      CellLoss loss = CellLoss::Other);
 
     // A note on something the map keeps as spelled.
     void AddRemark(std::size_t line, std::size_t column, std::string text);

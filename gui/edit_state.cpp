@@ -6,7 +6,8 @@
 #include "gui/window_title.h"
 
 void ShowEditState(EditorSession& session) {
-    UpdateTitleOf(session.windows.main, session.documentPath, HasUnsavedChanges(session.editor));
-    session.windows.EnableItem(IDM_UNDO, session.editor.history.CanUndo());
-    session.windows.EnableItem(IDM_REDO, session.editor.history.CanRedo());
+    const Document& document = session.document;
+    UpdateTitleOf(session.windows.main, document.Name().shown, document.Unsaved());
+    session.windows.EnableItem(IDM_UNDO, document.Editing().history.CanUndo());
+    session.windows.EnableItem(IDM_REDO, document.Editing().history.CanRedo());
 }

@@ -1,13 +1,11 @@
 // The File menu's commands: the map document, the page it can be read from,
-// and the game page it is exported to. Each failed file operation shows its
-// one warning, owned by the main window.
+// and the game page it is exported to. The document decides what each meets
+// on disk; here the user is asked what a decision needs, and each failed
+// file operation shows its one warning, owned by the main window.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "gui/document.h"
 #include "gui/editor_session.h"
 
 // Before a command replaces or ends the map: true when it may go on. Without
@@ -26,10 +24,11 @@ void NewDocument(EditorSession& session);
 void OpenFile(EditorSession& session);
 
 // The file named on the command line (as the system names it), opened as
-// OpenFile opens a chosen one.
+// OpenFile opens a chosen one; after a recovered copy of that very file it
+// is not read again over the copy.
 void OpenNamedFile(EditorSession& session, std::string_view nativePath);
 
-// Opens path as OpenFile opens a chosen file.
+// Opens path (code page 932) as OpenFile opens a chosen file.
 void OpenPath(EditorSession& session, std::string_view path);
 
 // Starts the recovery copies of this run (gui/recovery.h); a map left by an
@@ -37,13 +36,8 @@ void OpenPath(EditorSession& session, std::string_view path);
 // the name it had there.
 void RecoverLeftMap(EditorSession& session, const std::string& stateHome);
 
-// Another program changed the document on disk: without unsaved changes,
-// offers to read it again as Open does; with them, Save's question waits.
-void NoticeDocumentChange(EditorSession& session);
-
-// Writes the document path: without a question when it was opened or saved
-// in this run, otherwise after asking whether to replace a file of that name.
-// True when it was written.
+// Writes the document's file after the questions its state on disk calls
+// for. True when it was written.
 bool SaveDocument(EditorSession& session);
 
 // Writes a chosen file, after asking whether to replace one that is there,

@@ -78,3 +78,7 @@ void FileWatch::Watch(const std::string& nativePath) {
         w.WatchAgain();
     }
 }
+
+void FileWatch::LookAgain() {
+    watcher_->settle.start();
+}

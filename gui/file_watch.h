@@ -18,6 +18,8 @@ class FileWatch {
     // Watches the file of that native name from now on, in place of any
     // before; an empty name watches nothing.
     void Watch(const std::string& nativePath);
+    // The call comes once more a moment from now, for a file still changing.
+    void LookAgain();
 
   private:
     struct Watcher;

@@ -12,12 +12,13 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/map_document.h"
+#include "gui/disk_changes.h"
+#include "gui/document_names.h"
 #include "gui/file_commands.h"
 #include "gui/icon.h"
 #include "gui/main_menu.h"
 #include "gui/menu_commands.h"
 #include "gui/native_name.h"
-#include "gui/open_documents.h"
 #include "gui/questions.h"
 #include "gui/recovery.h"
 #include "gui/screen_text.h"
@@ -64,13 +65,13 @@ MainWindow::MainWindow(EditorSession& session, int offset)
     horizontalBar_ = new ViewScrollBar(
         Qt::Horizontal, MAX_ORIGIN_COLUMN, view_, [this](ScrollStep step, int thumb) {
             WindowView view(session_);
-            HandleHorizontalScroll(session_.editor, view, step, thumb);
+            HandleHorizontalScroll(session_.document.Editing(), view, step, thumb);
         });
     horizontalBar_->setGeometry(0, VIEW_HEIGHT, VIEW_WIDTH, CLIENT_HEIGHT - VIEW_HEIGHT);
     verticalBar_ =
         new ViewScrollBar(Qt::Vertical, MAX_ORIGIN_ROW, view_, [this](ScrollStep step, int thumb) {
             WindowView view(session_);
-            HandleVerticalScroll(session_.editor, view, step, thumb);
+            HandleVerticalScroll(session_.document.Editing(), view, step, thumb);
         });
     verticalBar_->setGeometry(VIEW_WIDTH, 0, CLIENT_WIDTH - VIEW_WIDTH, VIEW_HEIGHT);
     verticalBar_->setValue(MAX_ORIGIN_ROW);
@@ -92,12 +93,12 @@ void MainWindow::Open() {
 }
 
 void MainWindow::PaintClient(Canvas& canvas) {
-    PaintShownView(canvas, session_.sheet.Source(), session_.editor);
-    PaintConflictFrames(canvas, session_.editor.origin, session_.conflicts);
+    PaintShownView(canvas, session_.sheet.Source(), session_.document.Editing());
+    PaintConflictFrames(canvas, session_.document.Editing().origin, session_.document.Conflicts());
 }
 
 void MainWindow::ClientMouse(MouseAction action, int x, int y) {
-    Editor& editor = session_.editor;
+    Editor& editor = session_.document.Editing();
     WindowView view(session_);
     switch (action) {
         case MouseAction::LeftDown:
@@ -117,7 +118,7 @@ void MainWindow::ClientMouse(MouseAction action, int x, int y) {
 
 void MainWindow::ClientWheel(int notches, bool across) {
     WindowView view(session_);
-    HandleViewWheel(session_.editor, view, notches, across);
+    HandleViewWheel(session_.document.Editing(), view, notches, across);
 }
 
 bool MainWindow::MouseBlocked() const {
@@ -159,10 +160,10 @@ bool CreateMainWindow(EditorSession& session, int offset) {
         delete window;
         return false;
     }
-    session.editor = Editor{};
+    session.document.Editing() = Editor{};
     LoadStartSheetAndClearMap(session);
-    NameDocument(session, DEFAULT_DOCUMENT, false);
-    UpdateTitleOf(window, session.documentPath, false);
+    session.document.New(DefaultDocumentName());
+    UpdateTitleOf(window, session.document.Name().shown, false);
     window->Open();
     return true;
 }

@@ -33,19 +33,19 @@ void HandleMenuCommand(EditorSession& session, int id) {
             }
             return;
         case IDM_FILL:
-            FillSelection(session.editor, view);
+            FillSelection(session.document.Editing(), view);
             return;
         case IDM_COPY:
-            CopySelection(session.editor);
+            CopySelection(session.document.Editing());
             return;
         case IDM_PASTE:
-            PasteClipboard(session.editor, view);
+            PasteClipboard(session.document.Editing(), view);
             return;
         case IDM_UNDO:
-            UndoEdit(session.editor, view);
+            UndoEdit(session.document.Editing(), view);
             return;
         case IDM_REDO:
-            RedoEdit(session.editor, view);
+            RedoEdit(session.document.Editing(), view);
             return;
         case IDM_PARTS_WINDOW:
             OpenPartsWindow(session);

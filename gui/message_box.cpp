@@ -16,23 +16,25 @@ MessageBoxAnswer ShowMessageBox(QWidget* owner, std::string_view text, std::stri
     QWidget* parent = owner;
     const bool question = kind != MessageBoxKind::Warning;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    if (kind == MessageBoxKind::Question) {
-        buttons = QMessageBox::Yes | QMessageBox::No;
-    } else if (kind == MessageBoxKind::QuestionWithCancel) {
+    const bool withAction = kind == MessageBoxKind::QuestionWithAction ||
+                            kind == MessageBoxKind::CautiousQuestionWithAction;
+    const bool cautious = kind == MessageBoxKind::CautiousQuestion ||
+                          kind == MessageBoxKind::CautiousQuestionWithAction;
+    if (kind == MessageBoxKind::QuestionWithCancel) {
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    } else if (kind == MessageBoxKind::QuestionWithAction) {
+    } else if (question) {
         buttons = QMessageBox::Yes | QMessageBox::No;
     }
     QMessageBox box(question ? QMessageBox::NoIcon : QMessageBox::Warning, ScreenText(caption),
                     ScreenText(text), buttons, parent);
-    box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setDefaultButton(!question  ? QMessageBox::Ok
+                         : cautious ? QMessageBox::No
+                                    : QMessageBox::Yes);
     if (!details.empty()) {
         box.setDetailedText(ScreenText(details));
     }
     const QPushButton* actionButton =
-        kind == MessageBoxKind::QuestionWithAction
-            ? box.addButton(ScreenText(action), QMessageBox::ActionRole)
-            : nullptr;
+        withAction ? box.addButton(ScreenText(action), QMessageBox::ActionRole) : nullptr;
     if (actionButton != nullptr) {
         box.setEscapeButton(QMessageBox::No);
     }

@@ -13,6 +13,11 @@ enum class MessageBoxKind {
     // Yes, No and a third button of its own, no icon, Yes the default;
     // Escape answers No.
     QuestionWithAction,
+    // As Question and QuestionWithAction, with No the default: for a Yes that
+    // writes over or throws away what another program or the user made, so
+    // that Enter keeps it.
+    CautiousQuestion,
+    CautiousQuestionWithAction,
 };
 
 enum class MessageBoxAnswer { Yes, No, Ok, Cancel, Action };

@@ -25,7 +25,7 @@ class OverviewWindow : public ToolWindow {
 
   protected:
     void PaintTool(Canvas& canvas) override {
-        PaintShownOverview(canvas, session_.sheet.Source(), session_.editor);
+        PaintShownOverview(canvas, session_.sheet.Source(), session_.document.Editing());
     }
 
     void ToolMouse(MouseAction action, int x, int y) override {
@@ -34,13 +34,13 @@ class OverviewWindow : public ToolWindow {
         const CellPosition cell{x / SWATCH_SIZE, y / SWATCH_SIZE};
         switch (action) {
             case MouseAction::LeftDown:
-                HandleOverviewButtonDown(session_.editor, view, cell);
+                HandleOverviewButtonDown(session_.document.Editing(), view, cell);
                 break;
             case MouseAction::Move:
-                HandleOverviewMouseMove(session_.editor, view, cell);
+                HandleOverviewMouseMove(session_.document.Editing(), view, cell);
                 break;
             case MouseAction::LeftUp:
-                HandleOverviewButtonUp(session_.editor);
+                HandleOverviewButtonUp(session_.document.Editing());
                 break;
             case MouseAction::RightDown:
                 break;

@@ -58,7 +58,7 @@ class PartsWindow : public ToolWindow {
         if (action != MouseAction::LeftDown || !part) {
             return;
         }
-        session_.editor.part = *part;
+        session_.document.Editing().part = *part;
         ClientCanvas canvas(&Client());
         PaintPalette(canvas, session_);
     }
@@ -82,7 +82,7 @@ void OpenPartsWindow(EditorSession& session) {
 
 void PaintPalette(Canvas& canvas, const EditorSession& session) {
     PaintSheet(canvas, session.sheet.Source(), 0, 0);
-    PaintPartFrame(canvas, session.editor.part);
+    PaintPartFrame(canvas, session.document.Editing().part);
 }
 
 void PaintPartFrame(Canvas& canvas, PartChoice part) {

@@ -21,10 +21,6 @@ std::string_view WarningText(FileWarning warning) {
     return WRITE_FAILED_WARNING;
 }
 
-}  // namespace
-
-namespace {
-
 MessageBoxAnswer Ask(EditorSession& session, std::string_view text, MessageBoxKind kind,
                      std::string_view details = {}, std::string_view action = {}) {
     const QuestionOpen open(session);
@@ -44,6 +40,15 @@ MessageBoxAnswer AskQuestionWithCancel(EditorSession& session, std::string_view 
 MessageBoxAnswer AskQuestionWithAction(EditorSession& session, std::string_view text,
                                        std::string_view action) {
     return Ask(session, text, MessageBoxKind::QuestionWithAction, {}, action);
+}
+
+bool AskCautiousQuestion(EditorSession& session, std::string_view text) {
+    return Ask(session, text, MessageBoxKind::CautiousQuestion) == MessageBoxAnswer::Yes;
+}
+
+MessageBoxAnswer AskCautiousQuestionWithAction(EditorSession& session, std::string_view text,
+                                               std::string_view action) {
+    return Ask(session, text, MessageBoxKind::CautiousQuestionWithAction, {}, action);
 }
 
 void ShowWarning(EditorSession& session, std::string_view text, std::string_view details) {

@@ -29,6 +29,11 @@ MessageBoxAnswer AskQuestionWithCancel(EditorSession& session, std::string_view 
 // Yes, No, or Action for a third button named action.
 MessageBoxAnswer AskQuestionWithAction(EditorSession& session, std::string_view text,
                                        std::string_view action);
+// The same, for a Yes that writes over another program's file or the user's
+// work: No is the default, so that Enter keeps it.
+bool AskCautiousQuestion(EditorSession& session, std::string_view text);
+MessageBoxAnswer AskCautiousQuestionWithAction(EditorSession& session, std::string_view text,
+                                               std::string_view action);
 // details, when given, lie behind the box's details button.
 void ShowWarning(EditorSession& session, std::string_view text, std::string_view details = {});
 

@@ -34,7 +34,7 @@ void ClearMapWithSheet(EditorSession& session, std::optional<PixelImage> sheet) 
     }
     session.sheet = std::move(sheet).value_or(PixelImage());
     WindowView view(session);
-    ClearMap(session.editor, view);
+    ClearMap(session.document.Editing(), view);
 }
 
 void RepaintAll(const EditorWindows& windows) {

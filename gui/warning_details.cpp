@@ -76,6 +76,23 @@ std::string_view FormatProblemText(FormatProblem problem) {
     return FORMAT_TOO_LARGE;
 }
 
+std::string_view CellLossText(CellLoss loss) {
+    switch (loss) {
+        case CellLoss::ConflictMarkers:
+            return CELL_LOSS_CONFLICT_MARKERS;
+        case CellLoss::MissingRows:
+            return CELL_LOSS_MISSING_ROWS;
+        case CellLoss::ShortRow:
+            return CELL_LOSS_SHORT_ROW;
+        case CellLoss::NotATileCode:
+            return CELL_LOSS_NOT_A_TILE_CODE;
+        case CellLoss::None:
+        case CellLoss::Other:
+            break;
+    }
+    return CELL_LOSS_OTHER;
+}
+
 std::string_view ReadFailedText(ReadKind read) {
     switch (read) {
         case ReadKind::MapDocument:
@@ -210,4 +227,10 @@ std::string LeftBackupDetails(const std::vector<std::string>& paths) {
         details += ShownNativeName(path);
     }
     return details;
+}
+
+std::string CellLossDetails(std::string_view shown, const ParseNote& loss) {
+    const std::string line =
+        loss.line == 0 ? "" : std::to_string(loss.line) + std::string(LINE_NUMBER_AFTER);
+    return std::string(shown) + "\n" + line + std::string(CellLossText(loss.loss));
 }

@@ -8,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/file_io.h"
-#include "files/state_folders.h"
+#include "document/recovery_copies.h"
 #include "formats/editor_files.h"
 
 // A file operation that failed: the file, and why it could not be read,
@@ -33,6 +32,10 @@ std::string UnusableNameDetails(std::string_view shownPath, char32_t unwritable)
 std::string StateFolderDetails(const PrivateFolderOpening& opening);
 std::string LockFileDetails(std::string_view folder);
 std::string FolderWriteDetails(std::string_view folder, const FileOutcome& written);
+
+// A file (shown as shown) that loses cells when it is read: the file, then
+// the line of the first place it does so and how.
+std::string CellLossDetails(std::string_view shown, const ParseNote& loss);
 
 // The backups that saves killed midway left, one full path a line.
 std::string LeftBackupDetails(const std::vector<std::string>& paths);

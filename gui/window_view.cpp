@@ -10,13 +10,13 @@
 
 void PaintMainViewCells(EditorSession& session) {
     ClientCanvas canvas(session.windows.mainView);
-    PaintMapView(canvas, session.sheet.Source(), session.editor);
-    PaintConflictFrames(canvas, session.editor.origin, session.conflicts);
+    PaintMapView(canvas, session.sheet.Source(), session.document.Editing());
+    PaintConflictFrames(canvas, session.document.Editing().origin, session.document.Conflicts());
 }
 
 void PaintWholeOverview(EditorSession& session) {
     ClientCanvas canvas(session.windows.overviewView);
-    PaintShownOverview(canvas, session.sheet.Source(), session.editor);
+    PaintShownOverview(canvas, session.sheet.Source(), session.document.Editing());
 }
 
 void WindowView::ViewCellsChanged(const Editor&) {

@@ -51,8 +51,8 @@ void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int botto
 }
 
 void PaintConflictFrames(Canvas& canvas, CellPosition origin,
-                         std::span<const CellPosition> conflicts) {
-    for (const CellPosition cell : conflicts) {
+                         std::span<const CellConflict> conflicts) {
+    for (const CellConflict& cell : conflicts) {
         const int column = cell.column - origin.column;
         const int row = cell.row - origin.row;
         if (column >= 0 && column < VIEW_COLUMNS && row >= 0 && row < VIEW_ROWS) {

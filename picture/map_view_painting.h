@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/editor.h"
+#include "core/map_merge.h"
 #include "picture/canvas.h"
 
 // Red 255, green 0, blue 128: every selection frame of the editor.
@@ -28,7 +29,7 @@ void PaintRangeFrame(Canvas& canvas, const Editor& editor);
 // A thin frame around each of the cells, given as map cells, that lies in
 // the view at origin.
 void PaintConflictFrames(Canvas& canvas, CellPosition origin,
-                         std::span<const CellPosition> conflicts);
+                         std::span<const CellConflict> conflicts);
 
 // The view as the main window shows it: the cells, then the frame that the
 // edit mode calls for.

@@ -11,7 +11,7 @@
 
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
-#include "gui/native_name.h"
+#include "formats/page_export.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {
@@ -34,10 +34,15 @@ class FormatsTest : public ::testing::Test {
     // The file of that name in the test folder is the one the operations use.
     void UsePath(const std::string& name) { path = (folder / name).string(); }
 
-    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map, NativeNameOrEmpty)); }
-    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path, NativeNameOrEmpty)); }
-    bool ImportPage() { return TookMap(::ImportPage(path, NativeNameOrEmpty)); }
-    bool ExportPage() { return Took(::ExportPage(map, "", NativeNameOrEmpty)); }
+    bool SaveMapDocument() { return Took(::SaveMapDocument(File(), map)); }
+    bool LoadMapDocument() { return TookMap(::LoadMapDocument(File())); }
+    bool ImportPage() { return TookMap(::ImportPage(File())); }
+    // In the current folder, as the editor's fixed names.
+    bool ExportPage() {
+        return Took(::ExportPage(map, FilePath{TEMPLATE_NAME}, FilePath{PAGE_NAME}));
+    }
+
+    MapFile File() const { return FilePath{path}; }
 
     TileCode& Cell(int column, int row) { return MapCell(map, column, row); }
 

@@ -159,13 +159,17 @@ TEST_F(MapDocumentTest, AFailedSaveWarnsAndKeepsTheOldFile) {
     fs::create_directory(folder / "folder.kvd");
     const std::string before = FolderListing(folder);
     FillPattern();
-    // The last name is a code page 932 lead byte with no second byte.
-    for (const char* name : {"read-only.kvd", "folder.kvd", "no-folder/map.kvd", "\x82.kvd"}) {
+    for (const char* name : {"read-only.kvd", "folder.kvd", "no-folder/map.kvd"}) {
         UsePath(name);
         warnings.clear();
         EXPECT_FALSE(SaveMapDocument()) << name;
         EXPECT_EQ(warnings, Warnings{FileWarning::WriteFailed}) << name;
     }
+    // The empty name, which the editor gives for a path it cannot convert.
+    path.clear();
+    warnings.clear();
+    EXPECT_FALSE(SaveMapDocument());
+    EXPECT_EQ(warnings, Warnings{FileWarning::WriteFailed});
     EXPECT_EQ(ReadBytes(folder / "read-only.kvd"), "old map");
     EXPECT_EQ(FolderListing(folder), before);
 

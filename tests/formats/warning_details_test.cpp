@@ -13,6 +13,7 @@
 #include "files/state_folders.h"
 #include "formats/editor_files.h"
 #include "formats/line_table.h"
+#include "formats/page_export.h"
 #include "gui/native_name.h"
 #include "gui/warning_details.h"
 #include "res/texts.h"
@@ -32,10 +33,24 @@ class WarningDetailsTest : public ::testing::Test {
 
     std::string PathOf(const std::string& name) const { return (folder / name).string(); }
 
-    // The editor's operations, with the editor's converter of names.
-    EditorMapRead Load(const std::string& path) { return LoadMapDocument(path, NativeNameOrEmpty); }
+    // The editor's operations, each file named as the editor's converter
+    // names it beside the path shown.
+    EditorMapRead Load(const std::string& path) {
+        const std::string native = NativeNameOrEmpty(path);
+        return LoadMapDocument({FilePath{native}, path});
+    }
+    EditorMapRead Import(const std::string& path) {
+        const std::string native = NativeNameOrEmpty(path);
+        return ImportPage({FilePath{native}, path});
+    }
     EditorFileResult Save(const std::string& path) {
-        return SaveMapDocument(path, map, NativeNameOrEmpty);
+        const std::string native = NativeNameOrEmpty(path);
+        return SaveMapDocument({FilePath{native}, path}, map);
+    }
+    EditorFileResult Export() {
+        const std::string templateFile = PathOf(TEMPLATE_NAME);
+        const std::string page = PathOf(PAGE_NAME);
+        return ExportPage(map, FilePath{templateFile}, FilePath{page});
     }
 
     fs::path folder;
@@ -82,19 +97,17 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
         {"below a file", [&] { return Load(PathOf("plain/map.kvd")); }, FileWarning::FileMissing,
          Details(PathOf("plain/map.kvd"), {READ_FAILED_MAP_DOCUMENT, CAUSE_OTHER, SYSTEM_TEXT_OPEN,
                                            "Not a directory", SYSTEM_TEXT_CLOSE, end})},
-        {"missing page", [&] { return ImportPage(PathOf("gone.html"), NativeNameOrEmpty); },
-         FileWarning::FileMissing,
+        {"missing page", [&] { return Import(PathOf("gone.html")); }, FileWarning::FileMissing,
          Details(PathOf("gone.html"), {READ_FAILED_PAGE, CAUSE_NO_SUCH_FILE, end})},
         {"no mapdata line", [&] { return Load(PathOf("no-mapdata.kvd")); },
          FileWarning::WrongFormat,
          Details(PathOf("no-mapdata.kvd"), {FORMAT_NO_MAPDATA_LINE, end})},
         {"no maptype line", [&] { return Load(PathOf("notes.kvd")); }, FileWarning::WrongFormat,
          Details(PathOf("notes.kvd"), {FORMAT_NO_MAPTYPE_LINE, end})},
-        {"no page tag", [&] { return ImportPage(PathOf("notes.html"), NativeNameOrEmpty); },
-         FileWarning::WrongFormat, Details(PathOf("notes.html"), {FORMAT_NO_PAGE_TAG, end})},
-        {"template over the limit",
-         [&] { return ExportPage(map, folder.string(), NativeNameOrEmpty); },
-         FileWarning::WrongFormat, Details(PathOf("pelio.kvt"), {FORMAT_TOO_LARGE, end})},
+        {"no page tag", [&] { return Import(PathOf("notes.html")); }, FileWarning::WrongFormat,
+         Details(PathOf("notes.html"), {FORMAT_NO_PAGE_TAG, end})},
+        {"template over the limit", [&] { return Export(); }, FileWarning::WrongFormat,
+         Details(PathOf("pelio.kvt"), {FORMAT_TOO_LARGE, end})},
         {"read-only file", [&] { return Save(PathOf("read-only.kvd")); }, FileWarning::WriteFailed,
          Details(PathOf("read-only.kvd"),
                  {WRITE_FAILED_DETAIL, CAUSE_PERMISSION_DENIED, end, OLD_FILE_KEPT})},
@@ -111,7 +124,7 @@ TEST_F(WarningDetailsTest, EachFailureNamesTheFileAndItsCause) {
         EXPECT_EQ(FileOperationDetails(result), c.details) << c.name;
     }
     fs::remove(folder / "pelio.kvt");
-    EXPECT_EQ(FileOperationDetails(ExportPage(map, folder.string(), NativeNameOrEmpty)),
+    EXPECT_EQ(FileOperationDetails(Export()),
               Details(PathOf("pelio.kvt"), {READ_FAILED_TEMPLATE, CAUSE_NO_SUCH_FILE, end}));
     // In a folder the user may not write, and on a disk that fills up.
     const std::string locked = PathOf("locked/map.kvd");

@@ -13,6 +13,7 @@
 
 #include "core/command_ids.h"
 #include "formats/map_document.h"
+#include "gui/disk_changes.h"
 #include "gui/file_commands.h"
 #include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
@@ -39,7 +40,7 @@ class DiskChangesTest : public EditorInOwnFolderTest {
         WriteBytes(Level(), MapDocumentText(map));
         QueueFileDialogChoice(Level().string());
         ChooseMenuItem(Tested().windows.main, IDM_OPEN);
-        ASSERT_EQ(Tested().editor.map, map);
+        ASSERT_EQ(Tested().document.Editing().map, map);
     }
 
     // What another program does: writes the file anew, as git does.
@@ -90,7 +91,8 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
         if (c.asked.empty()) {
-            EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().editor.map)) << c.what;
+            EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().document.Editing().map))
+                << c.what;
             EXPECT_EQ(Caption(), TITLE + Level().string() + "]") << c.what;
             continue;
         }
@@ -101,7 +103,7 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
         QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
         ChooseMenuItem(Tested().windows.main, IDM_SAVE);
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.what;
-        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().editor.map)) << c.what;
+        EXPECT_EQ(ReadBytes(Level()), MapDocumentText(Tested().document.Editing().map)) << c.what;
         ClickViewCell(2, 2);
         ChooseMenuItem(Tested().windows.main, IDM_SAVE);
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << c.what;
@@ -113,7 +115,7 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
 TEST_F(DiskChangesTest, TheSaveQuestionOfACommandAsksToo) {
     OpenLevel({});
     ClickViewCell(1, 1);
-    const MapCodes edited = Tested().editor.map;
+    const MapCodes edited = Tested().document.Editing().map;
     ReplaceLevel(WithCell({}, 100, 2, 9));
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
@@ -123,7 +125,7 @@ TEST_F(DiskChangesTest, TheSaveQuestionOfACommandAsksToo) {
     EXPECT_EQ(TakeAskedMessageBoxes(),
               (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
                                             ChangedQuestion(MessageBoxKind::QuestionWithAction)}));
-    EXPECT_EQ(Tested().editor.map, edited);
+    EXPECT_EQ(Tested().document.Editing().map, edited);
     EXPECT_EQ(ReadBytes(Level()), MapDocumentText(WithCell({}, 100, 2, 9)));
 }
 
@@ -154,7 +156,7 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
             ClickViewCell(side.column, side.row - MAX_ORIGIN_ROW);
             MapCell(model, side.column, side.row) = side.code;
         }
-        const MapCodes edited = Tested().editor.map;
+        const MapCodes edited = Tested().document.Editing().map;
         ReplaceLevel(disk);
         QueueMessageBoxAnswer(MessageBoxAnswer::Action);
 
@@ -168,7 +170,7 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
                                     std::string(COLUMN_WORD) + "3" + std::string(ROW_WORD) + "22"));
         }
         EXPECT_EQ(TakeAskedMessageBoxes(), asked) << conflicting;
-        EXPECT_EQ(Tested().editor.map, model) << conflicting;
+        EXPECT_EQ(Tested().document.Editing().map, model) << conflicting;
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(disk)) << conflicting;
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
         // The conflicting cell's frame, at its top-left corner; a cell that
@@ -179,7 +181,7 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
 
         // Undo takes the whole merge back; the disk's map stays the document.
         ChooseMenuItem(main, IDM_UNDO);
-        EXPECT_EQ(Tested().editor.map, edited) << conflicting;
+        EXPECT_EQ(Tested().document.Editing().map, edited) << conflicting;
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
         ChooseMenuItem(main, IDM_REDO);
 
@@ -199,7 +201,7 @@ TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsave
     OpenLevel({});
     ClickViewCell(1, 1);
     ChooseMenuItem(Tested().windows.main, IDM_SAVE);
-    const MapCodes saved = Tested().editor.map;
+    const MapCodes saved = Tested().document.Editing().map;
 
     // Its own save is no change.
     NoticeDocumentChange(Tested());
@@ -210,13 +212,13 @@ TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsave
     NoticeDocumentChange(Tested());
     NoticeDocumentChange(Tested());
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
-    EXPECT_EQ(Tested().editor.map, saved);
+    EXPECT_EQ(Tested().document.Editing().map, saved);
 
     ReplaceLevel(WithCell({}, 8, 8, 8));
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     NoticeDocumentChange(Tested());
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
-    EXPECT_EQ(Tested().editor.map, WithCell({}, 8, 8, 8));
+    EXPECT_EQ(Tested().document.Editing().map, WithCell({}, 8, 8, 8));
     EXPECT_EQ(Caption(), TITLE + Level().string() + "]");
     EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_UNDO)->isEnabled());
 

@@ -95,7 +95,7 @@ TEST_P(HiDpiTest, TheWindowShowsEveryClientPixelAsAWholeBlock) {
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, 40, 40);
     SendMouseInput(Tested().windows.main, MouseInput::Move, 200, 150);
     SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, 200, 150);
-    ASSERT_EQ(Tested().editor.mode, EDIT_RANGE);
+    ASSERT_EQ(Tested().document.Editing().mode, EDIT_RANGE);
     EXPECT_EQ(ScaledDifference(shown), "");
 }
 
@@ -131,7 +131,7 @@ TEST_F(EditorWindowTest, APaintWithoutMemoryForTheScaledPictureStillShowsTheView
             PaintAgain(Tested().windows.main);
             return true;
         }));
-        ASSERT_EQ(Tested().editor.mode, EDIT_CELL) << room;
+        ASSERT_EQ(Tested().document.Editing().mode, EDIT_CELL) << room;
         if (scale == std::floor(scale)) {
             EXPECT_EQ(ScaledDifference(main), "") << room;
         }
@@ -223,7 +223,7 @@ TileCode PartFor(int column, int row) {
 
 TEST_F(EditorWindowTest, APressOnTheScaledMainViewPicksTheCellItsPixelShows) {
     WindowView view(Tested());
-    Editor& editor = Tested().editor;
+    Editor& editor = Tested().document.Editing();
     for (int row = 0; row < VIEW_ROWS; ++row) {
         for (int column = 0; column < VIEW_COLUMNS; ++column) {
             MapCell(editor.map, editor.origin.column + column, editor.origin.row + row) =
@@ -250,7 +250,7 @@ TEST_F(EditorWindowTest, APressOnTheScaledPalettePicksTheTileItsPixelShows) {
         PressEveryPixelAround(Tested().windows.parts, TILE_SIZE * corner.column,
                               TILE_SIZE * corner.row, [](int x, int y, ClientPixel shown) {
                                   ScreenClick(Tested().windows.parts, x, y);
-                                  EXPECT_EQ(CurrentPartCode(Tested().editor),
+                                  EXPECT_EQ(CurrentPartCode(Tested().document.Editing()),
                                             shown.y / TILE_SIZE * 10 + shown.x / TILE_SIZE)
                                       << x << ", " << y;
                               });
@@ -258,7 +258,7 @@ TEST_F(EditorWindowTest, APressOnTheScaledPalettePicksTheTileItsPixelShows) {
 }
 
 TEST_F(EditorWindowTest, APressOnTheScaledOverviewJumpsToTheCellItsPixelShows) {
-    Editor& editor = Tested().editor;
+    Editor& editor = Tested().document.Editing();
     for (int row = 0; row < MAP_ROWS; ++row) {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             MapCell(editor.map, column, row) = PartFor(column, row);

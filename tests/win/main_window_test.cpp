@@ -51,8 +51,9 @@ class MainWindowTest : public EditorWindowTest {
         std::ostringstream first;
         for (int y = 0; y < VIEW_HEIGHT; ++y) {
             for (int x = 0; x < VIEW_WIDTH; ++x) {
-                const TileCode code = MapCell(Tested().editor.map, origin.column + x / TILE_SIZE,
-                                              origin.row + y / TILE_SIZE);
+                const TileCode code =
+                    MapCell(Tested().document.Editing().map, origin.column + x / TILE_SIZE,
+                            origin.row + y / TILE_SIZE);
                 const int sheetX = TILE_SIZE * (code % 10) + x % TILE_SIZE;
                 const int sheetY = TILE_SIZE * (code / 10) + y % TILE_SIZE;
                 Colour expected = sheetX < sheet.width && sheetY < sheet.height
@@ -91,7 +92,7 @@ class MainWindowTest : public EditorWindowTest {
     static void FillMapWithPattern() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(Tested().editor.map, column, row) =
+                MapCell(Tested().document.Editing().map, column, row) =
                     (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
@@ -116,8 +117,8 @@ TEST_F(MainWindowTest, StartsOnTheBottomLeftOfAnEmptyMap) {
               "\x82\xd8\x82\xe8\x82\xa8\x83\x63\x81[\x83\x8b Version2.1 [map.kvd]");
     EXPECT_EQ(Tested().windows.horizontalBar->value(), 0);
     EXPECT_EQ(Tested().windows.verticalBar->value(), MAX_ORIGIN_ROW);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
-    for (int code : Tested().editor.map) {
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+    for (int code : Tested().document.Editing().map) {
         ASSERT_EQ(code, 0);
     }
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, std::nullopt), "");
@@ -129,7 +130,8 @@ TEST_F(MainWindowTest, AClickPutsTheCurrentPartAndFramesTheCell) {
     for (const CellPosition cell : {CellPosition{0, 0}, CellPosition{5, 3}, CellPosition{17, 9}}) {
         Click(Centre(cell.column), Centre(cell.row));
 
-        EXPECT_EQ(MapCell(Tested().editor.map, cell.column, MAX_ORIGIN_ROW + cell.row), 1);
+        EXPECT_EQ(MapCell(Tested().document.Editing().map, cell.column, MAX_ORIGIN_ROW + cell.row),
+                  1);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW},
                                  CellRange{cell.column, cell.row, cell.column, cell.row}),
                   "")
@@ -157,12 +159,12 @@ TEST_F(MainWindowTest, ADraggedRangeFramesExactlyItsCellsWhicheverWayItWasDragge
         SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(drag.to.column),
                        Centre(drag.to.row));
 
-        EXPECT_EQ(Tested().editor.mode, EDIT_RANGE);
+        EXPECT_EQ(Tested().document.Editing().mode, EDIT_RANGE);
         EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, drag.framed), "")
             << "from " << drag.from.column << ", " << drag.from.row;
     }
     // Marking ranges puts nothing.
-    for (int code : Tested().editor.map) {
+    for (int code : Tested().document.Editing().map) {
         ASSERT_EQ(code, 0);
     }
 }
@@ -198,7 +200,7 @@ TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
             scroll.horizontal ? Tested().windows.horizontalBar : Tested().windows.verticalBar;
         DragScrollBarThumb(bar, scroll.start);
         ASSERT_EQ(bar->value(), scroll.start);
-        const CellPosition before = Tested().editor.origin;
+        const CellPosition before = Tested().document.Editing().origin;
         if (scroll.request) {
             RequestScroll(bar, *scroll.request);
         } else {
@@ -209,7 +211,7 @@ TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
                                           ? CellPosition{scroll.target, before.row}
                                           : CellPosition{before.column, scroll.target};
         EXPECT_EQ(bar->value(), scroll.target);
-        EXPECT_EQ(Tested().editor.origin, expected);
+        EXPECT_EQ(Tested().document.Editing().origin, expected);
         EXPECT_EQ(ViewDifference(expected, std::nullopt), "")
             << (scroll.horizontal ? "horizontal" : "vertical") << " from " << scroll.start;
     }
@@ -217,7 +219,7 @@ TEST_F(MainWindowTest, ScrollStepsMoveTheViewAndStopAtTheEnds) {
 
 TEST_F(MainWindowTest, APaintWhileACellIsMarkedRedrawsItsFrameWithTheEditItemsEnabled) {
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(4), Centre(5));
-    ASSERT_EQ(Tested().editor.mode, EDIT_CELL);
+    ASSERT_EQ(Tested().document.Editing().mode, EDIT_CELL);
     FillClient(Tested().windows.main, {0, 0, VIEW_WIDTH, VIEW_HEIGHT}, RgbColour(0, 0, 0));
 
     PaintAgain(Tested().windows.main);
@@ -241,7 +243,7 @@ TEST_F(MissingSheetTest, OneWarningThenTheViewIsBlankAndEditable) {
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{SHEET_WARNING_BOX});
     Click(Centre(3), Centre(4));
 
-    EXPECT_EQ(MapCell(Tested().editor.map, 3, MAX_ORIGIN_ROW + 4), 1);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 3, MAX_ORIGIN_ROW + 4), 1);
     int wrong = 0;
     for (int y = 0; y < VIEW_HEIGHT; ++y) {
         for (int x = 0; x < VIEW_WIDTH; ++x) {
@@ -371,14 +373,14 @@ class CloseQuestionTest : public MainWindowTest, public ::testing::WithParamInte
 TEST_P(CloseQuestionTest, NoKeepsTheEditorAsItWas) {
     Click(Centre(2), Centre(2));
     // As if just saved, so that the question is the one without unsaved changes.
-    MarkMapSaved(Tested().editor);
+    MarkMapSaved(Tested().document.Editing());
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
 
     Close();
 
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{QUIT_QUESTION_BOX});
     EXPECT_TRUE(WindowOpen(Tested().windows.main));
-    EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 2, MAX_ORIGIN_ROW + 2), 1);
     EXPECT_EQ(ViewDifference({0, MAX_ORIGIN_ROW}, CellRange{2, 2, 2, 2}), "");
 }
 

@@ -13,6 +13,7 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
+#include "gui/document_names.h"
 #include "gui/file_commands.h"
 #include "gui/main_window.h"
 #include "gui/overview_window.h"
@@ -54,13 +55,13 @@ TileCode EmptyCode(int, int) {
 }
 
 TileCode GridCode(int column, int row) {
-    return MapCell(Tested().editor.map, column, row);
+    return MapCell(Tested().document.Editing().map, column, row);
 }
 
 bool GridHolds(TileCode (*code)(int, int)) {
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            if (MapCell(Tested().editor.map, column, row) != code(column, row)) {
+            if (MapCell(Tested().document.Editing().map, column, row) != code(column, row)) {
                 return false;
             }
         }
@@ -85,17 +86,17 @@ struct EditorState {
 };
 
 EditorState Snapshot() {
-    EditorState state{Tested().editor.map,
-                      Tested().editor.origin,
+    EditorState state{Tested().document.Editing().map,
+                      Tested().document.Editing().origin,
                       Tested().windows.horizontalBar->value(),
                       Tested().windows.verticalBar->value(),
-                      Tested().editor.mode,
-                      Tested().editor.cursor,
-                      Tested().editor.rangeEnd,
+                      Tested().document.Editing().mode,
+                      Tested().document.Editing().cursor,
+                      Tested().document.Editing().rangeEnd,
                       MenuItem(Tested().windows.main, IDM_FILL)->isEnabled() &&
                           MenuItem(Tested().windows.main, IDM_COPY)->isEnabled() &&
                           MenuItem(Tested().windows.main, IDM_PASTE)->isEnabled(),
-                      Tested().documentPath,
+                      Tested().document.Name().shown,
                       WindowCaption(Tested().windows.main),
                       {},
                       fs::current_path()};
@@ -158,7 +159,7 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
     static void MakeEditorBusy() {
         for (int column = 0; column < MAP_COLUMNS; ++column) {
             for (int row = 0; row < MAP_ROWS; ++row) {
-                MapCell(Tested().editor.map, column, row) =
+                MapCell(Tested().document.Editing().map, column, row) =
                     (column * 7 + row * 3) % TILE_CODE_COUNT;
             }
         }
@@ -167,12 +168,10 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
         SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(1), Centre(1));
         SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(3), Centre(2));
         SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(3), Centre(2));
-        Tested().documentPath = "before.kvd";
-        Tested().documentChosen = true;
-        MarkMapSaved(Tested().editor);
-        UpdateTitleOf(Tested().windows.main, Tested().documentPath, false);
-        ASSERT_EQ(Tested().editor.mode, EDIT_RANGE);
-        ASSERT_EQ(Tested().editor.origin, (CellPosition{30, 5}));
+        ASSERT_TRUE(Tested().document.SaveAs(NameOfDocument("before.kvd", true)).written);
+        UpdateTitleOf(Tested().windows.main, "before.kvd", false);
+        ASSERT_EQ(Tested().document.Editing().mode, EDIT_RANGE);
+        ASSERT_EQ(Tested().document.Editing().origin, (CellPosition{30, 5}));
     }
 
     // Blank, so that a redraw shows.
@@ -188,7 +187,7 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
         for (int i = 0; i < VIEW_ROWS; ++i) {
             for (int j = 0; j < VIEW_COLUMNS; ++j) {
                 const TileCode code =
-                    MapCell(Tested().editor.map, origin.column + j, origin.row + i);
+                    MapCell(Tested().document.Editing().map, origin.column + j, origin.row + i);
                 const Colour expected =
                     ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 2, TILE_SIZE * (code / 10) + 2);
                 wrong += ImagePixel(Tested().windows.main, TILE_SIZE * j + 2, TILE_SIZE * i + 2) !=
@@ -211,8 +210,8 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
                     inBlock &&
                     (column == origin.column || column == origin.column + VIEW_COLUMNS - 1 ||
                      row == origin.row || row == origin.row + VIEW_ROWS - 1);
-                const int slot =
-                    onRing ? FRAME_SWATCH_SLOT : MapCell(Tested().editor.map, column, row);
+                const int slot = onRing ? FRAME_SWATCH_SLOT
+                                        : MapCell(Tested().document.Editing().map, column, row);
                 const Colour expected =
                     ExpectedColour(SHEET, SWATCH_SIZE * slot + 1, SWATCH_STRIP_TOP + 1);
                 wrong += ImagePixel(Tested().windows.overview, SWATCH_SIZE * column + 1,
@@ -226,10 +225,10 @@ class MenuCommandsTest : public EditorInOwnFolderTest {
     // there, nothing marked, and the view and the overview drawn from it.
     static void ExpectShownFromTheStart(const std::string& what) {
         const CellPosition start{0, MAX_ORIGIN_ROW};
-        EXPECT_EQ(Tested().editor.origin, start) << what;
+        EXPECT_EQ(Tested().document.Editing().origin, start) << what;
         EXPECT_EQ(Tested().windows.horizontalBar->value(), 0) << what;
         EXPECT_EQ(Tested().windows.verticalBar->value(), MAX_ORIGIN_ROW) << what;
-        EXPECT_EQ(Tested().editor.mode, EDIT_NONE) << what;
+        EXPECT_EQ(Tested().document.Editing().mode, EDIT_NONE) << what;
         EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_FILL)->isEnabled()) << what;
         EXPECT_EQ(WrongViewCells(start), 0) << what;
         if (WindowOpen(Tested().windows.overview)) {
@@ -293,26 +292,26 @@ TEST_F(MenuCommandsTest, FillCopyAndPasteActOnTheMarkedCellsOnly) {
     }
     EXPECT_EQ(Differences(start, Snapshot()), "");
 
-    Tested().editor.part = {0, 7};
+    Tested().document.Editing().part = {0, 7};
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(0), Centre(0));
     SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(1), Centre(1));
     SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(1), Centre(1));
     ChooseMenuItem(Tested().windows.main, IDM_FILL);
     ChooseMenuItem(Tested().windows.main, IDM_COPY);
-    Tested().editor.part = {0, 2};
+    Tested().document.Editing().part = {0, 2};
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(5), Centre(5));
     SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(5), Centre(5));
-    ASSERT_EQ(MapCell(Tested().editor.map, 5, 25), 2);
+    ASSERT_EQ(MapCell(Tested().document.Editing().map, 5, 25), 2);
     ChooseMenuItem(Tested().windows.main, IDM_PASTE);
 
     for (const CellPosition cell :
          {CellPosition{0, 20}, CellPosition{1, 21}, CellPosition{5, 25}, CellPosition{6, 25},
           CellPosition{5, 26}, CellPosition{6, 26}}) {
-        EXPECT_EQ(MapCell(Tested().editor.map, cell.column, cell.row), 7)
+        EXPECT_EQ(MapCell(Tested().document.Editing().map, cell.column, cell.row), 7)
             << cell.column << ", " << cell.row;
     }
-    EXPECT_EQ(MapCell(Tested().editor.map, 7, 25), 0);
-    EXPECT_EQ(MapCell(Tested().editor.map, 5, 27), 0);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 7, 25), 0);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 5, 27), 0);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 
@@ -320,8 +319,8 @@ TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
     MakeEditorBusy();
     SendCommand(IDM_OVERVIEW_WINDOW);
     BlankOverview();
-    Tested().editor.part = {2, 3};
-    const ClipboardBlock clipboard = Tested().editor.clipboard;
+    Tested().document.Editing().part = {2, 3};
+    const ClipboardBlock clipboard = Tested().document.Editing().clipboard;
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
     ChooseMenuItem(Tested().windows.main, IDM_NEW);
@@ -329,11 +328,11 @@ TEST_F(MenuCommandsTest, NewAnsweredYesEmptiesTheMapUnderTheDefaultName) {
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION_BOX});
     EXPECT_TRUE(GridHolds(EmptyCode));
     ExpectShownFromTheStart("new");
-    EXPECT_EQ(Tested().documentPath, "map.kvd");
+    EXPECT_EQ(Tested().document.Name().shown, "map.kvd");
     EXPECT_EQ(WindowCaption(Tested().windows.main), std::string(TITLE_PREFIX) + "map.kvd]");
-    EXPECT_EQ(CurrentPartCode(Tested().editor), 23);
-    EXPECT_EQ(Tested().editor.clipboard.cells, clipboard.cells);
-    EXPECT_EQ(Tested().editor.clipboard.width, clipboard.width);
+    EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), 23);
+    EXPECT_EQ(Tested().document.Editing().clipboard.cells, clipboard.cells);
+    EXPECT_EQ(Tested().document.Editing().clipboard.width, clipboard.width);
 }
 
 TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndElseADocument) {
@@ -373,7 +372,7 @@ TEST_F(MenuCommandsTest, OpenReadsAPageAfterAYesWhenTheNameEndsInLowerCaseLAndEl
         // A page names no document: Save goes on writing the one in the
         // caption, which the page's map does not match until then.
         const std::string document = c.page ? "before.kvd" : maps.string() + "/" + c.cp932Name;
-        EXPECT_EQ(Tested().documentPath, document);
+        EXPECT_EQ(Tested().document.Name().shown, document);
         EXPECT_EQ(WindowCaption(Tested().windows.main),
                   std::string(TITLE_PREFIX) + document + (c.page ? "] *" : "]"));
         EXPECT_EQ(fs::current_path(), maps) << c.name;
@@ -431,7 +430,7 @@ TEST_F(MenuCommandsTest, ANamedFileIsOpenedAsAChosenOneIs) {
         } else {
             EXPECT_TRUE(GridHolds(FileCode)) << c.name;
             ExpectShownFromTheStart(c.name);
-            EXPECT_EQ(Tested().documentPath, c.document);
+            EXPECT_EQ(Tested().document.Name().shown, c.document);
             // An imported page's map shows as unsaved.
             EXPECT_EQ(WindowCaption(Tested().windows.main),
                       std::string(TITLE_PREFIX) + c.document + (c.answer ? "] *" : "]"));
@@ -589,7 +588,7 @@ TEST_F(MenuCommandsTest, APathOf255BytesIsTaken) {
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(GridHolds(FileCode));
-    EXPECT_EQ(Tested().documentPath, fits.string());
+    EXPECT_EQ(Tested().document.Name().shown, fits.string());
     EXPECT_EQ(fs::current_path(), deep);
 }
 
@@ -602,7 +601,8 @@ TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFi
 
     ChooseMenuItem(Tested().windows.main, IDM_OPEN);
     ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
-    Tested().documentPath = "/somewhere/else.kvd";
+    ASSERT_TRUE(
+        Tested().document.SaveAs(NameOfDocument((folder / "else.kvd").string(), true)).written);
     ChooseMenuItem(Tested().windows.main, IDM_SAVE_AS);
 
     EXPECT_EQ(
@@ -610,14 +610,14 @@ TEST_F(MenuCommandsTest, TheDialogsStartHereAndSaveAsStartsWithTheDocumentNameFi
         (std::vector<AskedFileDialog>{
             {Tested().windows.main, FileDialogKind::Open, folder.string(), "", documentsAndPages},
             {Tested().windows.main, FileDialogKind::Save, folder.string(), "map.kvd", documents},
-            {Tested().windows.main, FileDialogKind::Save, folder.string(), "/somewhere/else.kvd",
-             documents},
+            {Tested().windows.main, FileDialogKind::Save, folder.string(),
+             (folder / "else.kvd").string(), documents},
         }));
 }
 
 TEST_F(MenuCommandsTest, SaveRightAfterStartWritesMapKvdHereWithoutAQuestion) {
-    MapCell(Tested().editor.map, 4, 25) = 12;
-    MapCell(Tested().editor.map, 179, 0) = 69;
+    MapCell(Tested().document.Editing().map, 4, 25) = 12;
+    MapCell(Tested().document.Editing().map, 179, 0) = 69;
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(2), Centre(3));
     const EditorState before = Snapshot();
 
@@ -651,7 +651,7 @@ TEST_F(MenuCommandsTest, SaveAsWritesExactlyTheChosenNameAndReplacesAFileAfterAY
 
         EXPECT_EQ(TakeAskedMessageBoxes(), c.asked) << c.chosen;
         EXPECT_EQ(ReadBytes(c.chosen), DocumentOf(GridCode)) << c.chosen;
-        EXPECT_EQ(Tested().documentPath, c.chosen.string());
+        EXPECT_EQ(Tested().document.Name().shown, c.chosen.string());
         EXPECT_EQ(WindowCaption(Tested().windows.main),
                   std::string(TITLE_PREFIX) + c.chosen.string() + "]");
         EXPECT_EQ(Differences(before, Snapshot()), c.changed) << c.chosen;

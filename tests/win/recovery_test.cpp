@@ -24,7 +24,6 @@
 #include "files/state_folders.h"
 #include "formats/map_document.h"
 #include "gui/file_commands.h"
-#include "gui/open_documents.h"
 #include "gui/recovery.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
@@ -71,6 +70,18 @@ class RecoveryTest : public EditorWindowTest {
         return names;
     }
 
+    // This run's name in the folder: its lock's, which begins with the process id.
+    std::string OwnRun() const {
+        const std::string prefix = std::to_string(getpid()) + ".";
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix) && name.ends_with(".lock")) {
+                return name.substr(0, name.size() - 5);
+            }
+        }
+        return {};
+    }
+
     // A copy as an editor that has ended left it, its map last written at left.
     void LeaveCopy(const std::string& runName, const MapCodes& map, const std::string& name,
                    std::time_t left = 0) {
@@ -98,11 +109,11 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChangesAndGoesAtTheEnd) {
     ClickViewCell(3, 4);
     WriteRecoveryCopy(Tested());
     EXPECT_EQ(Suffixes(), ".kvd .lock .name ");
-    const std::string run = Tested().recovery.runName;
-    EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Tested().editor.map));
+    const std::string run = OwnRun();
+    EXPECT_EQ(ReadBytes(folder / (run + ".kvd")), MapDocumentText(Tested().document.Editing().map));
     // The default document lies in the folder that was current when it was named.
     EXPECT_EQ(ReadBytes(folder / (run + ".name")),
-              "new\nmap.kvd\n" + fs::current_path().string() + "\n");
+              "new\nmap.kvd\n\n\n" + fs::current_path().string() + "/map.kvd\n");
 
     // Undone back to the document: nothing is left to recover.
     ChooseMenuItem(Tested().windows.main, IDM_UNDO);
@@ -125,7 +136,7 @@ TEST_F(RecoveryTest, OnlyItsUserMayReadTheFolderAndTheCopiesWhateverTheUmask) {
         Start();
         ClickViewCell(3, 4);
         WriteRecoveryCopy(Tested());
-        const std::string run = Tested().recovery.runName;
+        const std::string run = OwnRun();
         umask(before);
         EXPECT_EQ(ModeOf(home / "kvdedit"), 0700u) << mask;
         EXPECT_EQ(ModeOf(folder), 0700u) << mask;
@@ -164,9 +175,9 @@ TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKee
                                            RecoverQuestion("map.kvd", "2001/09/09 03:46"),
                                            RecoverQuestion("levels/three.kvd", "2001/09/09 02:46"),
                                            RecoverQuestion("levels/one.kvd", "2001/09/09 01:46")}));
-    EXPECT_EQ(Tested().editor.map, one);
-    EXPECT_EQ(Tested().documentPath, "levels/one.kvd");
-    EXPECT_TRUE(Tested().documentChosen);
+    EXPECT_EQ(Tested().document.Editing().map, one);
+    EXPECT_EQ(Tested().document.Name().shown, "levels/one.kvd");
+    EXPECT_TRUE(Tested().document.Name().chosen);
     EXPECT_EQ(WindowCaption(Tested().windows.main), TITLE + "levels/one.kvd] *");
     EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_UNDO)->isEnabled());
     // The copy left for later stays; the others went; this run's lock stays.
@@ -179,8 +190,8 @@ TEST_F(RecoveryTest, LeftCopiesAreOfferedNewestFirstYesTakesNoRemovesAndLaterKee
     Start();
     EXPECT_EQ(TakeAskedMessageBoxes(),
               std::vector<AskedMessageBox>{RecoverQuestion("map.kvd", "2001/09/09 03:46")});
-    EXPECT_EQ(Tested().editor.map, two);
-    EXPECT_FALSE(Tested().documentChosen);
+    EXPECT_EQ(Tested().document.Editing().map, two);
+    EXPECT_FALSE(Tested().document.Name().chosen);
     EXPECT_EQ(Suffixes(), ".lock ");
     unsetenv("TZ");
     tzset();
@@ -198,7 +209,7 @@ TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
     EXPECT_TRUE(fs::exists(folder / "7.7.kvd"));
-    EXPECT_EQ(Tested().editor.map, MapCodes{});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
 }
 
 TEST_F(RecoveryTest, AnUnusableCopyIsRemovedWithoutAQuestion) {
@@ -225,14 +236,14 @@ TEST_F(RecoveryTest, ACopyAnotherUserPlantedOrALinkIsNeitherOfferedNorFollowed) 
     Start();
 
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
-    EXPECT_EQ(Tested().editor.map, MapCodes{});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
     // Another user's files are not this editor's to remove.
     EXPECT_TRUE(fs::exists(folder / "5.5.kvd"));
     EXPECT_TRUE(fs::is_symlink(folder / "6.6.kvd"));
 
     // This run's own copy, swapped for a link, is replaced, never written through.
     ClickViewCell(3, 4);
-    const std::string run = Tested().recovery.runName;
+    const std::string run = OwnRun();
     fs::create_symlink(victim, folder / (run + ".kvd"));
     WriteRecoveryCopy(Tested());
     EXPECT_EQ(ReadBytes(victim), "the user's own map");
@@ -288,9 +299,9 @@ TEST_F(RecoveryTest, AStateFolderThatCannotBeTrustedOrMadeIsWarnedOfOnce) {
                 << c.what;
         }
         EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
-        EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
+        EXPECT_EQ(MapCell(Tested().document.Editing().map, 2, MAX_ORIGIN_ROW + 1), 1) << c.what;
         EndRecovery(Tested());
-        Tested().recovery.warned = false;
+        Tested().recoveryWarned = false;
     }
 }
 
@@ -310,7 +321,7 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenWarnsOnceAndEditingGoesOn) {
             WriteRecoveryCopy(Tested());
         }
         asked = TakeAskedMessageBoxes();
-        return MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 1) == 1;
+        return MapCell(Tested().document.Editing().map, 2, MAX_ORIGIN_ROW + 1) == 1;
     }));
     ASSERT_EQ(asked, std::vector<AskedMessageBox>{RECOVERY_WARNING_BOX});
     // The folder, then why the copy cannot be written there.
@@ -356,17 +367,19 @@ TEST_F(RecoveryTest, ARecoveredMapIsHeldToItsDocumentOnDisk) {
     Start();
     ClickViewCell(2, 2);
     WriteRecoveryCopy(Tested());
-    const std::string run = Tested().recovery.runName;
+    const std::string run = OwnRun();
     // The editor ends without a word: its lock goes, its copy stays.
     const std::string name = ReadBytes(folder / (run + ".name"));
-    Tested().recovery = {};
+    const MapCodes left = Tested().document.Editing().map;
+    EndRecovery(Tested());
+    LeaveCopy(run, left, name);
     WriteBytes(level, MapDocumentText(MapCodes{5}));
 
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     Start();
     TakeAskedMessageBoxes();
-    ASSERT_EQ(Tested().documentPath, level.string());
-    ASSERT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    ASSERT_EQ(Tested().document.Name().shown, level.string());
+    ASSERT_EQ(MapCell(Tested().document.Editing().map, 2, MAX_ORIGIN_ROW + 2), 1);
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
     ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
@@ -404,9 +417,9 @@ TEST_F(RecoveryTest, OpeningAFileThatAnotherEditorHasOpenSaysSo) {
     EXPECT_EQ(TakeAskedMessageBoxes(),
               std::vector<AskedMessageBox>{
                   Warning("alias.kvd" + std::string(OPEN_ELSEWHERE_WARNING_AFTER_NAME))});
-    EXPECT_EQ(Tested().editor.map, MapCodes{3});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{3});
     // This editor's own note names the file for the others.
-    EXPECT_EQ(ReadBytes(folder / (Tested().recovery.runName + ".open")),
+    EXPECT_EQ(ReadBytes(folder / (OwnRun() + ".open")),
               std::to_string(file.st_dev) + " " + std::to_string(file.st_ino));
 }
 

@@ -162,7 +162,7 @@ TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
     if (row.changed) {
         ClickViewCell(2, 3);
     }
-    const MapCodes edited = Tested().editor.map;
+    const MapCodes edited = Tested().document.Editing().map;
     const std::string captionBefore = Caption();
     ASSERT_EQ(captionBefore, TITLE + (row.changed ? "map.kvd] *" : "map.kvd]"));
     for (const MessageBoxAnswer answer : row.answers) {
@@ -186,23 +186,23 @@ TEST_P(SaveQuestionTest, AsksAndKeepsTheFilesAndTheCaptionTrue) {
         return;
     }
     if (!row.goesOn) {
-        EXPECT_EQ(Tested().editor.map, edited);
+        EXPECT_EQ(Tested().document.Editing().map, edited);
         // A save that went through before a stop would have dropped the mark.
         EXPECT_EQ(Caption(), captionBefore);
         return;
     }
     switch (row.command) {
         case Command::New:
-            EXPECT_EQ(Tested().editor.map, MapCodes{});
+            EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
             EXPECT_EQ(Caption(), TITLE + "map.kvd]");
             break;
         case Command::OpenDocument:
-            EXPECT_EQ(Tested().editor.map, LEVEL);
+            EXPECT_EQ(Tested().document.Editing().map, LEVEL);
             EXPECT_EQ(Caption(), TITLE + (folder / "level.kvd").string() + "]");
             break;
         case Command::OpenPage:
             // The page's map is not yet the document's.
-            EXPECT_EQ(Tested().editor.map, PAGE);
+            EXPECT_EQ(Tested().document.Editing().map, PAGE);
             EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
             break;
         case Command::Exit:
@@ -241,7 +241,7 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
 
         EXPECT_EQ(TakeAskedMessageBoxes(), step.asked) << step.what;
         EXPECT_EQ(ReadBytes(folder / "map.kvd"),
-                  MapDocumentText(step.written ? Tested().editor.map : EARLIER))
+                  MapDocumentText(step.written ? Tested().document.Editing().map : EARLIER))
             << step.what;
         EXPECT_EQ(Caption(), TITLE + (step.written ? "map.kvd]" : "map.kvd] *")) << step.what;
     }
@@ -260,7 +260,7 @@ TEST_F(ReplaceQuestionTest, SaveAsksOnlyForANameNotChosenInThisRun) {
     ClickViewCell(1, 1);
     ChooseMenuItem(Tested().windows.main, IDM_SAVE);
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
-    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Tested().editor.map));
+    EXPECT_EQ(ReadBytes(folder / "level.kvd"), MapDocumentText(Tested().document.Editing().map));
 }
 
 TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
@@ -273,13 +273,13 @@ TEST_F(ReplaceQuestionTest, UndoBackToTheSavedMapDropsTheMarkAndGraysTheItems) {
 
     ChooseMenuItem(main, IDM_UNDO);
     EXPECT_EQ(Caption(), TITLE + "map.kvd]");
-    EXPECT_EQ(Tested().editor.map, MapCodes{});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
     EXPECT_FALSE(MenuItem(main, IDM_UNDO)->isEnabled());
     EXPECT_TRUE(MenuItem(main, IDM_REDO)->isEnabled());
 
     ChooseMenuItem(main, IDM_REDO);
     EXPECT_EQ(Caption(), TITLE + "map.kvd] *");
-    EXPECT_EQ(MapCell(Tested().editor.map, 2, MAX_ORIGIN_ROW + 2), 1);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 2, MAX_ORIGIN_ROW + 2), 1);
 }
 
 // The default document lies in the folder that was current when it was
@@ -291,7 +291,7 @@ TEST_F(ReplaceQuestionTest, YesWritesWhereTheCaptionSaidWhateverTheDialogMoved) 
     WriteBytes(other / "level.kvd", MapDocumentText(LEVEL));
     WriteBytes(other / "game.html", PageText("<HTML>\n", PAGE));
     ClickViewCell(4, 4);
-    const MapCodes edited = Tested().editor.map;
+    const MapCodes edited = Tested().document.Editing().map;
     QueueFileDialogChoice((other / "level.kvd").string());
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
@@ -302,7 +302,7 @@ TEST_F(ReplaceQuestionTest, YesWritesWhereTheCaptionSaidWhateverTheDialogMoved) 
                                                                      ReplaceQuestion("map.kvd")}));
     EXPECT_EQ(ReadBytes(folder / "map.kvd"), MapDocumentText(edited));
     EXPECT_FALSE(fs::exists(other / "map.kvd"));
-    EXPECT_EQ(Tested().editor.map, LEVEL);
+    EXPECT_EQ(Tested().document.Editing().map, LEVEL);
     ASSERT_EQ(fs::current_path(), other);
 
     // New while in the other folder names the default document there.

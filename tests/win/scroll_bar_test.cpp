@@ -137,7 +137,7 @@ TEST_P(TroughHoldTest, PagesUntilTheThumbReachesThePointer) {
     HoldLeftButton(bar, ClientPoint(trough));
 
     EXPECT_EQ(bar->value(), expected);
-    const CellPosition origin = Tested().editor.origin;
+    const CellPosition origin = Tested().document.Editing().origin;
     EXPECT_EQ(trough.horizontal ? origin.column : origin.row, expected);
 }
 
@@ -160,7 +160,7 @@ TEST_F(ScrollBarTest, TheThumbOnThePointerHoldsTheViewAtTheNextClick) {
 
     HoldLeftButton(bar, client);
     EXPECT_EQ(bar->value(), 4 * PAGE_COLUMNS);
-    EXPECT_EQ(Tested().editor.origin.column, 4 * PAGE_COLUMNS);
+    EXPECT_EQ(Tested().document.Editing().origin.column, 4 * PAGE_COLUMNS);
 }
 
 TEST_F(ScrollBarTest, AMiddleClickAnywhereOnEitherBarChangesNothing) {
@@ -170,8 +170,8 @@ TEST_F(ScrollBarTest, AMiddleClickAnywhereOnEitherBarChangesNothing) {
     for (const MouseInput input : {MouseInput::LeftPress, MouseInput::LeftRelease}) {
         SendMouseInput(Tested().windows.main, input, 40, 40);
     }
-    ASSERT_EQ(Tested().editor.mode, EDIT_CELL);
-    const Editor before = Tested().editor;
+    ASSERT_EQ(Tested().document.Editing().mode, EDIT_CELL);
+    const Editor before = Tested().document.Editing();
 
     const Trough places[] = {
         {true, 80, 20}, {true, 80, 500}, {true, 80, 5}, {false, 10, 30}, {false, 10, 280}};
@@ -180,8 +180,9 @@ TEST_F(ScrollBarTest, AMiddleClickAnywhereOnEitherBarChangesNothing) {
         Send(MouseInput::MiddleRelease, ClientPoint(place));
         EXPECT_EQ(Bar(true)->value(), 80) << ::testing::PrintToString(place);
         EXPECT_EQ(Bar(false)->value(), 10) << ::testing::PrintToString(place);
-        EXPECT_EQ(Tested().editor.origin, before.origin) << ::testing::PrintToString(place);
-        EXPECT_EQ(Tested().editor.mode, EDIT_CELL) << ::testing::PrintToString(place);
+        EXPECT_EQ(Tested().document.Editing().origin, before.origin)
+            << ::testing::PrintToString(place);
+        EXPECT_EQ(Tested().document.Editing().mode, EDIT_CELL) << ::testing::PrintToString(place);
     }
     // On the thumb, too: no drag.
     const int thumb = (ThumbStart(*Bar(true), 80) + ThumbEnd(*Bar(true), 80)) / 2;
@@ -189,7 +190,7 @@ TEST_F(ScrollBarTest, AMiddleClickAnywhereOnEitherBarChangesNothing) {
     Send(MouseInput::Move, ClientPoint({true, 80, thumb + 100}));
     Send(MouseInput::MiddleRelease, ClientPoint({true, 80, thumb + 100}));
     EXPECT_EQ(Bar(true)->value(), 80);
-    EXPECT_EQ(Tested().editor.origin, before.origin);
+    EXPECT_EQ(Tested().document.Editing().origin, before.origin);
 }
 
 }  // namespace

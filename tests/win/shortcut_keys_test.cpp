@@ -63,14 +63,14 @@ class ShortcutKeysTest : public EditorWindowTest, public ::testing::WithParamInt
     // part 2 put at (column + 5, 5), and the copy pasted there; the command
     // given copies and pastes.
     static void CopyAndPaste(int column, const std::function<void(int)>& command) {
-        Tested().editor.part = {0, 7};
+        Tested().document.Editing().part = {0, 7};
         SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(column), Centre(0));
         SendMouseInput(Tested().windows.main, MouseInput::Move, Centre(column + 1), Centre(1));
         SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(column + 1),
                        Centre(1));
         ChooseMenuItem(Tested().windows.main, IDM_FILL);
         command(IDM_COPY);
-        Tested().editor.part = {0, 2};
+        Tested().document.Editing().part = {0, 2};
         ClickViewCell(column + 5, 5);
         command(IDM_PASTE);
     }
@@ -85,33 +85,33 @@ TEST_P(ShortcutKeysTest, CtrlCAndCtrlVDoWhatTheMenuDoesAndNothingWhileGrayed) {
     });
 
     // The menu's run pasted something, and the keys' run did the same.
-    ASSERT_EQ(MapCell(Tested().editor.map, 6, MAX_ORIGIN_ROW + 6), 7);
+    ASSERT_EQ(MapCell(Tested().document.Editing().map, 6, MAX_ORIGIN_ROW + 6), 7);
     for (int column = 0; column < SHIFT; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            EXPECT_EQ(MapCell(Tested().editor.map, column + SHIFT, row),
-                      MapCell(Tested().editor.map, column, row))
+            EXPECT_EQ(MapCell(Tested().document.Editing().map, column + SHIFT, row),
+                      MapCell(Tested().document.Editing().map, column, row))
                 << column << ", " << row;
         }
     }
 
     // Ctrl+Z takes the keys' paste back from there too.
-    const MapCodes afterKeys = Tested().editor.map;
+    const MapCodes afterKeys = Tested().document.Editing().map;
     SendKeyInput(keysWindow, "Ctrl+Z");
-    EXPECT_EQ(MapCell(Tested().editor.map, SHIFT + 6, MAX_ORIGIN_ROW + 6), 0);
-    EXPECT_EQ(MapCell(Tested().editor.map, SHIFT + 5, MAX_ORIGIN_ROW + 5), 2);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, SHIFT + 6, MAX_ORIGIN_ROW + 6), 0);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, SHIFT + 5, MAX_ORIGIN_ROW + 5), 2);
     SendKeyInput(keysWindow, "Ctrl+Y");
-    EXPECT_EQ(Tested().editor.map, afterKeys);
+    EXPECT_EQ(Tested().document.Editing().map, afterKeys);
 
     // A scroll clears the mark and grays the items; the keys do nothing then.
     RequestScroll(Tested().windows.horizontalBar, ScrollStep::LineForward);
     RequestScroll(Tested().windows.horizontalBar, ScrollStep::LineBack);
     ASSERT_FALSE(MenuItem(Tested().windows.main, IDM_PASTE)->isEnabled());
-    const ClipboardBlock clipboard = Tested().editor.clipboard;
+    const ClipboardBlock clipboard = Tested().document.Editing().clipboard;
     SendKeyInput(keysWindow, "Ctrl+C");
     SendKeyInput(keysWindow, "Ctrl+V");
-    EXPECT_EQ(Tested().editor.map, afterKeys);
-    EXPECT_EQ(Tested().editor.clipboard.cells, clipboard.cells);
-    EXPECT_EQ(Tested().editor.mode, EDIT_NONE);
+    EXPECT_EQ(Tested().document.Editing().map, afterKeys);
+    EXPECT_EQ(Tested().document.Editing().clipboard.cells, clipboard.cells);
+    EXPECT_EQ(Tested().document.Editing().mode, EDIT_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, ShortcutKeysTest,

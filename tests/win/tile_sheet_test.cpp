@@ -30,16 +30,16 @@ class TileSheetTest : public ::testing::Test {
     void SetUp() override {
         TakeAskedMessageBoxes();
         // The sheet's reading ends by clearing the map, whatever became of the file.
-        MapCell(session.editor.map, 7, 7) = 5;
-        session.editor.origin = {40, 3};
+        MapCell(session.document.Editing().map, 7, 7) = 5;
+        session.document.Editing().origin = {40, 3};
     }
     void TearDown() override { FreeSheet(); }
 
     void FreeSheet() { session.sheet = PixelImage(); }
 
     void ExpectMapCleared() const {
-        EXPECT_EQ(MapCell(session.editor.map, 7, 7), 0);
-        EXPECT_EQ(session.editor.origin, (CellPosition{0, MAX_ORIGIN_ROW}));
+        EXPECT_EQ(MapCell(session.document.Editing().map, 7, 7), 0);
+        EXPECT_EQ(session.document.Editing().origin, (CellPosition{0, MAX_ORIGIN_ROW}));
     }
 
     EditorSession session;

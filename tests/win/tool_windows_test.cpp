@@ -70,8 +70,8 @@ std::string SurfaceDifference(QWidget* window, int width, int height, Expected e
 // The sheet's tile area, with the 4-pixel frame on the inner edge of the
 // current part's tile.
 std::string PaletteDifference() {
-    const int left = TILE_SIZE * Tested().editor.part.column;
-    const int top = TILE_SIZE * Tested().editor.part.row;
+    const int left = TILE_SIZE * Tested().document.Editing().part.column;
+    const int top = TILE_SIZE * Tested().document.Editing().part.row;
     return SurfaceDifference(
         Tested().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT, [&](int x, int y) {
             const bool inTile =
@@ -93,8 +93,8 @@ std::string OverviewDifference(CellPosition origin) {
                                  n >= origin.row && n < origin.row + VIEW_ROWS;
             const bool onBorder = m == origin.column || m == origin.column + VIEW_COLUMNS - 1 ||
                                   n == origin.row || n == origin.row + VIEW_ROWS - 1;
-            const int slot =
-                inBlock && onBorder ? FRAME_SWATCH_SLOT : MapCell(Tested().editor.map, m, n);
+            const int slot = inBlock && onBorder ? FRAME_SWATCH_SLOT
+                                                 : MapCell(Tested().document.Editing().map, m, n);
             return SwatchColour(slot, x % SWATCH_SIZE, y % SWATCH_SIZE);
         });
 }
@@ -103,7 +103,8 @@ std::string OverviewDifference(CellPosition origin) {
 bool MainViewShows(CellPosition origin) {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         for (int j = 0; j < VIEW_COLUMNS; ++j) {
-            const TileCode code = MapCell(Tested().editor.map, origin.column + j, origin.row + i);
+            const TileCode code =
+                MapCell(Tested().document.Editing().map, origin.column + j, origin.row + i);
             const Colour expected =
                 ExpectedColour(SHEET, TILE_SIZE * (code % 10) + 9, TILE_SIZE * (code / 10) + 13);
             if (ImagePixel(Tested().windows.main, TILE_SIZE * j + 9, TILE_SIZE * i + 13) !=
@@ -119,7 +120,8 @@ bool MainViewShows(CellPosition origin) {
 void FillMapWithPattern() {
     for (int column = 0; column < MAP_COLUMNS; ++column) {
         for (int row = 0; row < MAP_ROWS; ++row) {
-            MapCell(Tested().editor.map, column, row) = (column * 7 + row * 3) % TILE_CODE_COUNT;
+            MapCell(Tested().document.Editing().map, column, row) =
+                (column * 7 + row * 3) % TILE_CODE_COUNT;
         }
     }
 }
@@ -235,13 +237,14 @@ TEST_F(ToolWindowsTest, ThePaletteFirstFramesPartOneAndAPressOnATilePicksIt) {
     const Press presses[] = {{319, 223, 69}, {0, 0, 0}, {40, 100, 31}, {40, 100, 31}, {288, 0, 9}};
     for (const Press& press : presses) {
         Click(Tested().windows.parts, press.x, press.y);
-        EXPECT_EQ(CurrentPartCode(Tested().editor), press.picked) << press.x << ", " << press.y;
+        EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), press.picked)
+            << press.x << ", " << press.y;
         EXPECT_EQ(PaletteDifference(), "") << press.x << ", " << press.y;
     }
 
     // The next put takes the picked part.
     Click(Tested().windows.main, Centre(3), Centre(2));
-    EXPECT_EQ(MapCell(Tested().editor.map, 3, MAX_ORIGIN_ROW + 2), 9);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 3, MAX_ORIGIN_ROW + 2), 9);
 }
 
 TEST_F(ToolWindowsTest, APaletteMessageBeyondTheTilesPicksAndDrawsNothing) {
@@ -250,7 +253,7 @@ TEST_F(ToolWindowsTest, APaletteMessageBeyondTheTilesPicksAndDrawsNothing) {
     for (const auto& [x, y] : {std::pair{320, 0}, {0, 224}, {400, 300}, {-1, 5}, {5, -1}}) {
         Blacken(Tested().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT);
         ClientOf(Tested().windows.parts)->Handler().ClientMouse(MouseAction::LeftDown, x, y);
-        EXPECT_EQ(CurrentPartCode(Tested().editor), 1) << x << ", " << y;
+        EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), 1) << x << ", " << y;
         EXPECT_TRUE(AllBlack(Tested().windows.parts, PALETTE_WIDTH, PALETTE_HEIGHT))
             << x << ", " << y;
     }
@@ -263,7 +266,7 @@ TEST_F(ToolWindowsTest, ClosingAndReopeningThePaletteKeepsThePart) {
 
     ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
 
-    EXPECT_EQ(CurrentPartCode(Tested().editor), 45);
+    EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), 45);
     EXPECT_EQ(PaletteDifference(), "");
 }
 
@@ -282,10 +285,10 @@ TEST_F(ToolWindowsTest, TheOverviewShowsTheMapWithTheFrameOfTheView) {
     EXPECT_TRUE(shows(53, 89, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(2, 88, FRAME_SWATCH_SLOT));
     EXPECT_TRUE(shows(51, 62, FRAME_SWATCH_SLOT));
-    EXPECT_TRUE(shows(3, 63, MapCell(Tested().editor.map, 1, 21)));
-    EXPECT_TRUE(shows(50, 86, MapCell(Tested().editor.map, 16, 28)));
-    EXPECT_TRUE(shows(54, 60, MapCell(Tested().editor.map, 18, 20)));
-    EXPECT_TRUE(shows(0, 59, MapCell(Tested().editor.map, 0, 19)));
+    EXPECT_TRUE(shows(3, 63, MapCell(Tested().document.Editing().map, 1, 21)));
+    EXPECT_TRUE(shows(50, 86, MapCell(Tested().document.Editing().map, 16, 28)));
+    EXPECT_TRUE(shows(54, 60, MapCell(Tested().document.Editing().map, 18, 20)));
+    EXPECT_TRUE(shows(0, 59, MapCell(Tested().document.Editing().map, 0, 19)));
 }
 
 TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
@@ -303,26 +306,26 @@ TEST_F(ToolWindowsTest, APressInTheOverviewMovesTheViewThere) {
         // A mark in the main view, and a view not showing the origin, which
         // the press must clear and repaint even when the origin stays.
         Click(Tested().windows.main, Centre(5), Centre(5));
-        ASSERT_EQ(Tested().editor.mode, EDIT_CELL);
+        ASSERT_EQ(Tested().document.Editing().mode, EDIT_CELL);
         Blacken(Tested().windows.main, VIEW_COLUMNS * TILE_SIZE, VIEW_ROWS * TILE_SIZE);
 
         Click(Tested().windows.overview, press.x, press.y);
 
         const std::string at = std::to_string(press.x) + ", " + std::to_string(press.y);
-        EXPECT_EQ(Tested().editor.origin, press.origin) << at;
+        EXPECT_EQ(Tested().document.Editing().origin, press.origin) << at;
         EXPECT_EQ(Tested().windows.horizontalBar->value(), press.origin.column) << at;
         EXPECT_EQ(Tested().windows.verticalBar->value(), press.origin.row) << at;
-        EXPECT_EQ(Tested().editor.mode, EDIT_NONE) << at;
+        EXPECT_EQ(Tested().document.Editing().mode, EDIT_NONE) << at;
         EXPECT_FALSE(MenuItem(Tested().windows.main, IDM_FILL)->isEnabled()) << at;
         EXPECT_TRUE(MainViewShows(press.origin)) << at;
         EXPECT_EQ(OverviewDifference(press.origin), "") << at;
-        EXPECT_FALSE(Tested().editor.buttonHeld) << at;
+        EXPECT_FALSE(Tested().document.Editing().buttonHeld) << at;
     }
 }
 
 TEST_F(ToolWindowsTest, PutsInsideTheFrameShowAtOnceAndPutsUnderItOnceTheFrameMoves) {
     ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
-    Tested().editor.part = {.row = 0, .column = 5};
+    Tested().document.Editing().part = {.row = 0, .column = 5};
     const auto shows = [](int m, int n, int slot) {
         return ImagePixel(Tested().windows.overview, 3 * m + 1, 3 * n + 1) ==
                SwatchColour(slot, 1, 1);
@@ -332,7 +335,7 @@ TEST_F(ToolWindowsTest, PutsInsideTheFrameShowAtOnceAndPutsUnderItOnceTheFrameMo
     EXPECT_TRUE(shows(1, MAX_ORIGIN_ROW + 1, 5));
 
     Click(Tested().windows.main, Centre(0), Centre(3));
-    EXPECT_EQ(MapCell(Tested().editor.map, 0, MAX_ORIGIN_ROW + 3), 5);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 0, MAX_ORIGIN_ROW + 3), 5);
     EXPECT_TRUE(shows(0, MAX_ORIGIN_ROW + 3, FRAME_SWATCH_SLOT));
     Click(Tested().windows.main, Centre(17), Centre(9));
     EXPECT_TRUE(shows(17, MAX_ORIGIN_ROW + 9, FRAME_SWATCH_SLOT));
@@ -363,9 +366,9 @@ TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonC
     ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
 
     SendMouseInput(Tested().windows.overview, MouseInput::LeftPress, 0, 0);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{0, 0}));
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{0, 0}));
     SendMouseInput(Tested().windows.overview, MouseInput::Move, 151, 30);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{42, 6}));
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{42, 6}));
     EXPECT_EQ(OverviewDifference({42, 6}), "");
 
     // Within the same target nothing is drawn again.
@@ -375,16 +378,16 @@ TEST_F(ToolWindowsTest, ADragMovesTheViewWheneverTheTargetChangesUntilTheButtonC
     PaintAgain(Tested().windows.overview);
 
     SendMouseInput(Tested().windows.overview, MouseInput::Move, 300, 60);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{92, 16}));
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{92, 16}));
     EXPECT_EQ(Tested().windows.horizontalBar->value(), 92);
     EXPECT_EQ(Tested().windows.verticalBar->value(), 16);
     EXPECT_TRUE(MainViewShows({92, 16}));
     EXPECT_EQ(OverviewDifference({92, 16}), "");
 
     SendMouseInput(Tested().windows.overview, MouseInput::LeftRelease, 300, 60);
-    EXPECT_FALSE(Tested().editor.buttonHeld);
+    EXPECT_FALSE(Tested().document.Editing().buttonHeld);
     SendMouseInput(Tested().windows.overview, MouseInput::Move, 0, 0);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{92, 16}));
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{92, 16}));
 }
 
 TEST_F(ToolWindowsTest, AButtonPressedInTheMainViewDragsTheOverviewToo) {
@@ -392,13 +395,13 @@ TEST_F(ToolWindowsTest, AButtonPressedInTheMainViewDragsTheOverviewToo) {
 
     SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(2), Centre(2));
     SendMouseInput(Tested().windows.overview, MouseInput::Move, 151, 30);
-    EXPECT_EQ(Tested().editor.origin, (CellPosition{42, 6}));
+    EXPECT_EQ(Tested().document.Editing().origin, (CellPosition{42, 6}));
     SendMouseInput(Tested().windows.main, MouseInput::LeftRelease, Centre(2), Centre(2));
 
     // The jump dropped the mark: the release puts nothing.
-    EXPECT_FALSE(Tested().editor.buttonHeld);
-    EXPECT_EQ(Tested().editor.mode, EDIT_NONE);
-    for (TileCode code : Tested().editor.map) {
+    EXPECT_FALSE(Tested().document.Editing().buttonHeld);
+    EXPECT_EQ(Tested().document.Editing().mode, EDIT_NONE);
+    for (TileCode code : Tested().document.Editing().map) {
         ASSERT_EQ(code, 0);
     }
 }
@@ -444,10 +447,10 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
     };
     ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
     Click(Tested().windows.main, Centre(2), Centre(3));
-    ASSERT_EQ(MapCell(Tested().editor.map, 2, 23), 1);
-    ASSERT_EQ(Tested().editor.mode, EDIT_CELL);
+    ASSERT_EQ(MapCell(Tested().document.Editing().map, 2, 23), 1);
+    ASSERT_EQ(Tested().document.Editing().mode, EDIT_CELL);
     // As if just saved, so that a No to the quit question keeps the editor.
-    MarkMapSaved(Tested().editor);
+    MarkMapSaved(Tested().document.Editing());
     int mainWindowMouseEvents = 0;
     // After the routing, which hands each event to the client under the pointer.
     const EventWatch watch(ClientOf(Tested().windows.main), [&](QObject*, QEvent* event) {
@@ -461,14 +464,14 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
         modal.open();
 
         EXPECT_EQ(mainWindowMouseEvents, 0) << modal.name;
-        EXPECT_EQ(MapCell(Tested().editor.map, 2, 23), 1) << modal.name;
-        EXPECT_EQ(MapCell(Tested().editor.map, 5, 25), 0) << modal.name;
-        EXPECT_EQ(Tested().editor.mode, EDIT_CELL) << modal.name;
-        EXPECT_EQ(Tested().editor.cursor, (CellPosition{2, 3})) << modal.name;
+        EXPECT_EQ(MapCell(Tested().document.Editing().map, 2, 23), 1) << modal.name;
+        EXPECT_EQ(MapCell(Tested().document.Editing().map, 5, 25), 0) << modal.name;
+        EXPECT_EQ(Tested().document.Editing().mode, EDIT_CELL) << modal.name;
+        EXPECT_EQ(Tested().document.Editing().cursor, (CellPosition{2, 3})) << modal.name;
         // The palette has no owner, and nothing blocks it.
-        EXPECT_EQ(CurrentPartCode(Tested().editor), 37) << modal.name;
+        EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), 37) << modal.name;
         EXPECT_EQ(PaletteDifference(), "") << modal.name;
-        Tested().editor.part = {0, 1};
+        Tested().document.Editing().part = {0, 1};
     }
     ASSERT_TRUE(WindowOpen(Tested().windows.main));
 
@@ -476,9 +479,9 @@ TEST_F(ToolWindowsTest, WhileAQuestionOrAFileDialogIsOpenNoMouseMessageReachesTh
     PickInThePaletteAndClickTheMainView();
 
     EXPECT_GT(mainWindowMouseEvents, 0);
-    EXPECT_EQ(MapCell(Tested().editor.map, 2, 23), 37);
-    EXPECT_EQ(MapCell(Tested().editor.map, 5, 25), 37);
-    EXPECT_EQ(Tested().editor.cursor, (CellPosition{5, 5}));
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 2, 23), 37);
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 5, 25), 37);
+    EXPECT_EQ(Tested().document.Editing().cursor, (CellPosition{5, 5}));
 }
 
 // The overview is open from its first paint, as the window the editor draws
@@ -513,7 +516,7 @@ TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndSti
     EndMainWindow(Tested());
     ProcessQueuedEvents();
     ASSERT_TRUE(Tested().sheet.Empty());
-    const CellPosition origin = Tested().editor.origin;
+    const CellPosition origin = Tested().document.Editing().origin;
 
     struct Tool {
         QWidget* window;
@@ -529,8 +532,8 @@ TEST_F(ToolWindowsTest, AfterTheMainWindowHasGoneTheToolWindowsDrawNothingAndSti
         SendMouseInput(tool.window, MouseInput::LeftRelease, 200, 70);
         EXPECT_TRUE(AllBlack(tool.window, tool.width, tool.height));
     }
-    EXPECT_EQ(CurrentPartCode(Tested().editor), 1);
-    EXPECT_EQ(Tested().editor.origin, origin);
+    EXPECT_EQ(CurrentPartCode(Tested().document.Editing()), 1);
+    EXPECT_EQ(Tested().document.Editing().origin, origin);
 
     ClickCloseBox(Tested().windows.parts);
     ClickCloseBox(Tested().windows.overview);
@@ -546,7 +549,7 @@ TEST_F(ToolWindowsTest, WithoutMemoryForItsPictureAToolWindowIsAWarningAndTheMap
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
 #endif
     FillMapWithPattern();
-    const MapCodes map = Tested().editor.map;
+    const MapCodes map = Tested().document.Editing().map;
     struct Tool {
         int commandId;
         QPointer<QWidget> EditorWindows::*handle;
@@ -575,7 +578,7 @@ TEST_F(ToolWindowsTest, WithoutMemoryForItsPictureAToolWindowIsAWarningAndTheMap
                 EXPECT_EQ(boxes, std::vector<AskedMessageBox>{NOT_ENOUGH_MEMORY_BOX}) << room;
                 EXPECT_TRUE(MenuItem(Tested().windows.main, tool.commandId)->isEnabled()) << room;
             }
-            EXPECT_TRUE(Tested().editor.map == map) << room;
+            EXPECT_TRUE(Tested().document.Editing().map == map) << room;
         }
         EXPECT_GT(warned, 0) << tool.commandId;
         EXPECT_GT(opened, 0) << tool.commandId;
