@@ -11,7 +11,8 @@ EditorFileResult Warning(const OperationOutcome& outcome, ReadKind read) {
     FileWarning warning = FileWarning::None;
     switch (outcome.failedStep) {
         case OperationOutcome::Step::Done:
-            return {};
+            // Done, with the file written, for whoever keeps to it.
+            break;
         case OperationOutcome::Step::Read:
             warning = FileWarning::FileMissing;
             break;

@@ -34,14 +34,12 @@ void WarnRecoveryOff(EditorSession& session, std::string_view details) {
 std::optional<RecoveredMap> OfferLeftCopy(EditorSession& session, const RecoveryCopies& copies,
                                           const LeftCopy& left) {
     std::optional<RecoveredMap> copy = copies.ReadLeft(left.run);
-    // Its editor has ended, so nobody has its document open.
+    // Its editor has ended, so nobody has its document open. A copy whose
+    // map cannot be read holds nothing to give back.
     copies.ForgetOpenNote(left.run);
-    if (!copy) {
-        // A map that cannot be read is not offered, but never thrown away.
-        return std::nullopt;
-    }
     const MessageBoxAnswer answer =
-        AskQuestionWithCancel(session, RecoverQuestion(*copy, left.left));
+        copy ? AskQuestionWithCancel(session, RecoverQuestion(*copy, left.left))
+             : MessageBoxAnswer::No;
     if (answer == MessageBoxAnswer::Cancel) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/command_ids.h"
@@ -51,6 +52,14 @@ class DiskChangesTest : public EditorInOwnFolderTest {
     }
 
     std::string Caption() const { return WindowCaption(Tested().windows.main); }
+
+    // As the watch does: told of a change, then again once the file could
+    // have settled.
+    static void NoticeSettledChange() {
+        NoticeDocumentChange(Tested());
+        std::this_thread::sleep_for(SETTLE_TIME);
+        NoticeDocumentChange(Tested());
+    }
 };
 
 MapCodes WithCell(MapCodes map, int column, int row, TileCode code) {
@@ -71,11 +80,14 @@ TEST_F(DiskChangesTest, SaveAsksOnlyWhenTheDiskHoldsOtherBytes) {
         {"replaced by an equal copy", [&] { ReplaceLevel(opened); }, {}},
         {"changed",
          [&] { ReplaceLevel(theirs); },
-         {ChangedQuestion(MessageBoxKind::QuestionWithAction)}},
+         {ChangedQuestion(MessageBoxKind::CautiousQuestionWithAction)}},
         {"written in place",
          [&] { WriteBytes(Level(), MapDocumentText(theirs)); },
-         {ChangedQuestion(MessageBoxKind::QuestionWithAction)}},
-        {"removed", [&] { fs::remove(Level()); }, {ChangedQuestion(MessageBoxKind::Question)}},
+         {ChangedQuestion(MessageBoxKind::CautiousQuestionWithAction)}},
+        // Said to be removed: saving writes nobody's file over.
+        {"removed",
+         [&] { fs::remove(Level()); },
+         {Question("level.kvd" + std::string(REMOVED_QUESTION_AFTER_NAME))}},
     };
     for (const Case& c : cases) {
         OpenLevel(opened);
@@ -123,8 +135,9 @@ TEST_F(DiskChangesTest, TheSaveQuestionOfACommandAsksToo) {
     ChooseMenuItem(Tested().windows.main, IDM_NEW);
 
     EXPECT_EQ(TakeAskedMessageBoxes(),
-              (std::vector<AskedMessageBox>{SAVE_CHANGES_QUESTION_BOX,
-                                            ChangedQuestion(MessageBoxKind::QuestionWithAction)}));
+              (std::vector<AskedMessageBox>{
+                  SAVE_CHANGES_QUESTION_BOX,
+                  ChangedQuestion(MessageBoxKind::CautiousQuestionWithAction)}));
     EXPECT_EQ(Tested().document.Editing().map, edited);
     EXPECT_EQ(ReadBytes(Level()), MapDocumentText(WithCell({}, 100, 2, 9)));
 }
@@ -162,7 +175,8 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
 
         ChooseMenuItem(Tested().windows.main, IDM_SAVE);
 
-        std::vector<AskedMessageBox> asked{ChangedQuestion(MessageBoxKind::QuestionWithAction)};
+        std::vector<AskedMessageBox> asked{
+            ChangedQuestion(MessageBoxKind::CautiousQuestionWithAction)};
         if (conflicting) {
             // "level.kvd の変更を取り込みました。競合 1 か所: 列 3 行 22"
             asked.push_back(Warning("level.kvd" + std::string(MERGED_WARNING_AFTER_NAME) + "1" +
@@ -209,14 +223,14 @@ TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsave
 
     ReplaceLevel(WithCell({}, 7, 7, 7));
     QueueMessageBoxAnswer(MessageBoxAnswer::No);
-    NoticeDocumentChange(Tested());
-    NoticeDocumentChange(Tested());
+    NoticeSettledChange();
+    NoticeSettledChange();
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
     EXPECT_EQ(Tested().document.Editing().map, saved);
 
     ReplaceLevel(WithCell({}, 8, 8, 8));
     QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
-    NoticeDocumentChange(Tested());
+    NoticeSettledChange();
     EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{reload});
     EXPECT_EQ(Tested().document.Editing().map, WithCell({}, 8, 8, 8));
     EXPECT_EQ(Caption(), TITLE + Level().string() + "]");
@@ -224,7 +238,7 @@ TEST_F(DiskChangesTest, AChangeOnDiskIsOfferedForReadingAgainWhenNothingIsUnsave
 
     ClickViewCell(3, 3);
     ReplaceLevel(WithCell({}, 9, 9, 9));
-    NoticeDocumentChange(Tested());
+    NoticeSettledChange();
     EXPECT_TRUE(TakeAskedMessageBoxes().empty());
 }
 

@@ -26,7 +26,12 @@ inline const AskedMessageBox SAVE_CHANGES_QUESTION_BOX{std::string(SAVE_CHANGES_
 inline const AskedMessageBox RECOVERY_WARNING_BOX = Warning(RECOVERY_WARNING);
 inline const AskedMessageBox NOT_ENOUGH_MEMORY_BOX = Warning(NOT_ENOUGH_MEMORY_WARNING);
 
+// A question whose Yes writes over a file: No is the default.
+inline AskedMessageBox CautiousQuestion(std::string_view text) {
+    return {std::string(text), std::string(MESSAGE_CAPTION), MessageBoxKind::CautiousQuestion};
+}
+
 // "NAME は既にあります。置き換えますか？  "
 inline AskedMessageBox ReplaceQuestion(const std::string& name) {
-    return Question(name + std::string(REPLACE_QUESTION_AFTER_NAME));
+    return CautiousQuestion(name + std::string(REPLACE_QUESTION_AFTER_NAME));
 }

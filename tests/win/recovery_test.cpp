@@ -212,15 +212,25 @@ TEST_F(RecoveryTest, TheCopyOfARunningEditorIsNotOffered) {
     EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
 }
 
-TEST_F(RecoveryTest, AnUnusableCopyIsRemovedWithoutAQuestion) {
+// A copy whose map cannot be read goes without a question; one whose name
+// was lost is the user's work all the same, offered as a new map.
+TEST_F(RecoveryTest, AnUnreadableCopyGoesAndOneWithoutANameIsOfferedAsNew) {
+    setenv("TZ", "UTC", 1);
+    tzset();
     LeaveCopy("3.3", MapCodes{}, "new\nmap.kvd");
     WriteBytes(folder / "3.3.kvd", BinaryGarbage(300));
-    LeaveCopy("4.4", MapCodes{}, "");
+    LeaveCopy("4.4", MapCodes{5}, "", 1'000'000'000);
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
 
     Start();
 
-    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_EQ(TakeAskedMessageBoxes(),
+              std::vector<AskedMessageBox>{RecoverQuestion("map.kvd", "2001/09/09 01:46")});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{5});
+    EXPECT_EQ(WindowCaption(Tested().windows.main), TITLE + "map.kvd] *");
+    EXPECT_FALSE(Tested().document.Name().chosen);
     EXPECT_EQ(Suffixes(), ".lock ");
+    unsetenv("TZ");
 }
 
 TEST_F(RecoveryTest, ACopyAnotherUserPlantedOrALinkIsNeitherOfferedNorFollowed) {
@@ -385,8 +395,8 @@ TEST_F(RecoveryTest, ARecoveredMapIsHeldToItsDocumentOnDisk) {
 
     // Without the base it was opened from there is no merge to offer.
     EXPECT_EQ(TakeAskedMessageBoxes(),
-              std::vector<AskedMessageBox>{
-                  Question("level.kvd" + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME))});
+              std::vector<AskedMessageBox>{CautiousQuestion(
+                  "level.kvd" + std::string(CHANGED_ON_DISK_QUESTION_AFTER_NAME))});
     EXPECT_EQ(ReadBytes(level), MapDocumentText(MapCodes{5}));
     EXPECT_NE(name.find("opened\n" + level.string() + "\n\n"), std::string::npos) << name;
 }
