@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
@@ -27,6 +26,7 @@
 #include "gui/window_view.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "res/resources.h"
 #include "res/texts.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "formats/map_document.h"
 #include "gui/file_commands.h"
 #include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
+#include "res/command_ids.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 

@@ -8,8 +8,8 @@
 #include <QToolTip>
 #include <functional>
 
-#include "core/command_ids.h"
 #include "gui/testing/test_input.h"
+#include "res/command_ids.h"
 #include "tests/win/editor_window_test.h"
 
 namespace {

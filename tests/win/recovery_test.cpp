@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "files/state_folders.h"
 #include "formats/map_document.h"
 #include "gui/file_commands.h"
 #include "gui/open_documents.h"
 #include "gui/recovery.h"
+#include "res/command_ids.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"
 
