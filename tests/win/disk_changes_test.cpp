@@ -15,6 +15,7 @@
 #include "gui/file_commands.h"
 #include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "tests/win/editor_window_test.h"
 #include "tests/win/expected_boxes.h"

@@ -11,6 +11,7 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "gui/testing/test_input.h"
+#include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "tests/win/editor_window_test.h"
 
