@@ -1,17 +1,17 @@
 // Each format test starts from an empty map, no warnings, and a fresh current
 // folder, where the export finds its fixed names. The editor's operations run
-// on the test's own map and file, with the editor's own converter of names,
-// and their warnings are kept in order.
+// on the test's own map and file, with a converter of names that takes ASCII
+// alone, and their warnings are kept in order.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/map_grid.h"
 #include "formats/editor_files.h"
-#include "gui/native_name.h"
 #include "tests/support/test_files.h"
 
 class FormatsTest : public ::testing::Test {
@@ -34,10 +34,22 @@ class FormatsTest : public ::testing::Test {
     // The file of that name in the test folder is the one the operations use.
     void UsePath(const std::string& name) { path = (folder / name).string(); }
 
-    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map, NativeNameOrEmpty)); }
-    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path, NativeNameOrEmpty)); }
-    bool ImportPage() { return TookMap(::ImportPage(path, NativeNameOrEmpty)); }
-    bool ExportPage() { return Took(::ExportPage(map, "", NativeNameOrEmpty)); }
+    // The editor's converter belongs to the window layer. An ASCII name is the
+    // same in code page 932 and natively; any other is refused here as one the
+    // editor's converter cannot convert, which files/ then refuses to use.
+    static std::string NativeNameOfAscii(std::string_view path) {
+        for (const char c : path) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                return {};
+            }
+        }
+        return std::string(path);
+    }
+
+    bool SaveMapDocument() { return Took(::SaveMapDocument(path, map, NativeNameOfAscii)); }
+    bool LoadMapDocument() { return TookMap(::LoadMapDocument(path, NativeNameOfAscii)); }
+    bool ImportPage() { return TookMap(::ImportPage(path, NativeNameOfAscii)); }
+    bool ExportPage() { return Took(::ExportPage(map, "", NativeNameOfAscii)); }
 
     TileCode& Cell(int column, int row) { return MapCell(map, column, row); }
 

@@ -14,7 +14,7 @@
 #include "core/map_grid.h"
 #include "gui/testing/test_input.h"
 #include "picture/tile_sheet.h"
-#include "tests/win/editor_window_test.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

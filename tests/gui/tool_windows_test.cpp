@@ -29,8 +29,8 @@
 #include "res/command_ids.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

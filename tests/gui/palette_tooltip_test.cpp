@@ -10,7 +10,7 @@
 
 #include "gui/testing/test_input.h"
 #include "res/command_ids.h"
-#include "tests/win/editor_window_test.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "gui/open_documents.h"
 #include "gui/recovery.h"
 #include "res/command_ids.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "formats/page_export.h"
 #include "gui/testing/file_dialog_script.h"
 #include "res/command_ids.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

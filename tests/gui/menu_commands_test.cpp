@@ -25,8 +25,8 @@
 #include "tests/support/bmp_file.h"
 #include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

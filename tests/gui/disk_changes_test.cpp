@@ -17,8 +17,8 @@
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

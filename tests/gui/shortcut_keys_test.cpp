@@ -13,7 +13,7 @@
 #include "gui/testing/test_input.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
-#include "tests/win/editor_window_test.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 
