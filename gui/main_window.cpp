@@ -56,7 +56,7 @@ MainWindow::MainWindow(EditorSession& session, int offset)
     setWindowFlags(FixedFrameFlags(true));
     setObjectName(ScreenText(LoadResourceString(IDS_CLASS_NAME)));
     setWindowTitle(ScreenText(LoadResourceString(IDS_TITLE)));
-    setWindowIcon(IconFromImage(MainIcon));
+    setWindowIcon(IconFromImage(IconImage{MainIconPalette, MainIconRows}));
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The horizontal bar 0-162 at 0 under the view, the vertical bar 0-20 at
