@@ -8,13 +8,13 @@
 #include <string>
 
 #include "bench/peak_resident.h"
-#include "core/command_ids.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
 #include "gui/testing/message_box_script.h"
 #include "gui/testing/test_input.h"
 #include "gui/testing/window_reading.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 

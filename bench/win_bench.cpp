@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "bench/ratio_report.h"
-#include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
@@ -27,6 +26,7 @@
 #include "picture/map_view_painting.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
 

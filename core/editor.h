@@ -10,11 +10,12 @@
 #include "core/edit_history.h"
 #include "core/map_grid.h"
 
+// What the main view has marked: nothing, a cell, a range being dragged, a range.
 enum EditMode : std::int32_t {
-    EDIT_NONE = 0,
-    EDIT_CELL = 100,
-    EDIT_DRAGGING = 200,
-    EDIT_RANGE = 250,
+    EDIT_NONE,
+    EDIT_CELL,
+    EDIT_DRAGGING,
+    EDIT_RANGE,
 };
 
 struct PartChoice {

@@ -1,4 +1,4 @@
-// The map's grid of tile codes, its sizes and the view's, and the alphabet
+// The map's grid of tile codes, its sizes and the view's in cells, and the alphabet
 // that writes codes into text files.
 #pragma once
 
@@ -13,7 +13,6 @@ inline constexpr int MAP_COLUMNS = 180;
 inline constexpr int MAP_ROWS = 30;
 inline constexpr int VIEW_COLUMNS = 18;
 inline constexpr int VIEW_ROWS = 10;
-inline constexpr int TILE_SIZE = 32;
 inline constexpr int MAX_ORIGIN_COLUMN = MAP_COLUMNS - VIEW_COLUMNS;
 inline constexpr int MAX_ORIGIN_ROW = MAP_ROWS - VIEW_ROWS;
 inline constexpr int TILE_CODE_COUNT = 70;

@@ -2,8 +2,8 @@
 // its document.
 #include "gui/edit_state.h"
 
-#include "core/command_ids.h"
 #include "gui/window_title.h"
+#include "res/command_ids.h"
 
 void ShowEditState(EditorSession& session) {
     const Document& document = session.document;

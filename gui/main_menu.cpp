@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <initializer_list>
 
-#include "core/command_ids.h"
 #include "gui/screen_text.h"
+#include "res/command_ids.h"
 
 namespace {
 

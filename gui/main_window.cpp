@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
@@ -28,6 +27,7 @@
 #include "gui/window_view.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "res/resources.h"
 #include "res/texts.h"
 
@@ -57,7 +57,7 @@ MainWindow::MainWindow(EditorSession& session, int offset)
     setWindowFlags(FixedFrameFlags(true));
     setObjectName(ScreenText(LoadResourceString(IDS_CLASS_NAME)));
     setWindowTitle(ScreenText(LoadResourceString(IDS_TITLE)));
-    setWindowIcon(IconFromImage(MainIcon));
+    setWindowIcon(IconFromImage(IconImage{MainIconPalette, MainIconRows}));
     setCentralWidget(view_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The horizontal bar 0-162 at 0 under the view, the vertical bar 0-20 at

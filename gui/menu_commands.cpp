@@ -1,12 +1,12 @@
 // The main menu's command ids to their commands.
 #include "gui/menu_commands.h"
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "gui/file_commands.h"
 #include "gui/overview_window.h"
 #include "gui/parts_window.h"
 #include "gui/window_view.h"
+#include "res/command_ids.h"
 
 void HandleMenuCommand(EditorSession& session, int id) {
     WindowView view(session);

@@ -1,12 +1,12 @@
 // The overview's window: its painting and its mouse.
 #include "gui/overview_window.h"
 
-#include "core/command_ids.h"
 #include "core/selection.h"
 #include "gui/tool_windows.h"
 #include "gui/window_view.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "res/resources.h"
 
 namespace {

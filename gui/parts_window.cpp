@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "gui/screen_text.h"
 #include "gui/tool_windows.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "res/resources.h"
 #include "res/texts.h"
 

@@ -1,12 +1,12 @@
 // What the editor's windows do with each report of the core.
 #include "gui/window_view.h"
 
-#include "core/command_ids.h"
 #include "gui/edit_state.h"
 #include "gui/parts_window.h"
 #include "gui/recovery.h"
 #include "picture/map_view_painting.h"
 #include "picture/overview_painting.h"
+#include "res/command_ids.h"
 
 void PaintMainViewCells(EditorSession& session) {
     ClientCanvas canvas(session.windows.mainView);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "picture/sheet_pieces.h"
+#include "picture/tile_sheet.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "picture/canvas.h"
 #include "picture/pixel_image.h"
 
+// A tile's side in pixels, in the sheet and wherever a view draws it whole.
+inline constexpr int TILE_SIZE = 32;
 inline constexpr int SHEET_COLUMNS = 10;
 inline constexpr int SHEET_ROWS = 7;
 inline constexpr int SWATCH_SIZE = 3;

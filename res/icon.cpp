@@ -1,9 +1,10 @@
+// The program's icon as data: its palette and its rows of palette indexes.
 #include "res/resources.h"
 
 namespace {
 
 // The sixteen colours of the classic palette, as 0xRRGGBB.
-constexpr Colour PALETTE[] = {
+constexpr std::uint32_t PALETTE[] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
@@ -30,4 +31,5 @@ constexpr const char* ROWS[] = {
 
 }  // namespace
 
-const IconImage MainIcon{PALETTE, ROWS};
+const std::span<const std::uint32_t> MainIconPalette{PALETTE};
+const std::span<const char* const> MainIconRows{ROWS};

@@ -1,4 +1,4 @@
-#include "core/command_ids.h"
+#include "res/command_ids.h"
 #include "res/resources.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 
-#include "picture/icon.h"
 #include "res/menu_template.h"
 
 inline constexpr int IDS_TITLE = 103;
@@ -28,5 +29,7 @@ struct DialogTemplate {
 extern const DialogTemplate PartsDialog;
 extern const DialogTemplate OverviewDialog;
 
-// The program's icon: 32 x 32 pixels in 16 colours.
-extern const IconImage MainIcon;
+// The program's icon, 32 x 32 pixels: its 16 colours as 0xRRGGBB, and its
+// rows, one hexadecimal digit, an index into the colours, per pixel.
+extern const std::span<const std::uint32_t> MainIconPalette;
+extern const std::span<const char* const> MainIconRows;

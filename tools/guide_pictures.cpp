@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "core/command_ids.h"
 #include "files/file_io.h"
 #include "gui/application.h"
 #include "gui/main_window.h"
@@ -16,6 +15,7 @@
 #include "gui/testing/screen_pictures.h"
 #include "gui/testing/test_input.h"
 #include "gui/testing/window_reading.h"
+#include "res/command_ids.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         const std::string path = (folder / "kvdedit.png").string();
-        const std::optional<std::string> png = IconPng(MainIcon, size);
+        const std::optional<std::string> png =
+            IconPng(IconImage{MainIconPalette, MainIconRows}, size);
         if (!png) {
             std::fprintf(stderr, "write_icon_png: the icon could not be encoded as PNG\n");
             return 1;

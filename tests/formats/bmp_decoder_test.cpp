@@ -76,12 +76,12 @@ TEST(BmpDecoderTest, EachFaultIsRefusedForItsOwnReasonBeforeAnythingIsMade) {
     }
 }
 
-// The colour the decoding shows at (x, y); INVALID_COLOUR outside it.
-Colour DecodedColour(const BmpDecoding& decoded, int x, int y) {
+// The colour the decoding shows at (x, y); 0xFFFFFFFF, no colour, outside it.
+BmpColour DecodedColour(const BmpDecoding& decoded, int x, int y) {
     if (x < 0 || y < 0 || x >= decoded.width || y >= decoded.height) {
-        return INVALID_COLOUR;
+        return 0xFFFFFFFFU;
     }
-    return ColourOfPixel(decoded.pixels[static_cast<std::size_t>(y * decoded.width + x)]);
+    return decoded.pixels[static_cast<std::size_t>(y * decoded.width + x)] & 0x00FFFFFFU;
 }
 
 // Every bit count, both row orders, rows padded by every amount (widths 37
@@ -123,12 +123,12 @@ TEST(BmpDecoderTest, APictureWithinTheLimitsComesOutPixelForPixel) {
 TEST(BmpDecoderTest, AShortSizeImageLeavesTheRestOfThePixelDataZero) {
     struct Case {
         BmpShape shape;
-        Colour zero;
+        BmpColour zero;
     };
     // 37 pixels of 24 bits make rows of 112 bytes; 202 bytes end inside the
     // second row stored (at a pixel's start), the picture's next-to-last row.
     const Case cases[] = {
-        {{.bitCount = 24, .width = 37, .height = 11, .sizeImage = 202}, RgbColour(0, 0, 0)},
+        {{.bitCount = 24, .width = 37, .height = 11, .sizeImage = 202}, BmpRgb(0, 0, 0)},
         {{.bitCount = 8, .width = 37, .height = 11, .sizeImage = 60},
          ExpectedColour({.bitCount = 8, .width = 37, .height = 11}, 0, 0)},
     };
@@ -142,7 +142,8 @@ TEST(BmpDecoderTest, AShortSizeImageLeavesTheRestOfThePixelDataZero) {
             for (int x = 0; x < c.shape.width; ++x) {
                 // Stored bottom-up: picture row y is stored row 10 - y.
                 const int byte = (10 - y) * rowBytes + x * c.shape.bitCount / 8;
-                const Colour expected = byte < readBytes ? ExpectedColour(c.shape, x, y) : c.zero;
+                const BmpColour expected =
+                    byte < readBytes ? ExpectedColour(c.shape, x, y) : c.zero;
                 wrong += DecodedColour(decoded, x, y) != expected;
             }
         }

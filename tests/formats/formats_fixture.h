@@ -1,7 +1,7 @@
 // Each format test starts from an empty map, no warnings, and a fresh current
 // folder, where the export finds its fixed names. The editor's operations run
-// on the test's own map and file, with the editor's own converter of names,
-// and their warnings are kept in order.
+// on the test's own map and file, named by its system name, and their
+// warnings are kept in order.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/map_grid.h"
+#include "picture/tile_sheet.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"

@@ -4,11 +4,14 @@
 #     folders are every folder with a CMakeLists.txt but the Qt folders and
 #     the support folders (tests, benchmarks, fuzz targets, build tools),
 #     which test or measure the Qt side too;
-#   - no Qt-free folder includes a folder above its own: core/ sees only the
-#     standard library; files/ no other folder of ours at all; formats/ core/
-#     and files/; picture/ core/ and formats/; res/, which is data, core/ and
-#     picture/.
-# Usage: check_layer_includes.sh SOURCE_FOLDER
+#   - no layer's folder includes a folder of ours but its own and those the
+#     layers' table (kvd_layer in the top CMakeLists.txt) allows it, given
+#     here as FOLDER=ALLOWED,... (a folder named more than once may include
+#     what any of them allows). The build refuses a folder that a library
+#     does not see at all; this also finds a header that its own library
+#     never compiles, and an include of a folder seen only through a lower
+#     layer's headers (picture/ sees files/ through formats/).
+# Usage: check_layer_includes.sh SOURCE_FOLDER FOLDER=ALLOWED...
 set -euo pipefail
 
 # The folders that may include Qt.
@@ -17,7 +20,15 @@ qt_folders=(gui)
 support_folders=(tests bench fuzz tools)
 
 cd "$1"
+shift
 shopt -s nullglob
+
+declare -A allowed=()
+for layer in "$@"; do
+    folder=${layer%%=*}
+    allowed[$folder]="${allowed[$folder]:-$folder}|${layer#*=}"
+done
+[ ${#allowed[@]} -gt 0 ] || { echo "no layers given"; exit 1; }
 
 failed=0
 
@@ -65,10 +76,9 @@ own_includes_except() {
     local folder=$1 allowed=$2
     includes_matching '"' "$folder" | grep -Ev "#[[:space:]]*include[[:space:]]*\"($folder|$allowed)/" || true
 }
-report "core/ includes another layer" "$(own_includes_except core core)"
-report "files/ includes another layer" "$(own_includes_except files files)"
-report "formats/ includes a layer above it" "$(own_includes_except formats 'core|files')"
-report "picture/ includes a layer above it" "$(own_includes_except picture 'core|formats')"
-report "res/ includes a layer above it" "$(own_includes_except res 'core|picture')"
+for folder in "${!allowed[@]}"; do
+    folders=$(tr ',' '|' <<<"${allowed[$folder]}" | sed 's/|\+/|/g; s/|$//')
+    report "$folder/ includes a folder it may not" "$(own_includes_except "$folder" "$folders")"
+done
 
 exit $failed

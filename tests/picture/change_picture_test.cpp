@@ -11,6 +11,7 @@
 
 #include "picture/change_picture.h"
 #include "picture/map_view_painting.h"
+#include "picture/tile_sheet.h"
 #include "tests/picture/random_picture.h"
 
 namespace {

@@ -17,9 +17,9 @@ int PaletteIndex(const BmpShape& shape, int x, int y) {
     return (x + 3 * y) % PaletteEntries(shape);
 }
 
-Colour PaletteColour(int index) {
-    return RgbColour(static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(255 - index),
-                     static_cast<std::uint8_t>(index * 7 + 11));
+BmpColour PaletteColour(int index) {
+    return BmpRgb(static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(255 - index),
+                  static_cast<std::uint8_t>(index * 7 + 11));
 }
 
 // Five bits a channel; a channel v shows as v * 8.
@@ -36,18 +36,18 @@ void Put(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t val
 
 }  // namespace
 
-Colour ExpectedColour(const BmpShape& shape, int x, int y) {
+BmpColour ExpectedColour(const BmpShape& shape, int x, int y) {
     switch (shape.bitCount) {
         case 16: {
             const std::uint16_t pixel = Pixel555(x, y);
-            return RgbColour(static_cast<std::uint8_t>((pixel >> 10 & 31) * 8),
-                             static_cast<std::uint8_t>((pixel >> 5 & 31) * 8),
-                             static_cast<std::uint8_t>((pixel & 31) * 8));
+            return BmpRgb(static_cast<std::uint8_t>((pixel >> 10 & 31) * 8),
+                          static_cast<std::uint8_t>((pixel >> 5 & 31) * 8),
+                          static_cast<std::uint8_t>((pixel & 31) * 8));
         }
         case 24:
         case 32:
-            return RgbColour(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                             static_cast<std::uint8_t>(10 + 100 * (x >> 8)));
+            return BmpRgb(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                          static_cast<std::uint8_t>(10 + 100 * (x >> 8)));
         default:
             return PaletteColour(PaletteIndex(shape, x, y));
     }
@@ -78,11 +78,9 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape) {
 
     const std::size_t paletteStart = 14 + shape.infoSize;
     for (int i = 0; i < PaletteEntries(shape); ++i) {
-        const Colour colour = PaletteColour(i);
+        const BmpColour colour = PaletteColour(i);
         const std::size_t entry = paletteStart + 4 * static_cast<std::size_t>(i);
-        bytes[entry] = BlueOf(colour);
-        bytes[entry + 1] = GreenOf(colour);
-        bytes[entry + 2] = RedOf(colour);
+        Put(bytes, entry, colour, 3);  // blue, green, red
     }
 
     for (int y = 0; y < rows; ++y) {
@@ -90,7 +88,7 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape) {
         const std::size_t row = offBits + rowBytes * static_cast<std::size_t>(storedRow);
         for (int x = 0; x < shape.width; ++x) {
             const auto column = static_cast<std::size_t>(x);
-            const Colour colour = ExpectedColour(shape, x, y);
+            const BmpColour colour = ExpectedColour(shape, x, y);
             switch (shape.bitCount) {
                 case 1:
                 case 4:
@@ -106,9 +104,7 @@ std::vector<std::uint8_t> BuildBmp(const BmpShape& shape) {
                     break;
                 default: {
                     const std::size_t step = static_cast<std::size_t>(shape.bitCount) / 8;
-                    bytes[row + step * column] = BlueOf(colour);
-                    bytes[row + step * column + 1] = GreenOf(colour);
-                    bytes[row + step * column + 2] = RedOf(colour);
+                    Put(bytes, row + step * column, colour, 3);  // blue, green, red
                     break;
                 }
             }

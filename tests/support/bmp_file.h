@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "picture/pixels.h"
-
 struct BmpShape {
     int bitCount;  // 1, 4, 8, 16, 24 or 32
     int width;
@@ -22,8 +20,15 @@ struct BmpShape {
 
 std::vector<std::uint8_t> BuildBmp(const BmpShape& shape);
 
+// A colour as 0xRRGGBB: what the decoder writes under 0xFF, and pictures' Colour.
+using BmpColour = std::uint32_t;
+
+constexpr BmpColour BmpRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return static_cast<BmpColour>(red) << 16 | static_cast<BmpColour>(green) << 8 | blue;
+}
+
 // The colour that the picture shows at (x, y), (0, 0) the top-left pixel.
-Colour ExpectedColour(const BmpShape& shape, int x, int y);
+BmpColour ExpectedColour(const BmpShape& shape, int x, int y);
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

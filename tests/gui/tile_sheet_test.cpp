@@ -14,7 +14,7 @@
 #include "gui/testing/message_box_script.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

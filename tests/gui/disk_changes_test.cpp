@@ -12,14 +12,15 @@
 #include <thread>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "formats/map_document.h"
 #include "gui/disk_changes.h"
 #include "gui/file_commands.h"
 #include "gui/testing/file_dialog_script.h"
 #include "picture/map_view_painting.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "picture/tile_sheet.h"
+#include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

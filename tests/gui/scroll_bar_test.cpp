@@ -13,7 +13,8 @@
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "gui/testing/test_input.h"
-#include "tests/win/editor_window_test.h"
+#include "picture/tile_sheet.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

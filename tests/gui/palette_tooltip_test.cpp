@@ -8,9 +8,9 @@
 #include <QToolTip>
 #include <functional>
 
-#include "core/command_ids.h"
 #include "gui/testing/test_input.h"
-#include "tests/win/editor_window_test.h"
+#include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

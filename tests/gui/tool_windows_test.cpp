@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
@@ -27,10 +26,11 @@
 #include "gui/window_frame.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
@@ -23,11 +22,12 @@
 #include "gui/window_title.h"
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <functional>
 #include <set>
 
-#include "core/command_ids.h"
 #include "core/editor.h"
 #include "core/map_grid.h"
 #include "gui/testing/test_input.h"
-#include "tests/win/editor_window_test.h"
+#include "picture/tile_sheet.h"
+#include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

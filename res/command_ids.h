@@ -1,4 +1,6 @@
-// Command ids of the main menu. The Edit ids are grayed and enabled by the core.
+// Command ids of the main menu, beside the menu's data (menu.cpp). The core
+// only reports whether the edit commands apply; the windows gray the Edit
+// items by these ids.
 #pragma once
 
 #include <array>

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/map_grid.h"
 #include "core/selection.h"
 #include "core/view_scrolling.h"
@@ -23,8 +22,9 @@
 #include "gui/testing/test_input.h"
 #include "gui/window_view.h"
 #include "picture/tile_sheet.h"
+#include "res/command_ids.h"
 #include "tests/support/test_files.h"
-#include "tests/win/editor_window_test.h"
+#include "tests/gui/editor_window_test.h"
 
 namespace {
 

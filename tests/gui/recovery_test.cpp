@@ -19,14 +19,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "files/state_folders.h"
 #include "formats/map_document.h"
 #include "gui/file_commands.h"
 #include "gui/recovery.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/command_ids.h"
 #include "core/edit_commands.h"
 #include "formats/map_document.h"
 #include "formats/page_export.h"
 #include "gui/testing/file_dialog_script.h"
-#include "tests/win/editor_window_test.h"
-#include "tests/win/expected_boxes.h"
+#include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 
