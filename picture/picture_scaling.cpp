@@ -13,6 +13,36 @@ namespace {
 // a target pixel's sums stay below 255 x source width x source height.
 constexpr int MAX_SIDE = 1 << 20;
 
+// Adds weight times each channel of width pixels to its sums, one array a
+// channel; a weight of 1 is left out, as most source rows are whole inside
+// their target row. Eight pixels at a time, with nothing overlapping, so
+// that the compiler makes vector instructions of it: it is most of a
+// thumbnail's work.
+template <bool WEIGHTED>
+void AddRow(const std::uint32_t* __restrict row, int width, std::uint32_t weight,
+            std::uint32_t* __restrict red, std::uint32_t* __restrict green,
+            std::uint32_t* __restrict blue) {
+    const auto times = [weight](std::uint32_t channel) {
+        return WEIGHTED ? weight * channel : channel;
+    };
+    constexpr int BLOCK = 8;
+    int x = 0;
+    for (; x + BLOCK <= width; x += BLOCK) {
+        for (int k = 0; k < BLOCK; ++k) {
+            const std::uint32_t pixel = row[x + k];
+            red[x + k] += times((pixel >> 16) & 0xFF);
+            green[x + k] += times((pixel >> 8) & 0xFF);
+            blue[x + k] += times(pixel & 0xFF);
+        }
+    }
+    for (; x < width; ++x) {
+        const std::uint32_t pixel = row[x];
+        red[x] += times((pixel >> 16) & 0xFF);
+        green[x] += times((pixel >> 8) & 0xFF);
+        blue[x] += times(pixel & 0xFF);
+    }
+}
+
 // a * b / c rounded to the nearest, in 64 bits.
 int ScaledShare(int a, int b, int c) {
     const std::int64_t product = std::int64_t{a} * b;
@@ -58,6 +88,7 @@ PictureScaler::Side PictureScaler::MakeSide(int source, int target) {
         }
     }
     side.total = source <= target ? 1 : static_cast<std::uint32_t>(source);
+    side.whole = source <= target ? 1 : static_cast<std::uint32_t>(target);
     return side;
 }
 
@@ -75,7 +106,7 @@ std::optional<PictureScaler> PictureScaler::Make(PictureSize source, PictureSize
         scaler.across_ = MakeSide(source.width, target.width);
         scaler.down_ = MakeSide(source.height, target.height);
         for (std::vector<std::uint32_t>& sums : scaler.sums_) {
-            sums.assign(3 * static_cast<std::size_t>(source.width), 0);
+            sums.assign(6 * static_cast<std::size_t>(source.width), 0);
         }
     } catch (const std::bad_alloc&) {
         return std::nullopt;
@@ -99,11 +130,12 @@ void PictureScaler::TakeRow(std::span<const std::uint32_t> row) {
         }
         const std::uint32_t weight = down_.weights[down_.start[at] + static_cast<std::size_t>(k)];
         std::uint32_t* sums = sums_[y % 2].data();
-        for (int x = 0; x < sourceWidth_; ++x, sums += 3) {
-            const std::uint32_t pixel = row[static_cast<std::size_t>(x)];
-            sums[0] += weight * ((pixel >> 16) & 0xFF);
-            sums[1] += weight * ((pixel >> 8) & 0xFF);
-            sums[2] += weight * (pixel & 0xFF);
+        const int width = sourceWidth_;
+        if (weight == down_.whole) {
+            AddRow<false>(row.data(), width, 1, sums, sums + width, sums + 2 * width);
+        } else {
+            sums += 3 * width;
+            AddRow<true>(row.data(), width, weight, sums, sums + width, sums + 2 * width);
         }
         if (k == down_.count[at] - 1) {
             FinishRow(y, sums_[y % 2]);
@@ -125,11 +157,15 @@ void PictureScaler::FinishRow(int y, std::vector<std::uint32_t>& sums) {
         std::uint64_t green = 0;
         std::uint64_t blue = 0;
         const std::uint32_t* weight = across_.weights.data() + across_.start[at];
-        const std::uint32_t* sum = sums.data() + 3 * static_cast<std::size_t>(across_.first[at]);
-        for (int k = 0; k < across_.count[at]; ++k, ++weight, sum += 3) {
-            red += std::uint64_t{*weight} * sum[0];
-            green += std::uint64_t{*weight} * sum[1];
-            blue += std::uint64_t{*weight} * sum[2];
+        const std::uint32_t* sum = sums.data() + across_.first[at];
+        const std::ptrdiff_t width = sourceWidth_;
+        const std::uint64_t whole = down_.whole;
+        // Each column's sums: those of its whole rows counted by their weight,
+        // and those of the rest.
+        for (int k = 0; k < across_.count[at]; ++k, ++weight, ++sum) {
+            red += *weight * (whole * sum[0] + sum[3 * width]);
+            green += *weight * (whole * sum[width] + sum[4 * width]);
+            blue += *weight * (whole * sum[2 * width] + sum[5 * width]);
         }
         target[i] = PixelOfColour(RgbColour(channel(red), channel(green), channel(blue)));
     }

@@ -40,6 +40,7 @@ class PictureScaler {
         std::vector<std::size_t> start;
         std::vector<std::uint32_t> weights;
         std::uint32_t total = 1;
+        std::uint32_t whole = 1;  // the weight of a source pixel wholly inside
     };
     static Side MakeSide(int source, int target);
 
@@ -50,8 +51,9 @@ class PictureScaler {
     int sourceWidth_ = 0;
     int sourceRow_ = 0;
     int nextRow_ = 0;  // the first target row not yet finished
-    // The weighted sums of red, green and blue down each source column for
-    // the two target rows that a source row can share.
+    // For the two target rows that a source row can share, the sums down each
+    // source column: the reds, greens and blues of the rows that count whole,
+    // then those of the rest, weighted.
     std::vector<std::uint32_t> sums_[2];
     PixelImage picture_;
 };
