@@ -38,7 +38,7 @@ constexpr char TOOL_HELP[] =
     "  resave MAP.kvd [--output FILE]\n"
     "                      load and save a map document in the exact saved form\n"
     "  check FILE...       tell what opening each file would refuse, change or lose\n"
-    "  render MAP --sheet FILE --output FILE.png|FILE.bmp [--overview]\n"
+    "  render MAP --output FILE.png|FILE.bmp [--sheet FILE] [--overview] [--size N]\n"
     "                      draw the whole map from a tile sheet into a picture\n"
     "  diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
     "                      tell the cells that differ between two maps\n"
@@ -165,12 +165,15 @@ int RunCheck(const Arguments& arguments) {
 
 int RunRender(const Arguments& arguments) {
     std::string problem;
-    const std::optional<PictureFormat> format = PictureFormatOfName(arguments.outputPath, problem);
+    const std::optional<PictureFormat> format =
+        arguments.size > 0 ? ThumbnailFormatOfName(arguments.outputPath)
+                           : PictureFormatOfName(arguments.outputPath, problem);
     if (!format) {
         return UsageError("render", problem);
     }
-    return RenderMapPicture(arguments.files[0], arguments.sheetPath, arguments.outputPath, *format,
-                            arguments.overview);
+    return RenderMapPicture({arguments.files[0], arguments.sheetPath, arguments.outputPath, *format,
+                             arguments.overview ? MapPictureKind::Swatches : MapPictureKind::Tiles,
+                             arguments.size});
 }
 
 // Only a file that cannot be read fails: git stops a whole log on a textconv
@@ -220,18 +223,27 @@ constexpr Command COMMANDS[] = {
      "are printed too. Exit status 0 when every file opens as it is spelled, 1 when\n"
      "a file does not open or its map would differ.\n",
      RunCheck},
-    {"render", OPTION_SHEET | OPTION_OUTPUT | OPTION_OVERVIEW, OPTION_SHEET | OPTION_OUTPUT, 1, 1,
-     "Usage: kvdtool render MAP --sheet FILE --output FILE.png|FILE.bmp [--overview]\n"
+    {"render", OPTION_SHEET | OPTION_OUTPUT | OPTION_OVERVIEW | OPTION_SIZE, OPTION_OUTPUT, 1, 1,
+     "Usage: kvdtool render MAP --output FILE.png|FILE.bmp [--sheet FILE] [--overview]\n"
+     "                      [--size N]\n"
      "Draws the whole map, 180 x 30 cells, from a tile sheet into a picture, with\n"
      "the editor's own reading of the sheet and its copies of tiles and swatches:\n"
      "5,760 x 960 pixels of 32 x 32 tiles, or with --overview 540 x 90 pixels of the\n"
      "overview's 3 x 3 swatches (without the frame of the view). MAP is read as a\n"
      "page when its name ends in a lower-case \"l\", as the editor's Open takes it;\n"
-     "any other as a map document. Needs no display.\n"
-     "  --sheet FILE        the tile sheet, a BMP picture like pt_edit.bmp\n"
+     "any other as a map document. Needs no display. A map that cannot be read, or\n"
+     "a sheet that cannot be used, gives no picture and exit status 1.\n"
      "  --output FILE       the picture to write, PNG or BMP as its name ends (.png,\n"
      "                      .bmp); a file already there is replaced\n"
-     "  --overview          draw the overview's swatches instead of the tiles\n",
+     "  --sheet FILE        the tile sheet, a BMP picture like pt_edit.bmp (default:\n"
+     "                      the sheet the editor takes, the pt_edit.bmp in MAP's\n"
+     "                      folder, else the sample installed with kvdedit)\n"
+     "  --overview          draw the overview's swatches instead of the tiles\n"
+     "  --size N            scale the picture to fit N x N pixels (1 to 16384), its\n"
+     "                      proportions kept: a reduced picture smooths each\n"
+     "                      pixel's share of the map, an enlarged one keeps every\n"
+     "                      pixel a crisp block; written as PNG unless the name\n"
+     "                      ends in .bmp, as file managers' thumbnailers name it\n",
      RunRender},
     {"diff", OPTION_CELLS | OPTION_PICTURE | OPTION_SHEET | OPTION_OVERVIEW, 0, 2, 2,
      "Usage: kvdtool diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"

@@ -11,7 +11,9 @@
 
 #include "app/kvdtool_report.h"
 #include "files/file_io.h"
+#include "files/sheet_file.h"
 #include "picture/canvas.h"
+#include "picture/picture_scaling.h"
 #include "picture/tile_sheet.h"
 
 namespace {
@@ -75,20 +77,27 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view path, std::str
     return std::nullopt;
 }
 
+PictureFormat ThumbnailFormatOfName(std::string_view path) {
+    return LowerCase(path).ends_with(".bmp") ? PictureFormat::Bmp : PictureFormat::Png;
+}
+
 std::optional<PixelImage> DrawMapFromSheet(const MapCodes& map, const char* sheetPath,
-                                           MapPictureKind kind, const char* outputPath) {
+                                           MapPictureKind kind, const char* outputPath, int size) {
     const std::optional<PixelImage> sheet = LoadSheet(sheetPath);
     if (!sheet) {
         return std::nullopt;
     }
-    const PictureSize size = MapPictureSize(kind);
-    std::optional<PixelImage> picture = MakePixelImage(size.width, size.height, RgbColour(0, 0, 0));
+    const PictureSize whole = MapPictureSize(kind);
+    std::optional<PixelImage> picture;
+    if (size > 0) {
+        picture = PaintScaledMap(sheet->Source(), map, kind, FitInSquare(whole, size));
+    } else if ((picture = MakePixelImage(whole.width, whole.height, RgbColour(0, 0, 0)))) {
+        Canvas canvas(picture->Plane());
+        PaintWholeMap(canvas, sheet->Source(), map, kind);
+    }
     if (!picture) {
         ReportPictureFile(outputPath, LackOfMemory());
-        return std::nullopt;
     }
-    Canvas canvas(picture->Plane());
-    PaintWholeMap(canvas, sheet->Source(), map, kind);
     return picture;
 }
 
@@ -98,13 +107,25 @@ int WritePicture(const PixelImage& picture, PictureFormat format, const char* ou
                              bytes ? WriteFileWhole(ToolPath(outputPath), *bytes) : LackOfMemory());
 }
 
-int RenderMapPicture(const char* mapPath, const char* sheetPath, const char* outputPath,
-                     PictureFormat format, bool overview) {
-    const std::optional<MapCodes> map = ReadMapOrReport(mapPath);
+int RenderMapPicture(const RenderRequest& request) {
+    const std::optional<MapCodes> map = ReadMapOrReport(request.mapPath);
     if (!map) {
         return EXIT_FAILED;
     }
-    const std::optional<PixelImage> picture = DrawMapFromSheet(
-        *map, sheetPath, overview ? MapPictureKind::Swatches : MapPictureKind::Tiles, outputPath);
-    return picture ? WritePicture(*picture, format, outputPath) : EXIT_FAILED;
+    const char* sheetPath = request.sheetPath;
+    SheetFile chosen;
+    if (sheetPath == nullptr) {
+        chosen = SheetFileOfFolder(FolderOfFile(request.mapPath));
+        sheetPath = chosen.path.c_str();
+    }
+    if (*sheetPath == '\0') {
+        std::fprintf(stderr,
+                     "kvdtool: %s: no tile sheet: none in the map's folder, and the installed "
+                     "sample cannot be found; give one with --sheet FILE\n",
+                     request.mapPath);
+        return EXIT_FAILED;
+    }
+    const std::optional<PixelImage> picture =
+        DrawMapFromSheet(*map, sheetPath, request.kind, request.outputPath, request.size);
+    return picture ? WritePicture(*picture, request.format, request.outputPath) : EXIT_FAILED;
 }

@@ -1,7 +1,10 @@
 // The one parse of a kvdtool command's arguments and its usage errors.
 #include "app/kvdtool_usage.h"
 
+#include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/kvdtool_report.h"
@@ -15,6 +18,13 @@ struct ValueOption {
     const char* Arguments::*value;
 };
 
+struct NumberOption {
+    CommandOption bit;
+    const char* name;
+    int most;
+    int Arguments::*value;
+};
+
 struct FlagOption {
     CommandOption bit;
     const char* name;
@@ -26,6 +36,10 @@ constexpr ValueOption VALUE_OPTIONS[] = {
     {OPTION_OUTPUT, "--output", "no file to write given", &Arguments::outputPath},
     {OPTION_SHEET, "--sheet", "no tile sheet given", &Arguments::sheetPath},
     {OPTION_PICTURE, "--picture", "no picture to write given", &Arguments::picturePath},
+};
+
+constexpr NumberOption NUMBER_OPTIONS[] = {
+    {OPTION_SIZE, "--size", MAX_PICTURE_SIDE, &Arguments::size},
 };
 
 constexpr FlagOption FLAG_OPTIONS[] = {
@@ -53,11 +67,48 @@ OptionMatch MatchValueOption(int argc, char** argv, int& index, std::string_view
     return {};
 }
 
+// The whole number that text spells in decimal digits alone, if it is from 1
+// to most.
+std::optional<int> NumberFrom(std::string_view text, int most) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || text[0] == '-' || error != std::errc() || stop != end || number < 1 ||
+        number > most) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 // EXIT_OK when argv[index] is one of the command's options, taken into
 // arguments; otherwise tells why not and gives EXIT_USAGE.
 int TakeOption(const Command& command, int argc, char** argv, int& index, Arguments& arguments,
                unsigned& given) {
     const std::string_view argument = argv[index];
+    for (const NumberOption& option : NUMBER_OPTIONS) {
+        if ((command.options & option.bit) == 0) {
+            continue;
+        }
+        const OptionMatch match = MatchValueOption(argc, argv, index, option.name);
+        if (!match.matches) {
+            continue;
+        }
+        const std::optional<int> number =
+            match.value != nullptr ? NumberFrom(match.value, option.most) : std::nullopt;
+        if (!number) {
+            return UsageError(
+                command.name,
+                Quoted(option.name) + " needs a whole number from 1 to " +
+                    std::to_string(option.most) + " after it" +
+                    (match.value != nullptr ? ", not " + Quoted(match.value) : std::string()));
+        }
+        if ((given & option.bit) != 0) {
+            return UsageError(command.name, Quoted(option.name) + " is given twice");
+        }
+        given |= option.bit;
+        arguments.*option.value = *number;
+        return EXIT_OK;
+    }
     for (const ValueOption& option : VALUE_OPTIONS) {
         if ((command.options & option.bit) == 0) {
             continue;

@@ -17,7 +17,11 @@ enum CommandOption : unsigned {
     OPTION_STRICT = 1u << 4,    // --strict
     OPTION_PICTURE = 1u << 5,   // --picture FILE
     OPTION_CELLS = 1u << 6,     // --cells
+    OPTION_SIZE = 1u << 7,      // --size N
 };
+
+// The largest --size: the longest side a picture may have, as a sheet's.
+inline constexpr int MAX_PICTURE_SIDE = 16384;
 
 struct Arguments {
     std::vector<const char*> files;
@@ -25,6 +29,7 @@ struct Arguments {
     const char* outputPath = nullptr;
     const char* sheetPath = nullptr;
     const char* picturePath = nullptr;
+    int size = 0;  // --size, 0 when not given
     bool overview = false;
     bool strict = false;
     bool cells = false;
@@ -49,6 +54,7 @@ struct Command {
 int UsageError(const char* commandName, const std::string& message);
 
 // Reads the arguments after the command's name: files, the command's options
-// given once each with a value that is not empty, and --help. Gives EXIT_OK
+// given once each with a value that is not empty (a whole number from 1 to
+// MAX_PICTURE_SIDE for --size), and --help. Gives EXIT_OK
 // when they suit the command, or tells the first fault and gives EXIT_USAGE.
 int ParseArguments(const Command& command, int argc, char** argv, Arguments& arguments);

@@ -6,8 +6,7 @@
 #include <utility>
 
 #include "core/edit_commands.h"
-#include "files/file_presence.h"
-#include "files/installed_files.h"
+#include "files/sheet_file.h"
 #include "gui/file_dialog.h"
 #include "gui/native_name.h"
 #include "gui/questions.h"
@@ -16,8 +15,6 @@
 #include "res/texts.h"
 
 namespace {
-
-constexpr std::string_view SHEET_NAME = "pt_edit.bmp";
 
 // The sheet, or nothing after its one warning.
 std::optional<PixelImage> ReadSheetOrWarn(EditorSession& session, std::string_view path) {
@@ -54,13 +51,12 @@ void LoadSheetAndClearMap(EditorSession& session, std::string_view path) {
 
 void LoadStartSheetAndClearMap(EditorSession& session) {
     session.sheetFolder = CurrentFolder().value_or("");
-    if (!FileExists({SHEET_NAME})) {
-        if (const std::optional<std::string> sample = InstalledExample(SHEET_NAME)) {
-            SheetReading reading = ReadTileSheet({*sample});
-            if (reading.sheet) {
-                ClearMapWithSheet(session, std::move(reading.sheet));
-                return;
-            }
+    const SheetFile file = SheetFileOfFolder("");
+    if (!file.inFolder && !file.path.empty()) {
+        SheetReading reading = ReadTileSheet({file.path});
+        if (reading.sheet) {
+            ClearMapWithSheet(session, std::move(reading.sheet));
+            return;
         }
     }
     LoadSheetAndClearMap(session, SHEET_NAME);
@@ -72,7 +68,7 @@ void FollowSheetToCurrentFolder(EditorSession& session) {
         return;
     }
     session.sheetFolder = std::move(folder);
-    if (!FileExists({SHEET_NAME})) {
+    if (!SheetFileOfFolder("").inFolder) {
         return;
     }
     if (std::optional<PixelImage> sheet = ReadSheetOrWarn(session, SHEET_NAME)) {

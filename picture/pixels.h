@@ -32,6 +32,12 @@ constexpr Colour ColourOfPixel(std::uint32_t pixel) {
     return pixel & 0x00FFFFFFU;
 }
 
+// The width and height of a picture.
+struct PictureSize {
+    int width;
+    int height;
+};
+
 // A rectangle of pixels: left and top are inside it, right and bottom are not.
 struct PixelRect {
     int left;

@@ -29,4 +29,7 @@ status=0
 "$repository/build/app/kvdtool" diff "$work/sample.kvd" "$work/changed.kvd" --overview \
     --sheet "$work/pt_edit.bmp" --picture "$repository/docs/images/diff-overview.png" || status=$?
 [ "$status" -eq 1 ] || { echo "kvdtool diff found no change ($status)" >&2; exit 1; }
+# The sample's thumbnail as the installed thumbnailer draws it at the large size.
+"$repository/build/app/kvdtool" render --size 256 --output "$repository/docs/images/thumbnail.png" \
+    -- "$work/sample.kvd"
 echo "Pictures written to docs/images/."

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks what lands where, checks
 # the desktop files with the desktop's own tools, runs the installed kvdtool on
-# the installed samples, then uninstalls with the manifest
-# as the README says. A manifest of the user's own install is put back after.
+# the installed samples and the thumbnailer as a file manager does, then
+# uninstalls with the manifest as the README says. A manifest of the user's own
+# install is put back after.
 set -euo pipefail
 build=$1
 examples=$2
@@ -58,6 +59,9 @@ done
 desktop_file=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$desktop_file" || fail "$desktop_file is not valid"
 grep -qx 'Exec=kvdedit %f' "$desktop_file" || fail "the launcher does not pass the file to kvdedit"
+grep -qx 'Categories=Graphics;2DGraphics;' "$desktop_file" ||
+    fail "the launcher is not filed under Graphics"
+bash "$(dirname "$0")/check_thumbnailer.sh" "$prefix" || fail "the installed thumbnailer does not work"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml >&2 ||
     fail "the metainfo is not valid"
 update-mime-database "$prefix/share/mime" 2>/dev/null || fail "the document type cannot be read"

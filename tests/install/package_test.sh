@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Debian package as Debian would and as a user gets it: lintian
 # finds no warning and no error, the package names the libraries it needs and
-# a font with Japanese glyphs, it holds the programs, the desktop files, the
-# samples and a manual page for each program that renders without a warning
-# and names what the program's --help names, and the unpacked kvdtool works on
-# the unpacked samples.
+# a font with Japanese glyphs, it holds the programs, the desktop files (the
+# launcher valid and filed under Graphics), the thumbnailer, the samples and a
+# manual page for each program that renders without a warning and names what
+# the program's --help names, and the unpacked kvdtool works on the unpacked
+# samples, as the thumbnailer runs it too.
 #
 # Usage: package_test.sh KVDEDIT_VERSION_ARCH.deb
 set -euo pipefail
@@ -32,7 +33,8 @@ tr ',' '\n' <<<"$depends" | sed 's/^ *//' |
 
 dpkg-deb -x "$package" "$unpacked"
 for file in bin/kvdedit bin/kvdtool share/applications/*.desktop share/metainfo/*.metainfo.xml \
-    share/mime/packages/kvdedit.xml share/icons/hicolor/256x256/apps/kvdedit.png \
+    share/mime/packages/kvdedit.xml share/thumbnailers/kvdedit.thumbnailer \
+    share/icons/hicolor/256x256/apps/kvdedit.png \
     share/kvdedit/examples/pt_edit.bmp share/kvdedit/examples/pelio.kvt \
     share/kvdedit/examples/sample.kvd share/doc/kvdedit/copyright \
     share/man/man1/kvdedit.1.gz share/man/man1/kvdtool.1.gz; do
@@ -41,6 +43,10 @@ for file in bin/kvdedit bin/kvdtool share/applications/*.desktop share/metainfo/
 done
 
 usr=$unpacked/usr
+desktop_file=$(echo "$usr"/share/applications/*.desktop)
+desktop-file-validate "$desktop_file" || fail "$desktop_file is not valid"
+grep -qx 'Categories=Graphics;2DGraphics;' "$desktop_file" ||
+    fail "the launcher is not filed under Graphics"
 [ "$("$usr/bin/kvdedit" --version)" = "$("$usr/bin/kvdtool" --version | sed 's/kvdtool/kvdedit/')" ] ||
     fail "the unpacked kvdedit does not run"
 # Each manual page renders without a warning (as lintian renders it; lintian
@@ -73,4 +79,5 @@ cp "$usr/share/kvdedit/examples/"* "$work"/
     fail "the unpacked kvdtool cannot work on the unpacked samples"
 grep -q 'PARAM NAME="map0-0"' "$work/game.html" || fail "the exported page holds no map"
 [ -s "$work/sample.png" ] || fail "the sample's picture is empty"
+bash "$(dirname "$0")/check_thumbnailer.sh" "$usr" || fail "the unpacked thumbnailer does not work"
 echo "package test: ok"

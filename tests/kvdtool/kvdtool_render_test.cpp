@@ -1,10 +1,13 @@
 // kvdtool render, run as a user would: its pictures read back pixel by pixel
-// against a sheet whose every pixel differs, and its refusals.
+// against a sheet whose every pixel differs, and its refusals; and its scaled
+// pictures run through the thumbnailer's command line as a file manager runs
+// it.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 #include "picture/tile_sheet.h"
 #include "tests/kvdtool/kvdtool_fixture.h"
 #include "tests/support/bmp_file.h"
+#include "tests/support/scaled_reference.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -79,13 +83,185 @@ std::string PictureDifference(const QImage& picture, const std::vector<std::stri
     return "";
 }
 
+QImage ReadPicture(const fs::path& path) {
+    return QImage(QString::fromStdString(path.string()));
+}
+
+std::vector<Colour> ColoursOf(const QImage& picture) {
+    std::vector<Colour> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            colours.push_back(picture.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    return colours;
+}
+
+// The picture reduced or enlarged by the plain definition to width x height.
+std::vector<Colour> Scaled(const QImage& picture, int width, int height) {
+    return ReferenceScaled(ColoursOf(picture), picture.width(), picture.height(), width, height);
+}
+
 class KvdtoolRenderTest : public KvdtoolTest {
   protected:
     void SetUp() override {
         KvdtoolTest::SetUp();
         WriteBytes((folder / "sheet.bmp").string(), BuildBmp(SHEET));
     }
+
+    // The installed thumbnailer's command for a map, a picture and a size,
+    // its %i, %o and %s replaced as a file manager replaces them, without
+    // its first word, "kvdtool", which Kvdtool puts before it.
+    static std::vector<std::string> ThumbnailerCommand(const fs::path& map, const fs::path& picture,
+                                                       int size) {
+        std::ifstream file(KVD_THUMBNAILER);
+        std::vector<std::string> words;
+        for (std::string line; std::getline(file, line);) {
+            if (!line.starts_with("Exec=")) {
+                continue;
+            }
+            std::istringstream exec(line.substr(5));
+            for (std::string word; exec >> word;) {
+                words.push_back(word == "%i"   ? map.string()
+                                : word == "%o" ? picture.string()
+                                : word == "%s" ? std::to_string(size)
+                                               : word);
+            }
+        }
+        EXPECT_FALSE(words.empty()) << "no Exec line in " << KVD_THUMBNAILER;
+        EXPECT_EQ(words.empty() ? "" : words[0], "kvdtool");
+        return words.empty() ? words : std::vector<std::string>(words.begin() + 1, words.end());
+    }
 };
+
+// As GNOME's file manager runs it outside its sandbox: the map by its full
+// name in a folder with its own sheet, the picture a temporary name without
+// an ending. The thumbnail is the map as render draws it, reduced.
+TEST_F(KvdtoolRenderTest, TheThumbnailIsTheMapRenderDrawsReducedFromTheSheetBesideIt) {
+    fs::create_directory(folder / "maps");
+    WriteBytes((folder / "maps" / "pt_edit.bmp").string(), BuildBmp(SHEET));
+    WriteBytes(folder / "maps" / "level.kvd", Fixture("map_all_codes.kvd"));
+    ASSERT_EQ(Kvdtool({"render", "maps/level.kvd", "--sheet", "sheet.bmp", "--output", "full.png"})
+                  .status,
+              0);
+    const QImage full = ReadPicture(folder / "full.png");
+    struct Case {
+        int size;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{128, 128, 21}, Case{256, 256, 43}}) {
+        const fs::path thumbnail = folder / ".gnome_desktop_thumbnail.Q3ZX1B";
+        const ToolRun run =
+            Kvdtool(ThumbnailerCommand(folder / "maps" / "level.kvd", thumbnail, c.size));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+        EXPECT_TRUE(ReadBytes(thumbnail).starts_with("\x89PNG")) << c.size;
+        const QImage picture = ReadPicture(thumbnail);
+        ASSERT_EQ(picture.width(), c.width) << c.size;
+        ASSERT_EQ(picture.height(), c.height) << c.size;
+        EXPECT_EQ(ColoursOf(picture), Scaled(full, c.width, c.height)) << c.size;
+        fs::remove(thumbnail);
+    }
+}
+
+// Without --sheet a map takes the sheet the editor would: the pt_edit.bmp of
+// its folder (the current one for a name without a folder), else the sample
+// installed with the programs; a sheet of its folder that cannot be used is
+// told, never passed over for the sample.
+TEST_F(KvdtoolRenderTest, WithoutASheetTheMapTakesTheSheetTheEditorWould) {
+    const std::string map = Fixture("map_all_codes.kvd");
+    fs::create_directory(folder / "bare");
+    WriteBytes(folder / "bare" / "level.kvd", map);
+    WriteBytes(folder / "level.kvd", map);
+    const std::string sample = (fs::path(KVD_EXAMPLES_DIR) / "pt_edit.bmp").string();
+    struct Case {
+        std::string mapPath;
+        std::string sheetPath;  // what render --sheet must be given for the same picture
+    };
+    std::string pictures[2];
+    for (const Case& c : {Case{(folder / "bare" / "level.kvd").string(), sample},
+                          Case{"bare/level.kvd", sample}, Case{"level.kvd", "sheet.bmp"}}) {
+        if (c.mapPath == "level.kvd") {
+            WriteBytes((folder / "pt_edit.bmp").string(), BuildBmp(SHEET));
+        }
+        for (const char* size : {"256", ""}) {
+            std::vector<std::string> chosen = {"render", c.mapPath, "--output", "chosen.png"};
+            std::vector<std::string> named = {"render",    c.mapPath, "--output",
+                                              "named.png", "--sheet", c.sheetPath};
+            if (*size != '\0') {
+                for (auto* arguments : {&chosen, &named}) {
+                    arguments->insert(arguments->end(), {"--size", size});
+                }
+            }
+            const ToolRun run = Kvdtool(chosen);
+            EXPECT_EQ(run.status, 0) << c.mapPath << ": " << run.err;
+            ASSERT_EQ(Kvdtool(named).status, 0);
+            EXPECT_FALSE(ReadBytes(folder / "chosen.png").empty());
+            EXPECT_EQ(ReadBytes(folder / "chosen.png"), ReadBytes(folder / "named.png"))
+                << c.mapPath << " --size " << size;
+            pictures[c.sheetPath == sample ? 0 : 1] = ReadBytes(folder / "chosen.png");
+        }
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "the two sheets draw the same picture";
+
+    fs::remove(folder / "pt_edit.bmp");
+    fs::create_directory(folder / "pt_edit.bmp");
+    WriteBytes(folder / "bare" / "pt_edit.bmp", "BM not a picture");
+    ExpectEachFails({
+        {{"render", "level.kvd", "--size", "128", "--output", "a.png"},
+         "kvdtool: pt_edit.bmp: cannot use the tile sheet: Is a folder"},
+        {{"render", "bare/level.kvd", "--output", "a.png"},
+         "kvdtool: bare/pt_edit.bmp: cannot use the tile sheet: not a picture the editor can "
+         "draw from"},
+    });
+}
+
+// A file manager keeps its icon for a map that gives no picture: a failure
+// status, and the picture's file left as it was, absent or the empty file
+// some file managers make for it beforehand.
+TEST_F(KvdtoolRenderTest, AMapThatCannotBeReadGivesNoThumbnailAndAFailure) {
+    WriteBytes(folder / "text.kvd", "systemtype = vokkel\nnot a map\n");
+    WriteBytes(folder / "empty.kvd", "");
+    fs::create_directory(folder / "folder.kvd");
+    WriteBytes(folder / "made-before.png", "");
+    for (const char* map : {"text.kvd", "empty.kvd", "folder.kvd", "none.kvd"}) {
+        for (const char* picture : {"absent", "made-before.png"}) {
+            const ToolRun run = Kvdtool(ThumbnailerCommand(folder / map, folder / picture, 128));
+            EXPECT_EQ(run.status, 1) << map;
+            EXPECT_TRUE(Has(run.err, std::string("kvdtool: ") + (folder / map).string() + ": "))
+                << run.err;
+        }
+        EXPECT_FALSE(fs::exists(folder / "absent")) << map;
+        EXPECT_EQ(ReadBytes(folder / "made-before.png"), "") << map;
+    }
+}
+
+// Enlarged, every pixel is one of the picture's own, so the swatches stay
+// sharp blocks; by a whole factor and by a broken one.
+TEST_F(KvdtoolRenderTest, AnEnlargedPictureKeepsItsPixelsCrisp) {
+    const std::string map = FixturePath("map_all_codes.kvd");
+    ASSERT_EQ(
+        Kvdtool({"render", map, "--overview", "--sheet", "sheet.bmp", "--output", "overview.png"})
+            .status,
+        0);
+    const QImage overview = ReadPicture(folder / "overview.png");
+    struct Case {
+        const char* size;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"1080", 1080, 180}, Case{"1000", 1000, 167}}) {
+        const ToolRun run = Kvdtool({"render", map, "--overview", "--sheet", "sheet.bmp", "--size",
+                                     c.size, "--output", "large.bmp"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(ReadBytes(folder / "large.bmp").starts_with("BM"));
+        const QImage picture = ReadPicture(folder / "large.bmp");
+        ASSERT_EQ(picture.width(), c.width) << c.size;
+        ASSERT_EQ(picture.height(), c.height) << c.size;
+        EXPECT_EQ(ColoursOf(picture), Scaled(overview, c.width, c.height)) << c.size;
+    }
+}
 
 TEST_F(KvdtoolRenderTest, TilesAndSwatchesComeFromTheSheet) {
     // As on a machine without a desktop session: Qt has nothing to say.
@@ -177,8 +353,16 @@ TEST_F(KvdtoolRenderTest, AFileThatCannotBeUsedIsNamedWithItsCauseAndNothingIsWr
 TEST_F(KvdtoolRenderTest, WrongUsageExitsWithTwoAndHelpWithZero) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"render"},
-             {"render", "a.kvd", "--output", "a.png"},
              {"render", "a.kvd", "--sheet", "s.bmp"},
+             {"render", "a.kvd", "--output", "a.png", "--size"},
+             {"render", "a.kvd", "--output", "a.png", "--size", "0"},
+             {"render", "a.kvd", "--output", "a.png", "--size=16385"},
+             {"render", "a.kvd", "--output", "a.png", "--size", "-128"},
+             {"render", "a.kvd", "--output", "a.png", "--size", "128px"},
+             {"render", "a.kvd", "--output", "a.png", "--size", ""},
+             {"render", "a.kvd", "--output", "a.png", "--size", "99999999999"},
+             {"render", "a.kvd", "--output", "a.png", "--size", "64", "--size", "64"},
+             {"render", "a.kvd", "--output", "a.jpg"},
              {"render", "--sheet", "s.bmp", "--output", "a.png"},
              {"render", "a.kvd", "b.kvd", "--sheet", "s.bmp", "--output", "a.png"},
              {"render", "a.kvd", "--output", "a.png", "--sheet"},
@@ -189,9 +373,12 @@ TEST_F(KvdtoolRenderTest, WrongUsageExitsWithTwoAndHelpWithZero) {
     }
     const ToolRun help = Kvdtool({"render", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(Has(help.out, "Usage: kvdtool render MAP --sheet FILE --output FILE.png"))
+    EXPECT_TRUE(
+        Has(help.out, "Usage: kvdtool render MAP --output FILE.png|FILE.bmp [--sheet FILE]"))
         << help.out;
-    EXPECT_TRUE(Has(Kvdtool({"--help"}).out, "render MAP --sheet FILE"));
+    EXPECT_TRUE(Has(help.out, "--size N")) << help.out;
+    EXPECT_TRUE(
+        Has(Kvdtool({"--help"}).out, "render MAP --output FILE.png|FILE.bmp [--sheet FILE]"));
 }
 
 // kvdtool diff --picture: the second map as render draws it, with its
