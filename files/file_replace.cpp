@@ -2,6 +2,7 @@
 
 #include <acl/libacl.h>
 #include <attr/libattr.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -71,27 +72,37 @@ bool TakeLockAtOnce(int fd) {
     return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-// Removes the temporary files that this user's killed saves of target left in
-// the folder: the derived names alone, regular files of this user, and not
-// locked by a running save. Nothing else is opened or removed.
+// Removes name when it is a temporary file that a killed save of this user
+// left: a regular file of this user, not locked by a running save.
+void RemoveLeftover(int folder, const std::string& name) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !IsOwnRegularFile(status)) {
+        return;
+    }
+    // Opened for what its mode lets the owner do, which may be writing alone.
+    const int access = (status.st_mode & S_IRUSR) != 0 ? O_RDONLY : O_WRONLY;
+    const Descriptor file(
+        openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (file.IsOpen() && fstat(file.Get(), &opened) == 0 && SameFile(opened, status) &&
+        TakeLockAtOnce(file.Get()) && StillNamed(folder, name, opened)) {
+        unlinkat(folder, name.c_str(), 0);
+    }
+}
+
+// The derived names of target alone: nothing else is opened or removed.
 void RemoveLeftovers(int folder, const std::string& target) {
     for (int attempt = 0; attempt < DERIVED_NAMES; ++attempt) {
-        const std::string name = TemporaryName(target, attempt);
-        struct stat status {};
-        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !IsOwnRegularFile(status)) {
-            continue;
-        }
-        // Opened for what its mode lets the owner do, which may be writing alone.
-        const int access = (status.st_mode & S_IRUSR) != 0 ? O_RDONLY : O_WRONLY;
-        const Descriptor file(
-            openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat opened {};
-        if (file.IsOpen() && fstat(file.Get(), &opened) == 0 && SameFile(opened, status) &&
-            TakeLockAtOnce(file.Get()) && StillNamed(folder, name, opened)) {
-            unlinkat(folder, name.c_str(), 0);
-        }
+        RemoveLeftover(folder, TemporaryName(target, attempt));
     }
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == TEMPORARY_PREFIX.size() + TEMPORARY_LETTERS &&
+           name.starts_with(TEMPORARY_PREFIX) &&
+           name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789",
+                                  TEMPORARY_PREFIX.size()) == std::string_view::npos;
 }
 
 bool NoUnnamedFiles(int error) {
@@ -242,6 +253,24 @@ ReplaceResult TakeAccess(int file, int folder, const std::string& name,
 }
 
 }  // namespace
+
+void RemoveLeftoversInOwnFolder(int folder) {
+    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) {
+        return;
+    }
+    DIR* listing = fdopendir(readable);
+    if (listing == nullptr) {
+        close(readable);
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        if (IsTemporaryName(entry->d_name)) {
+            RemoveLeftover(folder, entry->d_name);
+        }
+    }
+    closedir(listing);
+}
 
 int SyncFolder(int folder) {
     Descriptor readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -45,3 +45,8 @@ ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWrit
 // Syncs the folder, so that the names made in it last; 0 or the error number
 // (EACCES for a folder that may be searched but not read, which cannot be synced).
 int SyncFolder(int folder);
+
+// Removes every temporary file that killed saves of this user left in a
+// folder of the program's own, which is small enough to list: names of the
+// exact temporary pattern, regular files of this user, not locked.
+void RemoveLeftoversInOwnFolder(int folder);

@@ -140,6 +140,8 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
         }
         folder = std::move(next);
     }
+    // What killed writes of this user's runs left; the folder is small.
+    RemoveLeftoversInOwnFolder(folder.Get());
     PrivateFolderOpening opening;
     opening.path = path;
     opening.folder = std::make_unique<PrivateFolder>(std::move(folder), path);
