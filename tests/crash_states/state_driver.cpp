@@ -26,8 +26,18 @@ PrivateFolderOpening Recovery() {
     return OpenStateFolder(StateHome(), "recovery");
 }
 
-// As the editor's run with an unsaved map: its lock, then its copy (the
-// .name file, then the map).
+// The copy of a run that holds its lock: the .name file, then the map.
+int WriteCopy(const PrivateFolder& folder, const std::string& run, const std::string& map) {
+    for (const auto& [name, bytes] : {std::pair{run + ".name", std::string("new\nmap.kvd\n\n")},
+                                      std::pair{run + ".kvd", map}}) {
+        if (const FileOutcome written = folder.WriteOwnFile(name, bytes); !written.Succeeded()) {
+            return Fail(name + ": " + DescribeFileOutcome(written));
+        }
+    }
+    return 0;
+}
+
+// As the editor's run with an unsaved map: its lock, then its copy.
 int WriteRecoveryCopy(const std::string& run, const std::string& map) {
     const PrivateFolderOpening opening = Recovery();
     if (!opening.folder) {
@@ -38,14 +48,7 @@ int WriteRecoveryCopy(const std::string& run, const std::string& map) {
     if (!lock) {
         return Fail("no lock");
     }
-    for (const auto& [name, bytes] : {std::pair{run + ".name", std::string("new\nmap.kvd\n\n")},
-                                      std::pair{run + ".kvd", map}}) {
-        if (const FileOutcome written = opening.folder->WriteOwnFile(name, bytes);
-            !written.Succeeded()) {
-            return Fail(name + ": " + DescribeFileOutcome(written));
-        }
-    }
-    return 0;
+    return WriteCopy(*opening.folder, run, map);
 }
 
 // A run that holds its lock a while, then checks that it still has it (the
@@ -58,7 +61,7 @@ int HoldLock(const std::string& run, int milliseconds) {
     if (!lock || access((opening.path + "/" + run + ".lock").c_str(), F_OK) != 0) {
         return Fail("the lock of " + run + " was lost");
     }
-    return WriteRecoveryCopy(run, "map");
+    return WriteCopy(*opening.folder, run, "map");
 }
 
 // A start: every run whose lock can be taken has ended, and its lock goes.
