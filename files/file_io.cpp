@@ -96,6 +96,23 @@ FileOutcome WriteIntoSpecialFile(const WriteTarget& target, std::string_view byt
     return ErrorOutcome(file.Close());
 }
 
+// A sticky folder that others may write, such as /tmp: anyone may make a
+// name there that another user's program then writes to.
+bool IsSharedStickyFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The system's protected-FIFO and protected-regular-file rules (which many
+// systems leave off, and which an open without O_CREAT never meets): in a
+// shared sticky folder, only a file of this user or of the folder's owner is
+// written into.
+bool IsForeignFileInSharedFolder(int folder, const struct stat& file) {
+    struct stat status {};
+    return fstat(folder, &status) != 0 ||
+           (IsSharedStickyFolder(status) && file.st_uid != geteuid() &&
+            file.st_uid != status.st_uid);
+}
+
 // Root may write any file, so a file without any write permission bit is
 // refused here as it is for everyone else.
 bool IsReadOnlyFile(const struct stat& status) {
@@ -120,11 +137,15 @@ FileOutcome WriteNamedFile(const std::string& name, std::string_view bytes) {
     const int folder = target.folder.Get();
     const ContentWriter content = [bytes](int fd) { return WriteAll(fd, bytes); };
     if (!target.exists) {
-        return ReplaceFile(folder, target.name, content, nullptr, NewFileMode()).outcome;
+        return ReplaceFile(folder, target.name, content, nullptr, NewFileMode(), Placing::OnlyNew)
+            .outcome;
     }
     const struct stat& status = target.status;
     if (S_ISDIR(status.st_mode)) {
         return Failure(FileCause::IsFolder);
+    }
+    if (IsForeignFileInSharedFolder(folder, status)) {
+        return Failure(FileCause::ForeignFileInSharedFolder);
     }
     if (!S_ISREG(status.st_mode)) {
         return WriteIntoSpecialFile(target, bytes);
@@ -136,7 +157,8 @@ FileOutcome WriteNamedFile(const std::string& name, std::string_view bytes) {
     if (status.st_nlink > 1) {
         return WriteInPlace(folder, target.name, status, bytes);
     }
-    const ReplaceResult replaced = ReplaceFile(folder, target.name, content, &status, 0);
+    const ReplaceResult replaced =
+        ReplaceFile(folder, target.name, content, &status, 0, Placing::MayReplace);
     return replaced.needsInPlace ? WriteInPlace(folder, target.name, status, bytes)
                                  : replaced.outcome;
 }
@@ -181,6 +203,11 @@ std::string DescribeFileOutcome(const FileOutcome& outcome) {
                 "Permission denied: a link owned by another user in a shared sticky folder is "
                 "not followed";
             break;
+        case FileCause::ForeignFileInSharedFolder:
+            text =
+                "Permission denied: it belongs to another user in a shared sticky folder, and "
+                "is not written into";
+            break;
         case FileCause::TooManyLinks:
             text = "Too many levels of symbolic links";
             break;
@@ -189,6 +216,9 @@ std::string DescribeFileOutcome(const FileOutcome& outcome) {
             break;
         case FileCause::NoSpace:
             text = "No space left on device";
+            break;
+        case FileCause::QuotaExceeded:
+            text = "Disk quota exceeded";
             break;
         case FileCause::FileTooLarge:
             text = "File too large";
@@ -220,6 +250,10 @@ std::string DescribeFileOutcome(const FileOutcome& outcome) {
             "written, but its folder could not be synced, so the change may not survive a "
             "power cut: " +
             text;
+    }
+    if (!outcome.backupLeft.empty()) {
+        text = "written, but the copy of its old content in " + outcome.backupLeft +
+               " could not be removed: " + text;
     }
     if (!outcome.keptIn.empty()) {
         text += "; the old content could not be put back and is kept in " + outcome.keptIn;

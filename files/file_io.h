@@ -47,9 +47,15 @@ enum class FileCause {
     // A symbolic link owned by another user in a sticky folder that everyone
     // may write, which the system's protected-link rule does not follow.
     ForeignLink,
+    // A FIFO, device or file that another user made under the name in a
+    // sticky folder that others may write, which the system's protected-FIFO
+    // and protected-regular-file rules keep a program from writing into.
+    ForeignFileInSharedFolder,
     TooManyLinks,
     ReadOnlyFileSystem,
     NoSpace,
+    // The user's disk quota is used up (EDQUOT).
+    QuotaExceeded,
     FileTooLarge,
     // A FIFO that no process is reading.
     NoReader,
@@ -75,12 +81,15 @@ struct FileOutcome {
     // not be put back; empty otherwise.
     std::string keptIn;
     // The new content replaced the file, but the folder could not be synced,
-    // so the change may not survive a power cut.
+    // so the change may not survive a power cut; cause says why.
     bool replacedUnsynced = false;
     // The regular file written, as it stood once its content was synced,
     // taken from the descriptor written and not by name, so that a file that
     // another program put in its place a moment later is not taken for it.
     std::optional<FileStamp> written;
+    // A file written in place whose new content is synced, but the backup of
+    // its old content could not be removed: its full path; cause says why.
+    std::string backupLeft;
     // For BackupNotKept: the state folder meant for the copy, and what makes
     // it unusable; when nothing does, writing the copy there failed for
     // backupCause, or, when that is None, the copy could not be locked. For
@@ -117,11 +126,17 @@ FileContent ReadFileBytes(FilePath path, std::size_t limit);
 //   where no file can be made, an owner, ACL or attribute that cannot be
 //   given, a file with several hard links) the file is written
 //   in place: its old content first goes to a backup file in
-//   the private state folder (files/state_folders.h), a lock keeps other writers out, and a
-//   failed write, sync or close puts the old content back. The backup is removed once the new
-//   content is synced; a kill midway leaves it there.
+//   the private state folder (files/state_folders.h), a lock keeps the program's other writers
+//   out (not readers: their locks neither stall nor fail it), and a failed write, sync or
+//   close puts the old content back. The backup is removed once the new content is synced;
+//   a kill midway leaves it there.
 // - A FIFO, a device or a terminal is written into, never replaced; so are the
-//   standard output and the process's open files named as /dev/fd/N.
+//   standard output and the process's open files named as /dev/fd/N. In a
+//   sticky folder that others may write, a FIFO, device or file is written
+//   only when it is this user's or the folder owner's, as the system's
+//   protected-FIFO and protected-regular-file rules have it.
+// - A name that had no file when it was checked is given only while nothing
+//   has it: a file that another program makes meanwhile is never replaced.
 // - A folder, or an existing file without any write permission bit (refused
 //   even for a user who could override it), is not written.
 // Symbolic links are followed as the system's protected-link rule allows,

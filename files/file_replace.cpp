@@ -8,28 +8,55 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
+#include <cstdint>
+#include <cstdio>
 #include <random>
 
-#include "files/posix_file.h"
 #include "files/write_target.h"
 
 namespace {
 
-// What every temporary name of a save starts with, so that the next save in
-// the folder knows a leftover of a killed one.
-constexpr std::string_view TEMPORARY_PREFIX = ".kvdedit-";
+ReplaceResult Failed(FileOutcome outcome, bool needsInPlace) {
+    ReplaceResult result;
+    result.outcome = std::move(outcome);
+    result.needsInPlace = needsInPlace;
+    return result;
+}
 
-// Short, so that the temporary name fits in a folder wherever the target's
-// name fits.
-std::string TemporaryName() {
+// What every temporary name of a save starts with; eight of [a-z0-9] follow.
+constexpr std::string_view TEMPORARY_PREFIX = ".kvdedit-";
+constexpr int TEMPORARY_LETTERS = 8;
+// The first temporary names a save of a name tries are derived from that
+// name, so that the next save of it finds what a killed one left by looking
+// at these few names, never by listing a folder that may hold many files.
+constexpr int DERIVED_NAMES = 8;
+// Beyond them (each held by a running save, or taken by someone else), random
+// ones, which a kill may leave for good.
+constexpr int RANDOM_NAMES = 100;
+
+std::string LettersOf(std::uint64_t number) {
     static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
     std::string name(TEMPORARY_PREFIX);
-    for (int i = 0; i < 8; ++i) {
-        name += LETTERS[random() % (sizeof LETTERS - 1)];
+    for (int i = 0; i < TEMPORARY_LETTERS; ++i) {
+        name += LETTERS[number % (sizeof LETTERS - 1)];
+        number /= sizeof LETTERS - 1;
     }
     return name;
+}
+
+// The attempt'th temporary name for a save of target: short, so that it fits
+// in a folder wherever the target's name fits.
+std::string TemporaryName(const std::string& target, int attempt) {
+    if (attempt >= DERIVED_NAMES) {
+        std::random_device random;
+        return LettersOf((std::uint64_t{random()} << 32) | random());
+    }
+    // FNV-1a over the name and the attempt.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : target + '\0' + static_cast<char>('0' + attempt)) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return LettersOf(hash);
 }
 
 // Whether name in the folder is, without following a link, the file described.
@@ -39,46 +66,43 @@ bool StillNamed(int folder, const std::string& name, const struct stat& file) {
 }
 
 // A running save holds its temporary file's lock from before the file has a
-// name until the rename, so a lock that is taken at once marks a leftover.
+// name until it takes the target's, so a lock that is taken at once marks a
+// leftover.
 bool TakeLockAtOnce(int fd) {
     return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-// Removes the temporary files that this user's killed saves left in the
-// folder: our prefix, regular files of this user, and not locked by a running
-// save. Nothing else is opened or removed.
-void RemoveLeftovers(int folder) {
-    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readable < 0) {
-        // A folder that may be searched but not read: no leftover can be found.
+// Removes name when it is a temporary file that a killed save of this user
+// left: a regular file of this user, not locked by a running save.
+void RemoveLeftover(int folder, const std::string& name) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !IsOwnRegularFile(status)) {
         return;
     }
-    struct CloseListing {
-        void operator()(DIR* listing) const { closedir(listing); }
-    };
-    const std::unique_ptr<DIR, CloseListing> listing(fdopendir(readable));
-    if (!listing) {
-        close(readable);
-        return;
+    // Opened for what its mode lets the owner do, which may be writing alone.
+    const int access = (status.st_mode & S_IRUSR) != 0 ? O_RDONLY : O_WRONLY;
+    const Descriptor file(
+        openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (file.IsOpen() && fstat(file.Get(), &opened) == 0 && SameFile(opened, status) &&
+        TakeLockAtOnce(file.Get()) && StillNamed(folder, name, opened)) {
+        unlinkat(folder, name.c_str(), 0);
     }
-    while (const dirent* entry = readdir(listing.get())) {
-        const std::string name = entry->d_name;
-        struct stat status {};
-        if (!name.starts_with(TEMPORARY_PREFIX) ||
-            fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !IsOwnRegularFile(status)) {
-            continue;
-        }
-        // Opened for what its mode lets the owner do, which may be writing alone.
-        const int access = (status.st_mode & S_IRUSR) != 0 ? O_RDONLY : O_WRONLY;
-        const Descriptor file(
-            openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat opened {};
-        if (file.IsOpen() && fstat(file.Get(), &opened) == 0 && SameFile(opened, status) &&
-            TakeLockAtOnce(file.Get()) && StillNamed(folder, name, opened)) {
-            unlinkat(folder, name.c_str(), 0);
-        }
+}
+
+// The derived names of target alone: nothing else is opened or removed.
+void RemoveLeftovers(int folder, const std::string& target) {
+    for (int attempt = 0; attempt < DERIVED_NAMES; ++attempt) {
+        RemoveLeftover(folder, TemporaryName(target, attempt));
     }
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == TEMPORARY_PREFIX.size() + TEMPORARY_LETTERS &&
+           name.starts_with(TEMPORARY_PREFIX) &&
+           name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789",
+                                  TEMPORARY_PREFIX.size()) == std::string_view::npos;
 }
 
 bool NoUnnamedFiles(int error) {
@@ -100,8 +124,9 @@ bool CanBeNamed(int fd) {
 
 // A new file in the folder, locked: unnamed where the system allows it and
 // can name it later, so that a kill leaves nothing behind; otherwise under a
-// temporary name.
-Descriptor MakeNewFile(int folder, mode_t mode, std::string& temporaryName, int& error) {
+// temporary name for target.
+Descriptor MakeNewFile(int folder, const std::string& target, mode_t mode,
+                       std::string& temporaryName, int& error) {
     Descriptor file(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (file.IsOpen() && CanBeNamed(file.Get())) {
         // Nobody else can reach a file without a name, so the lock is free.
@@ -113,8 +138,8 @@ Descriptor MakeNewFile(int folder, mode_t mode, std::string& temporaryName, int&
         return file;
     }
     // An unnamed file that could not be named is let go for a named one.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryName = TemporaryName();
+    for (int attempt = 0; attempt < DERIVED_NAMES + RANDOM_NAMES; ++attempt) {
+        temporaryName = TemporaryName(target, attempt);
         file = Descriptor(openat(folder, temporaryName.c_str(),
                                  O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!file.IsOpen() && errno == EEXIST) {
@@ -145,11 +170,18 @@ Descriptor MakeNewFile(int folder, mode_t mode, std::string& temporaryName, int&
     return Descriptor();
 }
 
-// Gives an unnamed file a temporary name in its folder, for the rename.
-int NameNewFile(int file, int folder, std::string& temporaryName) {
+// Gives an unnamed file a name in its folder: a temporary name for target,
+// for the rename, or, when final, target itself while nothing has it.
+int NameNewFile(int file, int folder, const std::string& target, bool final,
+                std::string& temporaryName) {
     const std::string self = OwnName(file);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = TemporaryName();
+    if (final) {
+        return linkat(AT_FDCWD, self.c_str(), folder, target.c_str(), AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+    }
+    for (int attempt = 0; attempt < DERIVED_NAMES + RANDOM_NAMES; ++attempt) {
+        const std::string name = TemporaryName(target, attempt);
         if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temporaryName = name;
             return 0;
@@ -161,9 +193,25 @@ int NameNewFile(int file, int folder, std::string& temporaryName) {
     return EEXIST;
 }
 
-// The owner, group and mode of the file it replaces; EPERM when this user
-// cannot give them.
-int TakeAttributes(int file, const struct stat& existing) {
+// Puts the named temporary at target while nothing has that name; where the
+// file system cannot rename so, a link and an unlink do the same.
+int PlaceOnlyNew(int folder, const std::string& temporaryName, const std::string& target) {
+    if (renameat2(folder, temporaryName.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL) {
+        return errno;
+    }
+    if (linkat(folder, temporaryName.c_str(), folder, target.c_str(), 0) != 0) {
+        return errno;
+    }
+    unlinkat(folder, temporaryName.c_str(), 0);
+    return 0;
+}
+
+// The owner and group of the file it replaces; EPERM when this user cannot
+// give them. The mode comes last, once nothing else may widen who may read.
+int TakeOwner(int file, const struct stat& existing) {
     struct stat made {};
     if (fstat(file, &made) != 0) {
         return errno;
@@ -172,87 +220,152 @@ int TakeAttributes(int file, const struct stat& existing) {
         fchown(file, existing.st_uid, existing.st_gid) != 0) {
         return errno;
     }
-    return fchmod(file, existing.st_mode & 07777) == 0 ? 0 : errno;
+    return 0;
+}
+
+// An ACL or an attribute that the file system or this user cannot give.
+bool CannotBeGiven(int error) {
+    return error == EPERM || error == EACCES || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
 // The ACL and the extended attributes of the file it replaces, as the
-// system's own tools copy them (the skips of /etc/xattr.conf); false when
-// one cannot be given, so that the file is written in place instead.
-bool TakeAccess(int file, int folder, const std::string& name, const struct stat& existing) {
-    FileOutcome changed;
+// system's own tools copy them (the skips of /etc/xattr.conf). The ACL
+// sets the mode's permission bits as it does on the old file.
+ReplaceResult TakeAccess(int file, int folder, const std::string& name,
+                         const struct stat& existing) {
+    FileOutcome failure;
     Descriptor old =
-        OpenCheckedFile(folder, name, existing, O_RDONLY | O_NONBLOCK | O_NOCTTY, changed);
-    if (!old.IsOpen() && changed.cause == FileCause::PermissionDenied) {
+        OpenCheckedFile(folder, name, existing, O_RDONLY | O_NONBLOCK | O_NOCTTY, failure);
+    if (!old.IsOpen() && failure.cause == FileCause::PermissionDenied) {
         // A file this user may write but not read.
-        old = OpenCheckedFile(folder, name, existing, O_WRONLY | O_NONBLOCK | O_NOCTTY, changed);
+        old = OpenCheckedFile(folder, name, existing, O_WRONLY | O_NONBLOCK | O_NOCTTY, failure);
     }
-    return old.IsOpen() &&
-           perm_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr) == 0 &&
-           attr_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr, nullptr) == 0;
+    if (!old.IsOpen()) {
+        return Failed(failure, failure.cause == FileCause::PermissionDenied);
+    }
+    errno = 0;
+    if (perm_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr) != 0 ||
+        attr_copy_fd(name.c_str(), old.Get(), name.c_str(), file, nullptr, nullptr) != 0) {
+        const int error = errno != 0 ? errno : EPERM;
+        return Failed(ErrorOutcome(error), CannotBeGiven(error));
+    }
+    return {};
+}
+
+}  // namespace
+
+void RemoveLeftoversInOwnFolder(int folder) {
+    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) {
+        return;
+    }
+    DIR* listing = fdopendir(readable);
+    if (listing == nullptr) {
+        close(readable);
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        if (IsTemporaryName(entry->d_name)) {
+            RemoveLeftover(folder, entry->d_name);
+        }
+    }
+    closedir(listing);
 }
 
 int SyncFolder(int folder) {
     Descriptor readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!readable.IsOpen()) {
-        // A folder that may be searched but not read cannot be synced by us.
-        return 0;
+        return errno;
     }
     return fsync(readable.Get()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
-}  // namespace
-
 ReplaceResult ReplaceFile(int folder, const std::string& name, const ContentWriter& content,
-                          const struct stat* existing, mode_t newMode) {
-    RemoveLeftovers(folder);
+                          const struct stat* existing, mode_t newMode, Placing placing) {
+    RemoveLeftovers(folder, name);
     std::string temporaryName;
     int error = 0;
+    // Only the owner may read it until it has the old file's access.
     Descriptor file =
-        MakeNewFile(folder, existing != nullptr ? 0600 : newMode, temporaryName, error);
+        MakeNewFile(folder, name, existing != nullptr ? 0600 : newMode, temporaryName, error);
     if (!file.IsOpen()) {
-        return {ErrorOutcome(error), existing != nullptr && (error == EACCES || error == EPERM)};
+        return Failed(ErrorOutcome(error),
+                      existing != nullptr && (error == EACCES || error == EPERM));
     }
-    const auto discard = [&](int failure, bool inPlace) -> ReplaceResult {
-        file.Close();
+    struct stat made {};
+    if (fstat(file.Get(), &made) != 0) {
+        const int failure = errno;
         if (!temporaryName.empty()) {
             unlinkat(folder, temporaryName.c_str(), 0);
         }
-        return {ErrorOutcome(failure), inPlace};
+        return Failed(ErrorOutcome(failure), false);
+    }
+    // An unnamed new file may already have the target's own name.
+    bool atTarget = false;
+    const auto discard = [&](FileOutcome failure, bool inPlace) -> ReplaceResult {
+        file.Close();
+        const std::string& given = atTarget ? name : temporaryName;
+        if (!given.empty() && StillNamed(folder, given, made)) {
+            unlinkat(folder, given.c_str(), 0);
+        }
+        return Failed(std::move(failure), inPlace);
     };
     if (existing != nullptr) {
-        if (const int failure = TakeAttributes(file.Get(), *existing); failure != 0) {
-            return discard(failure, failure == EPERM);
+        if (const int failure = TakeOwner(file.Get(), *existing); failure != 0) {
+            return discard(ErrorOutcome(failure), failure == EPERM);
         }
-        if (!TakeAccess(file.Get(), folder, name, *existing)) {
-            return discard(EPERM, true);
+        ReplaceResult access = TakeAccess(file.Get(), folder, name, *existing);
+        if (!access.outcome.Succeeded()) {
+            return discard(std::move(access.outcome), access.needsInPlace);
+        }
+        if (fchmod(file.Get(), existing->st_mode & 07777) != 0) {
+            const int failure = errno;
+            return discard(ErrorOutcome(failure), failure == EPERM);
         }
     }
     if (const int failure = content(file.Get()); failure != 0) {
-        return discard(failure, false);
+        return discard(ErrorOutcome(failure), false);
     }
     if (fsync(file.Get()) != 0) {
-        return discard(errno, false);
+        return discard(ErrorOutcome(errno), false);
     }
     // Taken now, from the file itself: by name after the rename it could be
     // another program's file.
     const std::optional<FileStamp> written = StampOfOpenFile(file.Get());
-    if (temporaryName.empty()) {
-        if (const int failure = NameNewFile(file.Get(), folder, temporaryName); failure != 0) {
-            return discard(failure, false);
+    const bool onlyNew = existing == nullptr && placing == Placing::OnlyNew;
+    // A new output taken by another file meanwhile is not replaced.
+    const auto placed = [&](int failure) {
+        return failure == EEXIST && onlyNew ? CauseOutcome(FileCause::ReplacedDuringSave)
+                                            : ErrorOutcome(failure);
+    };
+    const bool named = !temporaryName.empty();
+    if (!named) {
+        if (const int failure = NameNewFile(file.Get(), folder, name, onlyNew, temporaryName);
+            failure != 0) {
+            return discard(placed(failure), false);
         }
+        atTarget = onlyNew;
     }
-    // The lock stays with this copy until the rename, after the close is checked.
-    const Descriptor locked(fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
-    if (!locked.IsOpen()) {
-        return discard(errno, false);
+    // The lock stays with this copy until the caller lets it go, after the
+    // close is checked.
+    ReplaceResult done;
+    done.locked = Descriptor(fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!done.locked.IsOpen()) {
+        return discard(ErrorOutcome(errno), false);
     }
     if (const int failure = file.Close(); failure != 0) {
-        return discard(failure, false);
+        return discard(ErrorOutcome(failure), false);
     }
-    if (renameat(folder, temporaryName.c_str(), folder, name.c_str()) != 0) {
-        return discard(errno, false);
+    if (!atTarget) {
+        const int failure =
+            onlyNew
+                ? PlaceOnlyNew(folder, temporaryName, name)
+                : (renameat(folder, temporaryName.c_str(), folder, name.c_str()) == 0 ? 0 : errno);
+        if (failure != 0) {
+            // A single file mounted over the name cannot be replaced.
+            return discard(placed(failure), failure == EBUSY && existing != nullptr);
+        }
     }
-    ReplaceResult done;
     if (const int failure = SyncFolder(folder); failure != 0) {
         done.outcome = ErrorOutcome(failure);
         done.outcome.replacedUnsynced = true;

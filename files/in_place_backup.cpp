@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <ctime>
 
-#include "files/file_replace.h"
 #include "files/posix_file.h"
 
 namespace {
@@ -45,18 +44,13 @@ std::unique_ptr<InPlaceBackup> InPlaceBackup::Keep(int file, const std::string& 
         return nullptr;
     }
     const std::string name = BackupName(path);
-    const FileOutcome kept =
-        opening.folder->WriteOwnFile(name, [file](int to) { return CopyFileContent(file, to); });
-    if (!kept.Succeeded()) {
-        outcome = CannotKeep(opening.path, StateFolderProblem::None, kept);
-        return nullptr;
-    }
-    // Held while the write runs, so that a start of the editor meanwhile does
-    // not take it for a backup that a killed save left.
-    std::unique_ptr<FolderLock> lock = opening.folder->TryLock(name);
+    // Locked from before it has its name until the write ends, so that a start
+    // of the editor meanwhile does not take it for a backup that a killed save left.
+    FileOutcome kept;
+    std::unique_ptr<FolderLock> lock = opening.folder->WriteLockedFile(
+        name, [file](int to) { return CopyFileContent(file, to); }, kept);
     if (!lock) {
-        opening.folder->RemoveOwnFile(name);
-        outcome = CannotKeep(opening.path, StateFolderProblem::None, {});
+        outcome = CannotKeep(opening.path, StateFolderProblem::None, kept);
         return nullptr;
     }
     outcome = {};
@@ -79,6 +73,10 @@ int InPlaceBackup::PutBack(int file) const {
         return errno;
     }
     return 0;
+}
+
+int InPlaceBackup::Remove() {
+    return lock_->RemoveFile();
 }
 
 std::string InPlaceBackup::KeepFile() {

@@ -22,6 +22,9 @@ class InPlaceBackup {
     // The backup goes with it, unless KeepFile was called.
     ~InPlaceBackup() = default;
 
+    // Removes the backup, its lock still held; 0 or the error number.
+    int Remove();
+
     // Copies the kept content back over file and syncs it; 0 or the error number.
     int PutBack(int file) const;
     // The backup stays after this object, since the old content is only there;

@@ -46,7 +46,7 @@ FileOutcome ErrorOutcome(int error) {
         {ENOENT, FileCause::NoSuchFile},       {EISDIR, FileCause::IsFolder},
         {EACCES, FileCause::PermissionDenied}, {EPERM, FileCause::PermissionDenied},
         {ELOOP, FileCause::TooManyLinks},      {EROFS, FileCause::ReadOnlyFileSystem},
-        {ENOSPC, FileCause::NoSpace},          {EDQUOT, FileCause::NoSpace},
+        {ENOSPC, FileCause::NoSpace},          {EDQUOT, FileCause::QuotaExceeded},
         {EFBIG, FileCause::FileTooLarge},      {ENXIO, FileCause::NoReader},
         {ENOMEM, FileCause::NotEnoughMemory},  {ENAMETOOLONG, FileCause::UnusableName},
         {EILSEQ, FileCause::UnusableName},

@@ -12,6 +12,9 @@ std::string DescribeStateFolderProblem(std::string_view path, StateFolderProblem
         case StateFolderProblem::CannotMake:
             why = "it cannot be made: " + std::string(systemText);
             break;
+        case StateFolderProblem::InOtherUsersFolder:
+            why = "it would be made in a folder of another user";
+            break;
         case StateFolderProblem::LinkOrNotFolder:
             why = "it is a symbolic link or not a folder";
             break;

@@ -9,8 +9,11 @@ enum class StateFolderProblem {
     None,
     // Neither XDG_STATE_HOME nor HOME names an absolute folder.
     NoStateHome,
-    // A missing folder cannot be made: the system's cause says why.
+    // A missing folder cannot be made, or made to last: the system's cause says why.
     CannotMake,
+    // A missing folder would be made in a folder of another user (root run
+    // with a user's HOME), where that user could not change it.
+    InOtherUsersFolder,
     LinkOrNotFolder,
     NotFolder,
     OtherUsersFolder,

@@ -85,6 +85,9 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
     }
     std::string path;
     Descriptor folder(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        return Refused("/", StateFolderProblem::CannotOpen, errno);
+    }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string& part = parts[i];
         path += "/" + part;
@@ -95,8 +98,22 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
         Descriptor next(openat(folder.Get(), part.c_str(), flags));
         bool made = false;
         if (!next.IsOpen() && errno == ENOENT) {
+            // root run with a user's HOME must not leave folders there that
+            // the user cannot change.
+            struct stat parent {};
+            if (fstat(folder.Get(), &parent) != 0) {
+                return Refused(path, StateFolderProblem::CannotOpen, errno);
+            }
+            if (parent.st_uid != geteuid()) {
+                return Refused(path, StateFolderProblem::InOtherUsersFolder);
+            }
             if (mkdirat(folder.Get(), part.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) {
                 return Refused(path, StateFolderProblem::CannotMake, errno);
+            }
+            // The new folder lasts only once its parent is synced; a file kept
+            // in it counts on that.
+            if (const int error = SyncFolder(folder.Get()); error != 0) {
+                return Refused(path, StateFolderProblem::CannotMake, error);
             }
             made = true;
             next = Descriptor(openat(folder.Get(), part.c_str(), flags | O_NOFOLLOW));
@@ -123,6 +140,8 @@ PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view s
         }
         folder = std::move(next);
     }
+    // What killed writes of this user's runs left; the folder is small.
+    RemoveLeftoversInOwnFolder(folder.Get());
     PrivateFolderOpening opening;
     opening.path = path;
     opening.folder = std::make_unique<PrivateFolder>(std::move(folder), path);
@@ -180,7 +199,9 @@ FileOutcome PrivateFolder::WriteOwnFile(const std::string& name,
     const auto privateContent = [&content](int fd) {
         return fchmod(fd, PRIVATE_FILE_MODE) == 0 ? content(fd) : errno;
     };
-    return ReplaceFile(folder_.Get(), name, privateContent, nullptr, PRIVATE_FILE_MODE).outcome;
+    return ReplaceFile(folder_.Get(), name, privateContent, nullptr, PRIVATE_FILE_MODE,
+                       Placing::MayReplace)
+        .outcome;
 }
 
 void PrivateFolder::RemoveOwnFile(const std::string& name) const {
@@ -191,24 +212,71 @@ void PrivateFolder::RemoveOwnFile(const std::string& name) const {
     }
 }
 
+std::unique_ptr<FolderLock> PrivateFolder::WriteLockedFile(const std::string& name,
+                                                           const ContentWriter& content,
+                                                           FileOutcome& outcome) const {
+    IgnoreFileSizeSignal();
+    const auto privateContent = [&content](int fd) {
+        return fchmod(fd, PRIVATE_FILE_MODE) == 0 ? content(fd) : errno;
+    };
+    ReplaceResult made = ReplaceFile(folder_.Get(), name, privateContent, nullptr,
+                                     PRIVATE_FILE_MODE, Placing::OnlyNew);
+    outcome = std::move(made.outcome);
+    if (outcome.replacedUnsynced) {
+        // Not durable, so not kept: a later start would take it for real.
+        unlinkat(folder_.Get(), name.c_str(), 0);
+    }
+    if (!outcome.Succeeded()) {
+        return nullptr;
+    }
+    Descriptor folder(fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!folder.IsOpen()) {
+        outcome = ErrorOutcome(errno);
+        unlinkat(folder_.Get(), name.c_str(), 0);
+        return nullptr;
+    }
+    return std::make_unique<FolderLock>(std::move(folder), name, std::move(made.locked));
+}
+
 std::unique_ptr<FolderLock> PrivateFolder::TryLock(const std::string& name) const {
-    Descriptor file(openat(folder_.Get(), name.c_str(),
-                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                           PRIVATE_FILE_MODE));
-    struct stat held {};
-    if (!file.IsOpen() || fstat(file.Get(), &held) != 0 || !IsOwnRegularFile(held) ||
-        fchmod(file.Get(), PRIVATE_FILE_MODE) != 0 || flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
-        return nullptr;
+    // Twice: a name made by another run between the two looks is opened then.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Descriptor file(openat(folder_.Get(), name.c_str(),
+                               O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file.IsOpen() && errno == ENOENT) {
+            FileOutcome made;
+            std::unique_ptr<FolderLock> lock = WriteLockedFile(
+                name, [](int) { return 0; }, made);
+            if (lock || made.cause != FileCause::ReplacedDuringSave) {
+                return lock;
+            }
+            continue;
+        }
+        struct stat held {};
+        if (!file.IsOpen() || fstat(file.Get(), &held) != 0 || !IsOwnRegularFile(held) ||
+            flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+            return nullptr;
+        }
+        // Another process may have removed the name with its lock while this
+        // one waited to open it; a lock on a file no longer named locks nothing.
+        struct stat named {};
+        if (fstatat(folder_.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+            return nullptr;
+        }
+        Descriptor folder(fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0));
+        if (!folder.IsOpen()) {
+            return nullptr;
+        }
+        return std::make_unique<FolderLock>(std::move(folder), name, std::move(file));
     }
-    // Another process may have removed the name with its lock while this one
-    // waited to open it; a lock on a file no longer named locks nothing.
-    struct stat named {};
-    if (fstatat(folder_.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-        named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
-        return nullptr;
-    }
-    return std::make_unique<FolderLock>(Descriptor(fcntl(folder_.Get(), F_DUPFD_CLOEXEC, 0)), name,
-                                        std::move(file));
+    return nullptr;
+}
+
+int FolderLock::RemoveFile() {
+    const int error = unlinkat(folder_.Get(), name_.c_str(), 0) == 0 ? 0 : errno;
+    name_.clear();
+    return error;
 }
 
 FolderLock::~FolderLock() {

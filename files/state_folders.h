@@ -48,11 +48,19 @@ class PrivateFolder {
     FileOutcome WriteOwnFile(const std::string& name, const ContentWriter& content) const;
     // Removes name when it is a file of this user.
     void RemoveOwnFile(const std::string& name) const;
+    // Makes what content writes the whole content of a new file name, which
+    // has the name only once it is locked, synced, and its folder synced;
+    // null, with the cause in outcome, when it cannot be made so (a name
+    // already there included), and then nothing of it stays.
+    std::unique_ptr<FolderLock> WriteLockedFile(const std::string& name,
+                                                const ContentWriter& content,
+                                                FileOutcome& outcome) const;
 
     // The lock of name, taken without waiting: null while another open file
     // holds it (a running process, or this one), or when it cannot be made.
     // The kernel drops it with the process, so a lock whose process has ended
-    // can always be taken.
+    // can always be taken. A missing name is made already locked, so no other
+    // run ever finds it unlocked and takes it for a run that has ended.
     std::unique_ptr<FolderLock> TryLock(const std::string& name) const;
 
     int Get() const { return folder_.Get(); }
@@ -73,6 +81,8 @@ class FolderLock {
 
     // The file stays when the lock goes.
     void KeepFile() { name_.clear(); }
+    // Removes the file now, the lock still held; 0 or the error number.
+    int RemoveFile();
 
   private:
     Descriptor folder_;
@@ -91,9 +101,11 @@ struct PrivateFolderOpening {
     FileOutcome cause;
 };
 
-// home/kvdedit, or home/kvdedit/sub: what is missing is made 0700, then each
-// folder from kvdedit down, and each the program made on the way, must be a
-// folder of this user that nobody else may write, and no link.
+// home/kvdedit, or home/kvdedit/sub: what is missing is made 0700, only in a
+// folder of this user, and made durable (its parent synced) before anything
+// in it counts as kept; then each folder from kvdedit down, and each the
+// program made on the way, must be a folder of this user that nobody else
+// may write, and no link.
 PrivateFolderOpening OpenStateFolder(const std::string& home, std::string_view sub = {});
 
 // A name no other run of the program on this machine has: the process id and

@@ -1,7 +1,6 @@
 #include "files/write_in_place.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,12 +14,24 @@
 
 namespace {
 
-// Waits a little for another writer of the same file to finish.
+// The program's writers in place lock one byte far past any content, as a
+// lock of the open file (not the process), so that they take turns while a
+// reader's lock (flock, or a record lock on the content) never meets it.
+constexpr off_t WRITER_LOCK_OFFSET = off_t{1} << 62;
+
+// Waits a little for another writer of this program to finish: its write
+// takes milliseconds, so a short wait never holds up a window for long.
 bool LockForWriting(int fd) {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(10);
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || steady_clock::now() > deadline) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = WRITER_LOCK_OFFSET;
+    lock.l_len = 1;
+    const auto deadline = steady_clock::now() + seconds(2);
+    while (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) ||
+            steady_clock::now() > deadline) {
             return false;
         }
         std::this_thread::sleep_for(milliseconds(10));
@@ -76,6 +87,13 @@ FileOutcome WriteInPlace(int folder, const std::string& name, const struct stat&
         return Restored(error,
                         again.IsOpen() && backup->PutBack(again.Get()) == 0 && again.Close() == 0,
                         *backup);
+    }
+    // Left, the backup would be told at every start as a save that was killed.
+    if (const int error = backup->Remove(); error != 0) {
+        FileOutcome left = ErrorOutcome(error);
+        left.backupLeft = backup->KeepFile();
+        left.written = done.written;
+        return left;
     }
     return done;
 }

@@ -131,7 +131,8 @@ std::string DescribeOutcome(const OperationOutcome& outcome, std::string_view re
         case OperationOutcome::Step::Write:
             // The cause says itself where the old content went when it could not stay.
             return outcome.path + ": cannot write it: " + DescribeFileOutcome(outcome.file) +
-                   (outcome.file.keptIn.empty() && !outcome.file.replacedUnsynced
+                   (outcome.file.keptIn.empty() && !outcome.file.replacedUnsynced &&
+                            outcome.file.backupLeft.empty()
                         ? "; the old file, if any, is kept"
                         : "");
     }

@@ -24,12 +24,16 @@ std::string_view CauseText(FileCause cause) {
             return CAUSE_PERMISSION_DENIED;
         case FileCause::ForeignLink:
             return CAUSE_FOREIGN_LINK;
+        case FileCause::ForeignFileInSharedFolder:
+            return CAUSE_FOREIGN_FILE_IN_SHARED_FOLDER;
         case FileCause::TooManyLinks:
             return CAUSE_TOO_MANY_LINKS;
         case FileCause::ReadOnlyFileSystem:
             return CAUSE_READ_ONLY_FILE_SYSTEM;
         case FileCause::NoSpace:
             return CAUSE_NO_SPACE;
+        case FileCause::QuotaExceeded:
+            return CAUSE_QUOTA_EXCEEDED;
         case FileCause::FileTooLarge:
             return CAUSE_FILE_TOO_LARGE;
         case FileCause::NoReader:
@@ -132,6 +136,9 @@ std::string UnusableFolderDetails(std::string_view path, StateFolderProblem prob
         case StateFolderProblem::OtherUsersFolder:
             why = STATE_FOLDER_OTHER_USERS;
             break;
+        case StateFolderProblem::InOtherUsersFolder:
+            why = STATE_FOLDER_IN_OTHER_USERS;
+            break;
         case StateFolderProblem::OthersMayWrite:
             why = STATE_FOLDER_OTHERS_MAY_WRITE;
             break;
@@ -159,10 +166,15 @@ std::string BackupFolderDetails(const FileOutcome& outcome) {
 
 // A write that failed, and where the old content is: in the old file as it
 // was, in a backup when it could not be put back, or replaced without the
-// folder's sync.
+// folder's sync; or a write in place whose backup stayed, named on a line
+// of its own.
 std::string WriteFailedText(const FileOutcome& outcome) {
     if (outcome.replacedUnsynced) {
         return std::string(WRITTEN_UNSYNCED) + CauseSentence(outcome);
+    }
+    if (!outcome.backupLeft.empty()) {
+        return std::string(WRITTEN_BACKUP_LEFT) + CauseSentence(outcome) + "\n" +
+               ShownNativeName(outcome.backupLeft);
     }
     const std::string failed = std::string(WRITE_FAILED_DETAIL) + CauseSentence(outcome);
     if (outcome.cause == FileCause::BackupNotKept) {

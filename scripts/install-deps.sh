@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config libacl1-dev libattr1-dev acl attr libpng-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3
     qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xdotool x11-utils x11-apps openbox fonts-noto-cjk strace time git python3
     desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file lintian

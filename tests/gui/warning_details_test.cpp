@@ -1,6 +1,8 @@
 // What the editor's file warnings tell behind their details button: the full
 // name of the file on a line of its own, then the cause in Japanese, for
 // failures made for real; the system's words, where it gave them, in brackets.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -210,6 +212,11 @@ TEST_F(WarningDetailsTest, AStateFolderThatCannotBeMadeOrOpenedTellsTheSystemsCa
     const fs::path unsearchable = folder / "caf\xc3\xa9\xff";
     fs::create_directory(unwritable);
     fs::create_directory(unsearchable);
+    // The ordinary user's own folders: a folder is made only inside one of them.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(unwritable.c_str(), NOBODY.uid, NOBODY.gid), 0);
+        ASSERT_EQ(chown(unsearchable.c_str(), NOBODY.uid, NOBODY.gid), 0);
+    }
     fs::permissions(unwritable, fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -202,7 +204,7 @@ TEST_F(KvdtoolFileCornersTest, FailuresOfTheSystemKeepTheOldFile) {
          false, "cannot write it: Input/output error"},
         {"a quota met at the sync",
          Strace({"-e", "trace=fsync", "-e", "inject=fsync:error=EDQUOT"}), "old.kvd", false,
-         "cannot write it: No space left on device"},
+         "cannot write it: Disk quota exceeded"},
         // The backup, its folder, then the new content's sync fails.
         {"a failed sync in place",
          Strace({"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=3"}), "ro/small.kvd", true,
@@ -320,65 +322,52 @@ TEST_F(KvdtoolFileCornersTest, RunningOutOfMemoryIsAFailureNeverAnAbort) {
     EXPECT_GT(outOfMemory, 0);
 }
 
-// Another user swaps something in for the file being saved while the save
-// waits at giving a new file the owner (strace's delay), which fails for a
-// file of another user in a shared sticky folder and sends the save in
-// place: the save fails with the cause and writes nothing.
-TEST_F(KvdtoolFileCornersTest, AFileSwappedInDuringASaveIsNotWritten) {
+// Two users and a sticky folder that everyone may write, as /tmp: what the
+// other user made under the name the saver writes (a FIFO the other user
+// reads, a file that anyone may write) is refused with the cause, never
+// written into; the saver's own file there is replaced as anywhere.
+TEST_F(KvdtoolFileCornersTest, AnotherUsersFileInASharedFolderIsNeverWrittenInto) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root for other users";
     }
-    constexpr char SAVER[] = "2001";
-    constexpr char OTHER[] = "2002";
-    struct Case {
-        const char* what;
-        // Run by the other user in the test folder.
-        const char* swap;
-        // What shared/map.kvd then reads as.
-        const char* thenReads;
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const auto user = [](unsigned uid) {
+        const std::string id = std::to_string(uid);
+        return "setpriv --reuid=" + id + " --regid=" + id + " --clear-groups ";
     };
-    const Case cases[] = {
-        {"a link to the saver's own file",
-         "rm shared/map.kvd && ln -s \"$PWD/saver/secret.kvd\" shared/map.kvd",
-         "the saver's secret"},
-        {"another file of the other user", "mv shared/other.kvd shared/map.kvd", "other.kvd"},
-    };
-    for (const Case& c : cases) {
-        const fs::path shared = folder / "shared";
-        const fs::path saver = folder / "saver";
-        fs::remove_all(shared);
-        fs::remove_all(saver);
-        fs::create_directory(shared);
-        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
-        fs::create_directory(saver);
-        ASSERT_EQ(chown(saver.c_str(), 2001, 2001), 0);
-        WriteBytes(saver / "secret.kvd", "the saver's secret");
-        ASSERT_EQ(chown((saver / "secret.kvd").c_str(), 2001, 2001), 0);
-        for (const char* name : {"map.kvd", "other.kvd"}) {
-            WriteBytes(shared / name, name);
-            ASSERT_EQ(chown((shared / name).c_str(), 2002, 2002), 0);
-            ASSERT_EQ(chmod((shared / name).c_str(), 0666), 0);
-        }
-        const auto user = [&](const char* uid) {
-            return "setpriv --reuid=" + std::string(uid) + " --regid=" + uid + " --clear-groups ";
-        };
-        const ToolRun run =
-            Kvdtool({"resave", "map.kvd", "--output", "shared/map.kvd"}, false, 0,
-                    Shell(HeldAt("fchown", 3,
-                                 user(SAVER) +
-                                     "env HOME=\"$PWD/saver\" XDG_STATE_HOME=\"$PWD/saver/state\" "
-                                     "\"$0\" \"$@\"") +
-                          user(OTHER) + "sh -c '" + c.swap +
-                          "'; wait $held; status=$?; rm \"$PWD.trace\"; exit $status"));
-        EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
-        EXPECT_TRUE(Has(run.err,
-                        "kvdtool: shared/map.kvd: cannot write it: Another file or a link "
-                        "took its place during the save; nothing was written"))
-            << c.what << ": " << run.err;
-        EXPECT_EQ(ReadBytes(saver / "secret.kvd"), "the saver's secret") << c.what;
-        EXPECT_EQ(ReadBytes(shared / "map.kvd"), c.thenReads) << c.what;
-        EXPECT_EQ(TemporariesIn(shared), std::vector<std::string>{}) << c.what;
-    }
+    const std::string saver =
+        user(2001) + "env XDG_STATE_HOME=\"$PWD/shared\" \"$0\" export map.kvd --output ";
+    // The other user's FIFO, read by the other user into a file: it must get nothing.
+    const ToolRun fifo =
+        Kvdtool({}, false, 0,
+                Shell(user(2002) +
+                      "sh -c 'mkfifo -m 666 shared/game.html; timeout 3 cat shared/game.html "
+                      "> shared/got' & sleep 0.5; " +
+                      saver + "shared/game.html; status=$?; wait; exit $status"));
+    EXPECT_EQ(fifo.status, 1) << fifo.err;
+    EXPECT_TRUE(Has(fifo.err,
+                    "kvdtool: shared/game.html: cannot write it: Permission denied: it "
+                    "belongs to another user in a shared sticky folder"))
+        << fifo.err;
+    EXPECT_EQ(ReadBytes(shared / "got"), "");
+    EXPECT_EQ(TypeOf(shared / "game.html"), static_cast<mode_t>(S_IFIFO));
+
+    // The other user's file that anyone may write, and the saver's own file.
+    WriteBytes(shared / "other.html", "the other user's");
+    ASSERT_EQ(chown((shared / "other.html").c_str(), 2002, 2002), 0);
+    ASSERT_EQ(chmod((shared / "other.html").c_str(), 0666), 0);
+    WriteBytes(shared / "own.html", "the saver's");
+    ASSERT_EQ(chown((shared / "own.html").c_str(), 2001, 2001), 0);
+    const ToolRun other = Kvdtool({}, false, 0, Shell(saver + "shared/other.html"));
+    EXPECT_EQ(other.status, 1) << other.err;
+    EXPECT_TRUE(Has(other.err, "belongs to another user in a shared sticky folder")) << other.err;
+    EXPECT_EQ(ReadBytes(shared / "other.html"), "the other user's");
+    const ToolRun own = Kvdtool({}, false, 0, Shell(saver + "shared/own.html"));
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_EQ(ReadBytes(shared / "own.html"), page);
+    EXPECT_EQ(TemporariesIn(shared), std::vector<std::string>{});
 }
 
 // A save killed at a step (strace's injected SIGKILL), with /proc and
@@ -456,3 +445,162 @@ TEST_F(KvdtoolFileCornersTest, ASaveLeavesTheTemporaryFileOfARunningSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A map document with a second name, which saves write in place.
+void MakeHardLinked(const fs::path& file, const std::string& content) {
+    WriteBytes(file, content);
+    fs::create_hard_link(file, file.string() + ".link");
+}
+
+}  // namespace
+
+// Saves in folders that are odd in a way the save cannot help: each tells
+// what happened, and never a plain success where the promise of a durable,
+// whole file was not kept.
+TEST_F(KvdtoolFileCornersTest, OddFoldersAndNamesGiveTheTrueOutcome) {
+    // A single file mounted over the name cannot be renamed over: written in place.
+    if (geteuid() == 0) {
+        WriteBytes(folder / "source.kvd", "old document");
+        WriteBytes(folder / "bound.kvd", "");
+        const ToolRun bound =
+            Kvdtool({"resave", "map.kvd", "--output", "bound.kvd"}, false, 0,
+                    Shell("mount --bind source.kvd bound.kvd || exit 9; \"$0\" \"$@\"; status=$?; "
+                          "umount bound.kvd; exit $status"));
+        EXPECT_EQ(bound.status, 0) << bound.err;
+        EXPECT_EQ(ReadBytes(folder / "source.kvd"), document);
+    }
+
+    // A folder that may be written and searched but not read cannot be
+    // synced: written, not synced, exit 1.
+    const fs::path blind = folder / "blind";
+    fs::create_directory(blind);
+    WriteBytes(blind / "map.kvd", "old document");
+    ASSERT_EQ(chown(blind.c_str(), NOBODY.uid, NOBODY.gid), 0);
+    ASSERT_EQ(chown((blind / "map.kvd").c_str(), NOBODY.uid, NOBODY.gid), 0);
+    ASSERT_EQ(chmod(blind.c_str(), 0300), 0);
+    const ToolRun unsynced = Kvdtool({"resave", "map.kvd", "--output", "blind/map.kvd"}, true);
+    EXPECT_EQ(unsynced.status, 1) << unsynced.err;
+    EXPECT_TRUE(Has(unsynced.err,
+                    "kvdtool: blind/map.kvd: cannot write it: written, but its folder could not "
+                    "be synced, so the change may not survive a power cut: Permission denied"))
+        << unsynced.err;
+    EXPECT_EQ(ReadBytes(blind / "map.kvd"), document);
+
+    // The user's own file that starts like a temporary is theirs.
+    WriteBytes(folder / ".kvdedit-my-old-version.kvd", "mine");
+    WriteBytes(folder / ".kvdedit-abcd1234", "mine too");
+    EXPECT_EQ(Kvdtool({"resave", "map.kvd"}).status, 0);
+    EXPECT_EQ(ReadBytes(folder / ".kvdedit-my-old-version.kvd"), "mine");
+    EXPECT_EQ(ReadBytes(folder / ".kvdedit-abcd1234"), "mine too");
+}
+
+// A file that appears under a name that had none while the save runs (held
+// up at its sync) is another program's: never replaced, exit 1.
+TEST_F(KvdtoolFileCornersTest, ANewOutputNeverReplacesAFileMadeMeanwhile) {
+    const ToolRun run = Kvdtool(
+        {"import", "page.html", "--output", "fresh.kvd"}, false, 0,
+        Shell(HeldAt("fsync", 2, "\"$0\" \"$@\"") +
+              "echo other > fresh.kvd; wait $held; status=$?; rm \"$PWD.trace\"; exit $status"));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err,
+                    "kvdtool: fresh.kvd: cannot write it: Another file or a link took "
+                    "its place during the save"))
+        << run.err;
+    EXPECT_EQ(ReadBytes(folder / "fresh.kvd"), "other\n");
+    EXPECT_EQ(TemporariesIn(folder), std::vector<std::string>{});
+}
+
+// A save in place (a file with two names) while a reader holds a shared
+// lock on the file: the reader's lock is not ours, so the save neither waits
+// nor fails.
+TEST_F(KvdtoolFileCornersTest, AReadersLockNeitherStallsNorFailsASaveInPlace) {
+    MakeHardLinked(folder / "linked.kvd", "old document");
+    const auto started = std::chrono::steady_clock::now();
+    const ToolRun run =
+        Kvdtool({"resave", "map.kvd", "--output", "linked.kvd"}, false, 0,
+                Shell("flock -s linked.kvd sleep 20 & reader=$!; sleep 0.3; \"$0\" \"$@\"; "
+                      "status=$?; kill $reader; exit $status"));
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder / "linked.kvd.link"), document);
+    EXPECT_LT(took, std::chrono::seconds(3));
+}
+
+// root run with a user's HOME (sudo -E) makes no folder in that user's home,
+// where the user could not change it: the state folder cannot be used, and
+// a save in place says so and writes nothing.
+TEST_F(KvdtoolFileCornersTest, RootMakesNoStateFolderInAUsersHome) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root for another user's home";
+    }
+    const fs::path home = folder / "home";
+    fs::create_directory(home);
+    ASSERT_EQ(chown(home.c_str(), 2001, 2001), 0);
+    MakeHardLinked(folder / "linked.kvd", "old document");
+    const ToolRun run = Kvdtool({"resave", "map.kvd", "--output", "linked.kvd"}, false, 0,
+                                {"env", "-u", "XDG_STATE_HOME", "HOME=" + home.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err, "the state folder " + home.string() +
+                                 "/.local cannot be used: it would be made in a folder of "
+                                 "another user"))
+        << run.err;
+    EXPECT_FALSE(fs::exists(home / ".local"));
+    EXPECT_EQ(ReadBytes(folder / "linked.kvd"), "old document");
+}
+
+// A save in place whose backup step fails after the backup got its name, or
+// whose backup cannot be removed after the write: no backup is left for the
+// next start to tell of as a killed save, unless the message names it.
+TEST_F(KvdtoolFileCornersTest, AFailedSaveInPlaceLeavesNoStrayBackup) {
+    const fs::path target = ReadOnlyFolderWith("small.kvd", "old document");
+    const std::string backups = (stateFolder / "kvdedit").string();
+    // The state folder's sync after the backup took its name.
+    const ToolRun unsynced =
+        Kvdtool({"resave", "map.kvd", "--output", "ro/small.kvd"}, true, 0,
+                Strace({"-P", backups, "-e", "trace=fsync", "-e", "inject=fsync:error=EIO"}));
+    EXPECT_EQ(unsynced.status, 1) << unsynced.err;
+    EXPECT_TRUE(Has(unsynced.err,
+                    "cannot keep a copy of the old content in " + backups + ": Input/output error"))
+        << unsynced.err;
+    EXPECT_EQ(ReadBytes(target), "old document");
+    EXPECT_EQ(Backups(), "");
+
+    // A duplicate descriptor refused at each call in turn.
+    for (int when = 1; when <= 4; ++when) {
+        WriteBytes(target, "old document");
+        const ToolRun run =
+            Kvdtool({"resave", "map.kvd", "--output", "ro/small.kvd"}, true, 0,
+                    Strace({"-e", "trace=fcntl", "-e",
+                            "inject=fcntl:error=EMFILE:when=" + std::to_string(when)}));
+        EXPECT_EQ(ReadBytes(target), run.status == 0 ? document : "old document") << when;
+        EXPECT_EQ(Backups(), "") << when << ": " << run.err;
+    }
+
+    // The backup's removal fails: the new content is there, and the message
+    // names the backup that stays.
+    const ToolRun left =
+        Kvdtool({"resave", "map.kvd", "--output", "ro/small.kvd"}, true, 0,
+                Strace({"-e", "trace=unlinkat", "-e", "inject=unlinkat:error=EIO"}));
+    EXPECT_EQ(left.status, 1) << left.err;
+    EXPECT_TRUE(Has(left.err, "cannot write it: written, but the copy of its old content in " +
+                                  backups + "/small.kvd."))
+        << left.err;
+    EXPECT_EQ(ReadBytes(target), document);
+    EXPECT_NE(Backups(), "");
+}
+
+// The ACL cannot be read or given for a passing cause (EIO): a failure with
+// that cause, not a silent write in place.
+TEST_F(KvdtoolFileCornersTest, AnAclThatFailsToCopyFailsTheSave) {
+    WriteBytes(folder / "old.kvd", "old document");
+    ASSERT_EQ(std::system(("setfacl -m u:nobody:r " + (folder / "old.kvd").string()).c_str()), 0);
+    const ToolRun run =
+        Kvdtool({"resave", "map.kvd", "--output", "old.kvd"}, false, 0,
+                Strace({"-e", "trace=fsetxattr", "-e", "inject=fsetxattr:error=EIO"}));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Has(run.err, "cannot write it: Input/output error")) << run.err;
+    EXPECT_EQ(ReadBytes(folder / "old.kvd"), "old document");
+    EXPECT_EQ(Backups(), "");
+}

@@ -47,7 +47,8 @@ class KvdtoolTest : public ::testing::Test {
     // when asked and the tests run as root, and under a file-size limit
     // (SIGXFSZ ignored, as on a full disk) when one is given. A wrapper (a
     // shell, strace) runs kvdtool as its arguments' tail. The state folder,
-    // where writes in place keep their backups, is the test's own.
+    // where writes in place keep their backups, is the test's own, and the
+    // user's, as a state home is.
     ToolRun Kvdtool(std::vector<std::string> arguments, bool asOrdinaryUser = false,
                     std::size_t sizeLimit = 0, std::vector<std::string> wrapper = {}) const {
         const fs::path out = folder.parent_path() / (folder.filename().string() + ".out");
@@ -66,7 +67,9 @@ class KvdtoolTest : public ::testing::Test {
             if (outFile < 0 || errFile < 0 || dup2(outFile, 1) < 0 || dup2(errFile, 2) < 0 ||
                 chdir(folder.c_str()) != 0 || (sizeLimit > 0 && !LimitFileSize(sizeLimit)) ||
                 setenv("XDG_STATE_HOME", stateFolder.c_str(), 1) != 0 ||
-                (asOrdinaryUser && geteuid() == 0 && !BecomeUser(NOBODY))) {
+                (asOrdinaryUser && geteuid() == 0 &&
+                 (chown(stateFolder.c_str(), NOBODY.uid, NOBODY.gid) != 0 ||
+                  !BecomeUser(NOBODY)))) {
                 _exit(127);
             }
             execvp(argv[0], argv.data());
