@@ -11,7 +11,7 @@
 
 #include "app/kvdtool_report.h"
 #include "files/file_io.h"
-#include "files/sheet_file.h"
+#include "formats/sheet_file.h"
 #include "picture/canvas.h"
 #include "picture/picture_scaling.h"
 #include "picture/tile_sheet.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/edit_commands.h"
-#include "files/sheet_file.h"
+#include "formats/sheet_file.h"
 #include "gui/file_dialog.h"
 #include "gui/native_name.h"
 #include "gui/questions.h"

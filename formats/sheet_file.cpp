@@ -1,6 +1,6 @@
 // The tile sheet of a folder's maps: its own pt_edit.bmp, else the
 // installed sample.
-#include "files/sheet_file.h"
+#include "formats/sheet_file.h"
 
 #include <optional>
 #include <utility>
