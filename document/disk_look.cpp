@@ -8,24 +8,38 @@ std::optional<DiskIdentity> DiskLook::Identity() const {
     return IdentityOf(*read.stamp, read.contentHash);
 }
 
-DiskLook LookAtDisk(MapFile file) {
-    return {LoadMapDocument(file), std::chrono::steady_clock::now()};
+namespace {
+
+bool SameFile(const DiskLook& a, const DiskLook& b) {
+    const std::optional<DiskIdentity> first = a.Identity();
+    const std::optional<DiskIdentity> second = b.Identity();
+    if (first && second) {
+        return SameStamp(*first, *second) && first->hash == second->hash;
+    }
+    return !first && !second && a.read.warning == b.read.warning;
 }
 
-bool Settled(const DiskLook& earlier, const DiskLook& now, std::chrono::milliseconds settle) {
-    const std::optional<DiskIdentity> before = earlier.Identity();
-    const std::optional<DiskIdentity> after = now.Identity();
-    const bool same = before && after ? SameStamp(*before, *after) && before->hash == after->hash
-                                      : before.has_value() == after.has_value() &&
-                                            earlier.read.warning == now.read.warning;
-    if (!same || now.taken - earlier.taken < settle) {
+}  // namespace
+
+DiskLook LookAtDisk(MapFile file, const std::optional<DiskLook>& earlier) {
+    DiskLook now{LoadMapDocument(file), std::chrono::steady_clock::now()};
+    if (earlier && SameFile(*earlier, now)) {
+        now.since = earlier->since;
+        now.seenBefore = true;
+    }
+    return now;
+}
+
+bool Settled(const DiskLook& look, std::chrono::milliseconds settle) {
+    if (!look.seenBefore || std::chrono::steady_clock::now() - look.since < settle) {
         return false;
     }
-    if (now.Whole() || !after) {
+    const std::optional<DiskIdentity> identity = look.Identity();
+    if (look.Whole() || !identity) {
         return true;
     }
     const auto written = std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::nanoseconds(after->modifiedNs)));
+            std::chrono::nanoseconds(identity->modifiedNs)));
     return std::chrono::system_clock::now() - written >= UNFINISHED_WRITE_TIME;
 }

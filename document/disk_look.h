@@ -22,7 +22,10 @@ struct DiskLook {
     // The file read as a map document; its warning tells a file that could
     // not be read or is no map at all.
     EditorMapRead read;
-    std::chrono::steady_clock::time_point taken;
+    // When the file was first seen as it is now, and whether an earlier look
+    // saw it so: a file settles only by two looks.
+    std::chrono::steady_clock::time_point since;
+    bool seenBefore = false;
 
     // The file as read, with the hash of its bytes; nothing when it could not be.
     std::optional<DiskIdentity> Identity() const;
@@ -30,8 +33,9 @@ struct DiskLook {
     bool Whole() const { return read.Done() && !read.loss; }
 };
 
-DiskLook LookAtDisk(MapFile file);
+// A look now; one that finds the file as earlier saw it keeps earlier's time.
+DiskLook LookAtDisk(MapFile file, const std::optional<DiskLook>& earlier);
 
-// Whether now shows the file settled since earlier (see above); settle is
-// the least time between the two looks.
-bool Settled(const DiskLook& earlier, const DiskLook& now, std::chrono::milliseconds settle);
+// Whether the file has settled (see above); settle is the least time it must
+// have stood unchanged.
+bool Settled(const DiskLook& look, std::chrono::milliseconds settle);

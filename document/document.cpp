@@ -93,16 +93,8 @@ bool Document::IsOwnFile(const std::string& file) const {
 }
 
 const DiskLook* Document::SettledLook(bool stopWaiting) {
-    DiskLook now = LookAtDisk(File());
-    if (lastLook_ && Settled(*lastLook_, now, settle_)) {
-        // Settled since the earlier look, which a later one is measured from.
-        now.taken = lastLook_->taken;
-    } else if (!stopWaiting) {
-        lastLook_ = std::move(now);
-        return nullptr;
-    }
-    lastLook_ = std::move(now);
-    return &*lastLook_;
+    lastLook_ = LookAtDisk(File(), lastLook_);
+    return stopWaiting || Settled(*lastLook_, settle_) ? &*lastLook_ : nullptr;
 }
 
 SaveDecision Document::DecideSave(SaveAnswers answers) {
@@ -167,7 +159,7 @@ SaveResult Document::SaveAs(DocumentName name) {
 
 MergeResult Document::MergeDisk(EditorView& view) {
     if (!lastLook_) {
-        lastLook_ = LookAtDisk(File());
+        lastLook_ = LookAtDisk(File(), std::nullopt);
     }
     MergeResult result;
     result.read = lastLook_->read;

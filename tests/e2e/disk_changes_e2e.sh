@@ -51,13 +51,13 @@ window_gone() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
 
-# Waits for the question, and answers it with the button after No: 統合;
-# "$box" is the question's window.
+# Waits for the question, and answers it with the button after No, which
+# has the focus as the default: 統合; "$box" is the question's window.
 answer_merge() {
     wait_for "the question" question_shown
     box=$(window_named '^ぺりおツール$')
     xdotool windowfocus --sync "$box"
-    xdotool key Tab Tab space
+    xdotool key Tab space
 }
 
 # Under openbox the first click into a window that had just appeared was
@@ -114,8 +114,9 @@ wait_main "$opened"
 
 # A conflict: both changed (3, 22), the disk to "g", the map to "a". The
 # merge keeps ours, frames it and warns; (6, 26) and (120, 4), changed on
-# disk only, are taken and not framed. Undo takes the whole merge back, which
-# Save then writes; Redo brings it again.
+# disk only, are taken and not framed. Undo takes the whole merge back, and
+# with it what the map knew of the disk: Save asks again, and Enter keeps the
+# other program's bytes; Redo brings the merge again, which Save writes.
 click_view_cell 3 2
 click_view_cell 2 5
 wait_main "$changed"
@@ -132,15 +133,19 @@ wait_for "the conflict's frame" framed 3 2
 not_framed 6 6 || fail "a cell merged cleanly is framed"
 not_framed 2 5 || fail "a cell changed by the map alone is framed"
 merged=("${theirs[@]}" 3 22 a 2 25 a)
-keys ctrl+z alt+f s
-wait_for "the map before the merge saved" file_holds level.kvd "${ours[@]}"
-wait_main "$opened"
-wait_for "the frame to go with the save" not_framed 3 2
+cp level.kvd "$work/theirs.kvd"
+keys ctrl+z
+wait_for "the frame to go with the undone merge" not_framed 3 2
+keys alt+f s
+answer Return
+wait_for "the question to close" no_box
+cmp -s level.kvd "$work/theirs.kvd" || fail "Save after the merge's undo wrote over the disk's change"
 keys ctrl+y
-wait_main "$changed"
+wait_for "the frame to come with the merge redone" framed 3 2
 keys alt+f s
 wait_for "the merge redone and saved" file_holds level.kvd "${merged[@]}"
 wait_main "$opened"
+wait_for "the frame to go with the save" not_framed 3 2
 
 # Nothing unsaved: a change on disk is offered at once, and Yes shows the
 # disk's map, as a put and a Save without a question show.
