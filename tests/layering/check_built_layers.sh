@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Checks the built libraries for what would tie the layers back together:
 #   - a mutable variable with static storage (data or bss, thread-local too)
-#     in an object of core/, files/, formats/, picture/ or gui/, apart from
+#     in an object of core/, files/, formats/, picture/, document/ or gui/, apart from
 #     the one place where a program that works the windows without a user
 #     puts the answerers of its questions and file dialogs
 #     (gui/modal_answers.cpp);
-#   - an undefined symbol of the core, files, formats or picture libraries
-#     that a layer above them (gui/ or the programs) defines, or of the core,
-#     files or formats that a Qt-free layer above them defines, which only the
-#     linker could resolve;
-#   - an undefined symbol of the core, files, formats or picture libraries
-#     that is Qt's.
-# Usage: check_built_layers.sh CORE FILES FORMATS PICTURE --gui GUI... --app OBJECT...
+#   - an undefined symbol of the core, files, formats, picture or document
+#     libraries that a layer above them (gui/ or the programs) defines, or of
+#     the core, files or formats that a Qt-free layer above them defines,
+#     which only the linker could resolve;
+#   - an undefined symbol of the core, files, formats, picture or document
+#     libraries that is Qt's.
+# Usage: check_built_layers.sh CORE FILES FORMATS PICTURE DOCUMENT --gui GUI... --app OBJECT...
 set -euo pipefail
 
 core=$1
 files=$2
 formats=$3
 picture=$4
-shift 4
+document=$5
+shift 5
 gui=()
 app=()
 list=
@@ -42,7 +43,7 @@ writable_objects() {
 }
 
 allowed='modal_answers\.cpp\.o:\(anonymous namespace\)::Answerers in \.bss'
-for library in "$core" "$files" "$formats" "$picture" "${gui[@]}"; do
+for library in "$core" "$files" "$formats" "$picture" "$document" "${gui[@]}"; do
     while IFS= read -r found; do
         [ -n "$found" ] || continue
         if ! grep -Eq "$allowed" <<<"$found"; then
@@ -70,12 +71,13 @@ check_below() {
     fi
 }
 
-check_below "$core" "$files" "$formats" "$picture" "${gui[@]}" "${app[@]}"
-check_below "$files" "$formats" "$picture" "${gui[@]}" "${app[@]}"
-check_below "$formats" "$picture" "${gui[@]}" "${app[@]}"
-check_below "$picture" "${gui[@]}" "${app[@]}"
+check_below "$core" "$files" "$formats" "$picture" "$document" "${gui[@]}" "${app[@]}"
+check_below "$files" "$formats" "$picture" "$document" "${gui[@]}" "${app[@]}"
+check_below "$formats" "$picture" "$document" "${gui[@]}" "${app[@]}"
+check_below "$picture" "$document" "${gui[@]}" "${app[@]}"
+check_below "$document" "${gui[@]}" "${app[@]}"
 
-for library in "$core" "$files" "$formats" "$picture"; do
+for library in "$core" "$files" "$formats" "$picture" "$document"; do
     qt=$(nm -u -C "$library" | grep -E '(^|[^A-Za-z0-9_])(Q[A-Z][A-Za-z0-9_]*::|Qt::|qt_[a-z])' || true)
     if [ -n "$qt" ]; then
         echo "$library needs Qt:"
