@@ -36,17 +36,6 @@ replace_with() {
     mv "$1.new" "$1"
 }
 
-# The saved file is the document of the cells given (document_with's triples).
-file_holds() {
-    local file=$1
-    shift
-    document_with "$@" | cmp -s "$file" -
-}
-
-no_box() {
-    ! question_shown
-}
-
 window_gone() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }

@@ -26,17 +26,6 @@ level=$work/maps/level.kvd
 opened="Version2.1 \\[$level\\]$"
 changed="Version2.1 \\[$level\\] \\*$"
 
-no_box() {
-    ! question_shown
-}
-
-# The saved file is the document of the cells given (document_with's triples).
-file_holds() {
-    local file=$1
-    shift
-    document_with "$@" | cmp -s "$file" -
-}
-
 # Writes the document of the cells given over level.kvd in place, as a slow
 # program does: its header and first five rows, a pause, then the rest.
 write_in_two_pieces() {

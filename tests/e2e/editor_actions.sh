@@ -44,6 +44,10 @@ question_shown() {
     window_named '^ぺりおツール$' | grep -q .
 }
 
+no_box() {
+    ! question_shown
+}
+
 # Waits for the question and answers it with the key: Return takes the
 # default button, Yes.
 answer() {
@@ -139,6 +143,13 @@ document_with() {
     done
     printf 'systemtype = vokkel\n\nmaptype = pelio\n\nmapdata =\n'
     printf '%s\n' "${rows[@]}"
+}
+
+# The saved file is the document of the cells given (document_with's triples).
+file_holds() {
+    local file=$1
+    shift
+    document_with "$@" | cmp -s "$file" -
 }
 
 # Open through the file dialog, typing the file's full name.
