@@ -130,7 +130,8 @@ SaveResult Document::Written(EditorFileResult file, DocumentName name) {
     SaveResult result{std::move(file)};
     const FileOutcome& outcome = result.file.outcome.file;
     result.notSynced = outcome.replacedUnsynced;
-    result.written = result.file.Done() || result.notSynced;
+    result.backupLeft = !outcome.backupLeft.empty();
+    result.written = result.file.Done() || result.notSynced || result.backupLeft;
     if (!result.written) {
         return result;
     }

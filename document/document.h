@@ -57,11 +57,13 @@ enum class ReloadDecision {
 
 // How a write went: the warning and outcome of a failure; written when the
 // map is in the file, also when its folder could not be synced (notSynced),
-// so that the change may not survive a power loss.
+// so that the change may not survive a power loss, or when the copy of the
+// old content that a write in place kept could not be removed (backupLeft).
 struct SaveResult {
     EditorFileResult file;
     bool written = false;
     bool notSynced = false;
+    bool backupLeft = false;
 };
 
 // How a merge went: the read of the disk's file, which failed or was no

@@ -26,7 +26,8 @@ std::string AboutDocument(const EditorSession& session, std::string_view words) 
 }
 
 // After a write: a failure warned of; a map written shows as saved, its
-// conflict frames gone, and a folder that could not be synced is told.
+// conflict frames gone, and a folder that could not be synced, or a backup
+// left behind, is told.
 bool ShowSaved(EditorSession& session, const SaveResult& saved, bool framed) {
     if (!saved.written) {
         FileOperationDone(session, saved.file);
@@ -38,8 +39,10 @@ bool ShowSaved(EditorSession& session, const SaveResult& saved, bool framed) {
     ShowEditState(session);
     KeepRecoveryCopy(session);
     FollowDocument(session);
-    if (saved.notSynced) {
-        ShowWarning(session, AboutDocument(session, WRITTEN_NOT_SYNCED_WARNING_AFTER_NAME),
+    if (saved.notSynced || saved.backupLeft) {
+        ShowWarning(session,
+                    AboutDocument(session, saved.notSynced ? WRITTEN_NOT_SYNCED_WARNING_AFTER_NAME
+                                                           : BACKUP_LEFT_WARNING_AFTER_NAME),
                     FileOperationDetails(saved.file));
     }
     return true;

@@ -125,6 +125,14 @@ inline constexpr std::string_view WRITTEN_NOT_SYNCED_WARNING_AFTER_NAME =
     "\x64\x82\xc8\x82\xc7\x82\xc5\x8e\xb8\x82\xed\x82\xea\x82\xe9\x82\xb1\x82\xc6\x82\xaa\x82"
     "\xa0\x82\xe8\x82\xdc\x82\xb7\x81\x42";
 
+// " を保存しましたが、元の内容の控えを削除できませんでした。":
+// after the name of a document written in place whose backup could not be removed; the details
+// say where it is.
+inline constexpr std::string_view BACKUP_LEFT_WARNING_AFTER_NAME =
+    "\x20\x82\xf0\x95\xdb\x91\xb6\x82\xb5\x82\xdc\x82\xb5\x82\xbd\x82\xaa\x81\x41\x8c\xb3\x82"
+    "\xcc\x93\xe0\x97\x65\x82\xcc\x8d\x54\x82\xa6\x82\xf0\x8d\xed\x8f\x9c\x82\xc5\x82\xab\x82"
+    "\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd\x81\x42";
+
 // " は別のウィンドウで開かれています。  ", after the name of a document that
 // another running editor has open.
 inline constexpr std::string_view OPEN_ELSEWHERE_WARNING_AFTER_NAME =

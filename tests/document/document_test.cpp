@@ -371,4 +371,25 @@ TEST_F(DocumentTest, ARacingWriterAfterTheRenameIsNeverTakenForTheSave) {
     EXPECT_EQ(DecideSettled(), SaveDecision::AskChanged);
 }
 
+// A file with a second hard link is written in place, over a copy of its
+// old content kept in the state folder; when that copy cannot be removed
+// afterwards the map is in the file all the same, and is saved. Run where
+// the first unlink fails (under strace); elsewhere there is nothing to see.
+TEST_F(DocumentTest, ABackupThatCannotBeRemovedStillLeavesTheMapSaved) {
+    if (std::getenv("KVD_UNLINK_FAILS") == nullptr) {
+        GTEST_SKIP() << "runs where unlinking fails";
+    }
+    setenv("XDG_STATE_HOME", (folder / "state").c_str(), 1);
+    Open({});
+    fs::create_hard_link(Level(), folder / "second-name.kvd");
+    Put(1, 21, 6);
+    const SaveResult saved = document.Save();
+    EXPECT_TRUE(saved.written);
+    EXPECT_TRUE(saved.backupLeft);
+    EXPECT_FALSE(document.Unsaved());
+    EXPECT_EQ(ReadBytes(Level()), MapDocumentText(document.Editing().map));
+    EXPECT_EQ(DecideSettled(), SaveDecision::Write);
+    unsetenv("XDG_STATE_HOME");
+}
+
 }  // namespace
