@@ -1,5 +1,5 @@
-// The menu bar's actions from the menu template, and the keys of the edit
-// commands.
+// The menu bar's actions from the menu template, the keys of its commands,
+// and its access letters in the tool windows.
 #include "gui/main_menu.h"
 
 #include <QKeySequence>
@@ -20,6 +20,9 @@ struct MenuShortcut {
     std::initializer_list<const char*> keys;
 };
 const MenuShortcut SHORTCUTS[] = {
+    {IDM_NEW, {"Ctrl+N"}},
+    {IDM_OPEN, {"Ctrl+O"}},
+    {IDM_SAVE, {"Ctrl+S"}},
     {IDM_COPY, {"Ctrl+C"}},
     {IDM_PASTE, {"Ctrl+V"}},
     {IDM_UNDO, {"Ctrl+Z"}},
@@ -64,4 +67,24 @@ std::map<int, QPointer<QAction>> BuildMenuBar(QMenuBar& bar, const MenuTemplate&
         }
     }
     return items;
+}
+
+void ReachMenusFrom(QWidget& window, QMenuBar& bar, const std::function<bool()>& open) {
+    for (QAction* popup : bar.actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(popup->text());
+        if (popup->menu() == nullptr || letter.isEmpty()) {
+            continue;
+        }
+        // Only while window is active: in the main window the bar's own
+        // letters answer, and a second shortcut there would make both ambiguous.
+        auto* reach = new QAction(&window);
+        reach->setShortcut(letter);
+        reach->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(reach);
+        QObject::connect(reach, &QAction::triggered, &bar, [&bar, open, popup = QPointer(popup)] {
+            if (popup != nullptr && bar.isVisible() && open()) {
+                bar.setActiveAction(popup);
+            }
+        });
+    }
 }

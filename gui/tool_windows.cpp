@@ -1,9 +1,12 @@
-// Opening and closing the tool windows, and what they do once the main window has gone.
+// Opening and closing the tool windows, the main menu reached from them, and
+// what they do once the main window has gone.
 #include "gui/tool_windows.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QVBoxLayout>
 
+#include "gui/main_menu.h"
 #include "gui/questions.h"
 #include "gui/screen_text.h"
 #include "gui/window_frame.h"
@@ -20,6 +23,9 @@ ToolWindow::ToolWindow(EditorSession& session, const ToolWindowKind& kind)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(client_);
+    if (auto* main = qobject_cast<QMainWindow*>(session.windows.main.data())) {
+        ReachMenusFrom(*this, *main->menuBar(), [&session] { return session.questionsOpen == 0; });
+    }
 }
 
 bool ToolWindow::MainWindowEnded() const {

@@ -1,7 +1,7 @@
 // What the parts palette and the overview share: a top-level window with a
 // client area of its template's size, opened beside the main window with its
-// menu item grayed and closed with the item enabled again, and how it
-// behaves once the main window has gone.
+// menu item grayed and closed with the item enabled again, answering the
+// main menu's access letters, and how it behaves once the main window has gone.
 #pragma once
 
 #include <QPointer>

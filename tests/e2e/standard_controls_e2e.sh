@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Works the built editor's standard controls with xdotool: Ctrl+C and Ctrl+V,
-# typed into the main window and the palette, give the document that the Edit
-# menu's Copy and Paste give, and nothing while those are grayed; a press held
-# in a scroll bar's trough pages the view until the thumb reaches the pointer,
-# so that a click there again leaves the view; a middle click in a trough
-# leaves it too; the pointer resting on a part shows a tooltip. The view's
-# place is read from the saved map, where a put at its top-left cell lands.
+# Works the built editor's standard controls with xdotool: Ctrl+S saves, and
+# after a click in the palette or the overview Alt+F and S save from there;
+# Ctrl+C and Ctrl+V, typed into the main window and the palette, give the
+# document that the Edit menu's Copy and Paste give, and nothing while those
+# are grayed; a press held in a scroll bar's trough pages the view until the
+# thumb reaches the pointer, so that a click there again leaves the view; a
+# middle click in a trough leaves it too; the pointer resting on a part shows
+# a tooltip. The view's place is read from the saved map, where a put at its
+# top-left cell lands.
 # Every check runs and reports; the test fails if any did.
 #
 # Usage: standard_controls_e2e.sh KVDEDIT KVDTOOL EXAMPLES_DIR [DESKTOP]
@@ -39,12 +41,20 @@ sleep 0.5
 read -r main_x main_y _ main_height < <(window_area "$main")
 client_y=$((main_y + main_height - 336))
 
+# What tells a saved map.kvd from the one before: its inode and time.
+map_stamp() {
+    stat -c '%i %y' map.kvd 2>/dev/null || true
+}
+map_saved_since() {
+    [ -s map.kvd ] && [ "$(map_stamp)" != "$1" ]
+}
+
 # Saves through File > Save and waits until the file is a new one.
 save_map() {
     local before
-    before=$(stat -c '%i %y' map.kvd 2>/dev/null || true)
+    before=$(map_stamp)
     keys alt+f s
-    wait_for "map.kvd to be saved" sh -c "[ -s map.kvd ] && [ \"\$(stat -c '%i %y' map.kvd)\" != '$before' ]"
+    wait_for "map.kvd to be saved" map_saved_since "$before"
 }
 
 # The view's top-left map cell as "column,row": the current part is put
@@ -78,6 +88,37 @@ hold_at() {
     sleep 4
     xdotool mouseup 1
 }
+
+# --- The File menu from the keys, typed into the window clicked last: each
+# save is waited for until a deadline, then the map saved is checked.
+# save_by_keys WHAT WINDOW KEYS CELLS... (document_with's triples)
+save_by_keys() {
+    local what=$1 window=$2 keys=$3 before
+    shift 3
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow)" = "$window" ] && break
+        sleep 0.1
+    done
+    check "$what: the window clicked is the active one" "$window" "$(xdotool getactivewindow)"
+    before=$(map_stamp)
+    # shellcheck disable=SC2086 # the keys are separate words
+    xdotool key --delay 100 $keys
+    for _ in $(seq 50); do
+        map_saved_since "$before" && break
+        sleep 0.1
+    done
+    check "$what saves the map" yes "$(file_holds map.kvd "$@" && echo yes || echo no)"
+}
+pick_part 7
+click_view_cell 0 0
+save_by_keys "Ctrl+S in the main window" "$main" ctrl+s 0 20 g
+click_view_cell 1 0
+pick_part 2
+save_by_keys "Alt+F S in the palette" "$palette" "alt+f s" 0 20 g 1 20 g
+click_view_cell 2 0
+go_to 0 20
+save_by_keys "Alt+F S in the overview" "$overview" "alt+f s" 0 20 g 1 20 g 2 20 b
+keys ctrl+z ctrl+z ctrl+z
 
 # --- Ctrl+C and Ctrl+V against the Edit menu, at the view's start (0, 20).
 # Part 7 ("g") filled into view cells (column, 0)-(column + 1, 1) and

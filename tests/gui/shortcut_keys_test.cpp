@@ -1,19 +1,27 @@
-// The edit commands' keys typed into each of the editor's windows: the same
-// as the Edit menu's items, nothing while those are grayed, and shown beside
-// them in the menu.
+// The menu's keys typed into each of the editor's windows: the edit commands'
+// the same as the Edit menu's items, nothing while those are grayed; New,
+// Open and Save as the File menu's; all shown beside their items; and Alt
+// with the menus' access letters.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
+#include <filesystem>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "core/editor.h"
 #include "core/map_grid.h"
+#include "formats/map_document.h"
+#include "gui/testing/modal_script.h"
 #include "gui/testing/test_input.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 
 namespace {
 
@@ -26,9 +34,14 @@ int Centre(int cell) {
 
 using MenuKeysTest = EditorWindowTest;
 
-TEST_F(MenuKeysTest, CopyAndPasteShowTheirKeysAndNoTwoItemsShareAKey) {
-    EXPECT_EQ(MenuItem(Tested().windows.main, IDM_COPY)->shortcut(), QKeySequence("Ctrl+C"));
-    EXPECT_EQ(MenuItem(Tested().windows.main, IDM_PASTE)->shortcut(), QKeySequence("Ctrl+V"));
+TEST_F(MenuKeysTest, ItemsShowTheirKeysAndNoTwoItemsShareAKey) {
+    const std::pair<int, const char*> shown[] = {
+        {IDM_NEW, "Ctrl+N"},   {IDM_OPEN, "Ctrl+O"}, {IDM_SAVE, "Ctrl+S"}, {IDM_COPY, "Ctrl+C"},
+        {IDM_PASTE, "Ctrl+V"}, {IDM_UNDO, "Ctrl+Z"}, {IDM_REDO, "Ctrl+Y"},
+    };
+    for (const auto& [commandId, key] : shown) {
+        EXPECT_EQ(MenuItem(Tested().windows.main, commandId)->shortcut(), QKeySequence(key)) << key;
+    }
     std::set<QString> keys;
     for (const QAction* action : Tested().windows.main->findChildren<QAction*>()) {
         for (const QKeySequence& key : action->shortcuts()) {
@@ -117,5 +130,118 @@ TEST_P(ShortcutKeysTest, CtrlCAndCtrlVDoWhatTheMenuDoesAndNothingWhileGrayed) {
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, ShortcutKeysTest,
                          ::testing::Values(KeysTo::Main, KeysTo::Palette, KeysTo::Overview));
+
+// The File menu's keys and the menus' letters, in a folder where Save writes.
+class FileKeysTest : public EditorInOwnFolderTest, public ::testing::WithParamInterface<KeysTo> {
+  protected:
+    static QWidget* KeysWindow() {
+        switch (GetParam()) {
+            case KeysTo::Main:
+                return Tested().windows.main;
+            case KeysTo::Palette:
+                ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
+                return Tested().windows.parts;
+            case KeysTo::Overview:
+                ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
+                return Tested().windows.overview;
+        }
+        return nullptr;
+    }
+
+    // Part code put at view cell (column, row), the map afterwards.
+    static MapCodes Put(TileCode code, int column, int row) {
+        Tested().document.Editing().part = {0, code};
+        ClickViewCell(column, row);
+        return Tested().document.Editing().map;
+    }
+
+    std::string Saved() const { return ReadBytes(folder / "map.kvd"); }
+};
+
+TEST_P(FileKeysTest, CtrlSCtrlNAndCtrlODoWhatTheirItemsDo) {
+    QWidget* keys = KeysWindow();
+    ASSERT_NE(keys, nullptr);
+    const MapCodes map = Put(7, 2, 3);
+
+    SendKeyInput(keys, "Ctrl+S");
+    EXPECT_EQ(Saved(), MapDocumentText(map));
+    EXPECT_FALSE(Tested().document.Unsaved());
+    EXPECT_TRUE(TakeAskedMessageBoxes().empty());
+    EXPECT_TRUE(TakeAskedFileDialogs().empty());
+
+    QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+    SendKeyInput(keys, "Ctrl+N");
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{NEW_QUESTION_BOX});
+    EXPECT_EQ(Tested().document.Editing().map, MapCodes{});
+
+    QueueFileDialogChoice("map.kvd");
+    SendKeyInput(keys, "Ctrl+O");
+    const std::vector<AskedFileDialog> dialogs = TakeAskedFileDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(Tested().document.Editing().map, map);
+}
+
+// Alt and a menu's letter, then an item's letter, from each window: File >
+// Save, Edit > Fill on the marked cell, View > the tool windows not open.
+TEST_P(FileKeysTest, AltAndTheAccessLettersChooseMenuItems) {
+    QWidget* keys = KeysWindow();
+    ASSERT_NE(keys, nullptr);
+    const MapCodes map = Put(7, 2, 3);
+
+    SendKeyInput(keys, "Alt+F");
+    SendKeyInput(keys, "S");
+    EXPECT_EQ(Saved(), MapDocumentText(map));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    Tested().document.Editing().part = {0, 9};
+    SendMouseInput(Tested().windows.main, MouseInput::LeftPress, Centre(5), Centre(5));
+    ASSERT_TRUE(MenuItem(Tested().windows.main, IDM_FILL)->isEnabled());
+    SendKeyInput(keys, "Alt+E");
+    SendKeyInput(keys, "N");
+    EXPECT_EQ(MapCell(Tested().document.Editing().map, 5, MAX_ORIGIN_ROW + 5), 9);
+
+    // The tool windows not open yet; an open one's item is grayed.
+    const std::pair<int, const char*> views[] = {{IDM_PARTS_WINDOW, "P"},
+                                                 {IDM_OVERVIEW_WINDOW, "Z"}};
+    for (const auto& [commandId, letter] : views) {
+        if (MenuItem(Tested().windows.main, commandId)->isEnabled()) {
+            SendKeyInput(keys, "Alt+V");
+            SendKeyInput(keys, letter);
+        }
+    }
+    EXPECT_NE(Tested().windows.parts, nullptr);
+    EXPECT_NE(Tested().windows.overview, nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, FileKeysTest,
+                         ::testing::Values(KeysTo::Main, KeysTo::Palette, KeysTo::Overview));
+
+// While a question stands open over the main window, a tool window's Alt+F
+// opens none of its menus.
+TEST_F(MenuKeysTest, AToolWindowsLettersOpenNoMenuWhileAQuestionIsOpen) {
+    ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
+    const QMenu* opened = nullptr;
+    WhileNextModalIsOpen([&opened] {
+        SendKeyInput(Tested().windows.parts, "Alt+F");
+        opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (opened != nullptr) {
+            SendKeyInput(Tested().windows.parts, "Escape");
+        }
+    });
+    QueueMessageBoxAnswer(MessageBoxAnswer::No);
+    ChooseMenuItem(Tested().windows.main, IDM_EXPORT_PAGE);
+    EXPECT_EQ(opened, nullptr);
+    EXPECT_EQ(TakeAskedMessageBoxes(), std::vector<AskedMessageBox>{EXPORT_QUESTION_BOX});
+
+    // Afterwards they open it.
+    SendKeyInput(Tested().windows.parts, "Alt+F");
+    opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->actions().contains(MenuItem(Tested().windows.main, IDM_NEW)));
+    SendKeyInput(Tested().windows.parts, "Escape");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
 
 }  // namespace
