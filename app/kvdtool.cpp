@@ -43,7 +43,7 @@ constexpr char TOOL_HELP[] =
     "  diff A B [--cells] [--picture FILE.png --sheet FILE [--overview]]\n"
     "                      tell the cells that differ between two maps\n"
     "  cells FILE          one line per cell, for git's textconv\n"
-    "  merge BASE OURS THEIRS [--output FILE]\n"
+    "  merge BASE OURS THEIRS [--output FILE | --list]\n"
     "                      merge two changes of a map document cell by cell\n"
     "  help [COMMAND]      show this help, or a command's help\n"
     "\n"
@@ -273,8 +273,8 @@ constexpr Command COMMANDS[] = {
      "lines as they are (the first 16 MiB), so that git never stops on it. Exit\n"
      "status 0, or 1 for a file that cannot be read at all.\n",
      RunCells},
-    {"merge", OPTION_OUTPUT, 0, 3, 3,
-     "Usage: kvdtool merge BASE OURS THEIRS [--output FILE]\n"
+    {"merge", OPTION_OUTPUT | OPTION_LIST, 0, 3, 3,
+     "Usage: kvdtool merge BASE OURS THEIRS [--output FILE | --list]\n"
      "Merges two changes of a map document cell by cell: a cell changed on one side\n"
      "takes that side, the same change on both sides is taken once, and different\n"
      "changes are conflicts that keep OURS and are printed:\n"
@@ -287,8 +287,11 @@ constexpr Command COMMANDS[] = {
      "which makes it git's merge driver:\n"
      "  git config merge.kvd.driver 'kvdtool merge %O %A %B --output %A'\n"
      "  --output FILE       where to write the merge (default: OURS)\n"
-     "Exit status: 0 clean, 1 conflicts (the merge is still written), 2 trouble\n"
-     "(an input refused or not read, the merge not written).\n",
+     "  --list              print the conflicts alone and write nothing; after a git\n"
+     "                      merge, from git's stages: git show :1:map.kvd >base.kvd,\n"
+     "                      :2: for OURS, :3: for THEIRS\n"
+     "Exit status: 0 clean, 1 conflicts (the merge is still written, unless --list),\n"
+     "2 trouble (an input refused or not read, the merge not written).\n",
      RunMerge, EXIT_TROUBLE},
 };
 

@@ -1,5 +1,5 @@
 // kvdtool merge: reads the three sides, refuses any that is not a whole map,
-// and writes the cell-by-cell merge.
+// and writes the cell-by-cell merge, or only lists its conflicts.
 #include "app/kvdtool_merge.h"
 
 #include <cstdio>
@@ -35,6 +35,9 @@ std::optional<MapCodes> ReadSide(const char* path, bool base) {
 }  // namespace
 
 int RunMerge(const Arguments& arguments) {
+    if (arguments.list && arguments.outputPath != nullptr) {
+        return UsageError("merge", "--list writes nothing; --output cannot go with it");
+    }
     MapCodes maps[3];
     for (int i = 0; i < 3; ++i) {
         const std::optional<MapCodes> map = ReadSide(arguments.files[i], i == 0);
@@ -46,6 +49,9 @@ int RunMerge(const Arguments& arguments) {
     const MapMerge merge = MergeMaps(maps[0], maps[1], maps[2]);
     for (const CellConflict& conflict : merge.conflicts) {
         std::printf("%s\n", DescribeConflict(conflict).c_str());
+    }
+    if (arguments.list) {
+        return merge.conflicts.empty() ? EXIT_OK : EXIT_FAILED;
     }
     const char* output =
         arguments.outputPath != nullptr ? arguments.outputPath : arguments.files[1];

@@ -5,5 +5,5 @@
 #include "app/kvdtool_usage.h"
 
 // Gives 0 for a clean merge, 1 with conflicts (the merge is written all the
-// same), 2 for trouble.
+// same, unless --list asks for the conflicts alone), 2 for trouble.
 int RunMerge(const Arguments& arguments);

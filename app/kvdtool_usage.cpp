@@ -46,6 +46,7 @@ constexpr FlagOption FLAG_OPTIONS[] = {
     {OPTION_OVERVIEW, "--overview", &Arguments::overview},
     {OPTION_STRICT, "--strict", &Arguments::strict},
     {OPTION_CELLS, "--cells", &Arguments::cells},
+    {OPTION_LIST, "--list", &Arguments::list},
 };
 
 // Whether argv[index] is the option, as "--name VALUE" or "--name=VALUE",

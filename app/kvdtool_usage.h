@@ -18,6 +18,7 @@ enum CommandOption : unsigned {
     OPTION_PICTURE = 1u << 5,   // --picture FILE
     OPTION_CELLS = 1u << 6,     // --cells
     OPTION_SIZE = 1u << 7,      // --size N
+    OPTION_LIST = 1u << 8,      // --list
 };
 
 // The largest --size: the longest side a picture may have, as a sheet's.
@@ -33,6 +34,7 @@ struct Arguments {
     bool overview = false;
     bool strict = false;
     bool cells = false;
+    bool list = false;
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# kvdtool as git's textconv and merge driver for maps, in a real repository
-# in a temporary folder: bash git_drivers_test.sh KVDTOOL
+# kvdtool as git's textconv and merge driver for maps, and merge --list on
+# git's stages, in a real repository in a temporary folder:
+# bash git_drivers_test.sh KVDTOOL
 set -euo pipefail
 
 kvdtool=$(realpath "$1")
@@ -26,6 +27,17 @@ set_cell() {
 }
 cell() {
     sed -n "$(($3 + 6))p" "$1" | cut -c "$(($2 + 1))"
+}
+
+# merge --list on FILE's three stages, as the README shows it: sets listed to
+# its output and listed_status to its exit status; writes only the sides.
+list_from_stages() {
+    git show ":1:$1" >"$work/base.kvd" 2>/dev/null || true # none after an add/add
+    git show ":2:$1" >"$work/ours.kvd"
+    git show ":3:$1" >"$work/theirs.kvd"
+    listed_status=0
+    listed=$("$kvdtool" merge --list "$work/base.kvd" "$work/ours.kvd" "$work/theirs.kvd") ||
+        listed_status=$?
 }
 
 # A repository whose main branch holds level.kvd, with branches ours and
@@ -101,6 +113,19 @@ echo "$output" | grep -q 'CONFLICT (content): Merge conflict in level.kvd' ||
     [ "$(cell level.kvd 70 12)" = c ] || fail "the merged map is not ours plus theirs"
 grep -q '<<<<<<<' level.kvd && fail "the map holds conflict markers"
 
+# The conflicts listed again from git's stages, after the map in the work tree
+# was changed: the same line and status, and nothing written anywhere.
+set_cell level.kvd 50 12 k
+cp level.kvd "$work/worktree"
+status_before=$(git status --porcelain)
+list_from_stages level.kvd
+[ "$listed_status" = 1 ] || fail "merge --list ended with $listed_status on a conflict"
+[ "$listed" = 'conflict at 50,12: base ., ours m, theirs k' ] ||
+    fail "merge --list on the stages printed: $listed"
+cmp -s level.kvd "$work/worktree" || fail "merge --list changed the map in the work tree"
+git show :2:level.kvd | cmp -s - "$work/ours.kvd" || fail "merge --list wrote over ours"
+[ "$(git status --porcelain)" = "$status_before" ] || fail "merge --list changed the repository"
+
 # git log -p goes through every file the textconv meets, maps or not: each
 # file that is no whole map shows as the line that tells why, then its lines.
 new_repository with_driver
@@ -167,5 +192,25 @@ git commit -q -m "added on main"
 git merge -q theirs -m merge >/dev/null 2>&1 || fail "the driver did not merge an add/add cleanly"
 [ "$(cell added.kvd 20 7)" = m ] && [ "$(cell added.kvd 100 7)" = k ] ||
     fail "the merged add/add lacks a change"
+
+# An add/add with a conflict has no stage 1: the empty base file left by git
+# show is the empty map, so the conflict is listed as the merge told it.
+new_repository with_driver
+for side in theirs main; do
+    git checkout -q "$side"
+    empty_map >added.kvd
+    set_cell added.kvd 30 4 "$([ "$side" = main ] && echo m || echo k)"
+    git add added.kvd
+    git commit -q -m "added on $side"
+done
+if output=$(git merge theirs -m merge 2>&1); then
+    fail "an add/add with a conflicting cell merged"
+fi
+echo "$output" | grep -q 'conflict at 30,4: base ., ours m, theirs k' ||
+    fail "the add/add conflict was not told: $output"
+list_from_stages added.kvd
+[ "$listed_status" = 1 ] && [ "$listed" = 'conflict at 30,4: base ., ours m, theirs k' ] ||
+    fail "merge --list on an add/add's stages ended with $listed_status: $listed"
+git merge --abort
 
 echo "git drivers: all cases passed"

@@ -1,6 +1,7 @@
 // kvdtool diff, cells and merge run as a user (or git) runs them: their
 // output against plain models of the maps, their exit statuses, the files
-// merge writes, and what cells and merge make of files that are no whole map.
+// merge writes (none with --list), and what cells and merge make of files
+// that are no whole map.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,84 @@ TEST_F(KvdtoolDiffTest, MergeTakesAnEmptyBaseForTheEmptyMap) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out, "conflict at 40,5: base ., ours d, theirs e\n");
     EXPECT_EQ(ReadBytes(folder / "ours.kvd"), MapDocumentText(WithCells(ours, {{20, 5, 2}})));
+}
+
+// --list reads the sides as the merge does and prints the merge's lines with
+// its status, but leaves every file, and the state folder of backups, as it was.
+TEST_F(KvdtoolDiffTest, MergeListPrintsTheMergesConflictsAndWritesNothing) {
+    const MapCodes base = WithCells(MapCodes{}, {{40, 5, 1}});
+    const MapCodes ours = WithCells(base, {{10, 5, 1}, {40, 5, 4}, {3, 29, 7}});
+    const MapCodes theirs = WithCells(base, {{20, 5, 2}, {40, 5, 5}, {3, 29, 8}});
+    const std::string oursText = MapDocumentText(ours);
+    const std::string whole = MapDocumentText(base);
+    struct Case {
+        const char* what;
+        std::string theirs;
+        std::vector<std::string> options;
+        int status;
+        const char* out;
+        const char* err;  // a phrase of it; empty: nothing on stderr
+    };
+    const Case cases[] = {
+        {"no conflict", MapDocumentText(WithCells(base, {{20, 5, 2}})), {"--list"}, 0, "", ""},
+        {"conflicts",
+         MapDocumentText(theirs),
+         {"--list"},
+         1,
+         "conflict at 40,5: base a, ours d, theirs e\n"
+         "conflict at 3,29: base ., ours g, theirs h\n",
+         ""},
+        {"theirs no whole map",
+         whole.substr(0, whole.size() - 2 * (MAP_COLUMNS + 1)),
+         {"--list"},
+         2,
+         "",
+         "kvdtool: theirs.kvd: not a whole map: rows 28 to 29 are missing"},
+        {"theirs no map document",
+         "<<<<<<< ours\n",
+         {"--list"},
+         2,
+         "",
+         "kvdtool: theirs.kvd: not a map document"},
+        {"--output beside it",
+         MapDocumentText(theirs),
+         {"--list", "--output", "m.kvd"},
+         2,
+         "",
+         "merge: --list writes nothing; --output cannot go with it"},
+    };
+    for (const Case& c : cases) {
+        WriteDocument("base.kvd", base);
+        WriteBytes(folder / "ours.kvd", oursText);
+        WriteBytes(folder / "theirs.kvd", c.theirs);
+        struct stat before {};
+        ASSERT_EQ(stat((folder / "ours.kvd").c_str(), &before), 0);
+        const std::string files = FolderListing(folder);
+        const std::string backups = FolderListing(stateFolder);
+
+        std::vector<std::string> arguments = {"merge", "base.kvd", "ours.kvd", "theirs.kvd"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ToolRun run = Kvdtool(arguments);
+
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.what;
+        EXPECT_TRUE(*c.err == '\0' ? run.err.empty() : Has(run.err, c.err))
+            << c.what << ": " << run.err;
+        struct stat after {};
+        ASSERT_EQ(stat((folder / "ours.kvd").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(ReadBytes(folder / "ours.kvd"), oursText) << c.what;
+        EXPECT_EQ(ReadBytes(folder / "theirs.kvd"), c.theirs) << c.what;
+        EXPECT_EQ(FolderListing(folder), files) << c.what;
+        EXPECT_EQ(FolderListing(stateFolder), backups) << c.what;
+
+        // The merge itself says the same and ends the same, and then writes.
+        if (c.options.size() == 1) {
+            const ToolRun merged = Kvdtool({"merge", "base.kvd", "ours.kvd", "theirs.kvd"});
+            EXPECT_EQ(merged.status, run.status) << c.what;
+            EXPECT_EQ(merged.out, run.out) << c.what;
+        }
+    }
 }
 
 }  // namespace
