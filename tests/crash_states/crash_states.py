@@ -791,6 +791,8 @@ def main():
     parser.add_argument("--driver", required=True)
     parser.add_argument("--fixtures", required=True)
     parser.add_argument("--only", default="")
+    # A sanitizer's runtime needs /proc, so its build runs what it can.
+    parser.add_argument("--with-proc-only", action="store_true")
     options = parser.parse_args()
     options.kvdtool = os.path.abspath(options.kvdtool)
     options.driver = os.path.abspath(options.driver)
@@ -801,6 +803,9 @@ def main():
     total = 0
     for scenario in scenarios(options.fixtures):
         if options.only and options.only not in scenario.name:
+            continue
+        if options.with_proc_only and scenario.no_proc:
+            print("%-45s skipped: no /proc under the sanitizers" % scenario.name)
             continue
         faults, count = explore(scenario, options)
         total += count
