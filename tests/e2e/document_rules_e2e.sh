@@ -97,14 +97,17 @@ wait_main "$opened"
 quit_editor
 
 # A merge git left unfinished: warned of, and unsaved.
+# (Read from files: a head that stops reading early would break a pipe.)
+document_with 2 22 b >"$work/ours.kvd"
+document_with 2 22 c >"$work/theirs.kvd"
 {
-    document_with 2 22 b | head -n 27
+    head -n 27 "$work/ours.kvd"
     echo '<<<<<<< HEAD'
-    document_with 2 22 b | sed -n 28,29p
+    sed -n 28,29p "$work/ours.kvd"
     echo '======='
-    document_with 2 22 c | sed -n 28,29p
+    sed -n 28,29p "$work/theirs.kvd"
     echo '>>>>>>> theirs'
-    document_with 2 22 b | tail -n +30
+    tail -n +30 "$work/ours.kvd"
 } >conflicted.kvd
 start_editor conflicted.kvd
 wait_for "the warning" question_shown
