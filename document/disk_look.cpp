@@ -1,11 +1,15 @@
 // Looking at a file that another program may be writing.
 #include "document/disk_look.h"
 
-std::optional<DiskIdentity> DiskLook::Identity() const {
+std::optional<DiskIdentity> IdentityOfRead(const EditorMapRead& read) {
     if (!read.stamp) {
         return std::nullopt;
     }
     return IdentityOf(*read.stamp, read.contentHash);
+}
+
+std::optional<DiskIdentity> DiskLook::Identity() const {
+    return IdentityOfRead(read);
 }
 
 namespace {

@@ -18,6 +18,9 @@ inline constexpr std::chrono::milliseconds SETTLE_TIME{300};
 // taken for one that its writer has not finished.
 inline constexpr std::chrono::seconds UNFINISHED_WRITE_TIME{10};
 
+// The file a read read, with the hash of its bytes; nothing when it could not be.
+std::optional<DiskIdentity> IdentityOfRead(const EditorMapRead& read);
+
 struct DiskLook {
     // The file read as a map document; its warning tells a file that could
     // not be read or is no map at all.
@@ -27,7 +30,6 @@ struct DiskLook {
     std::chrono::steady_clock::time_point since;
     bool seenBefore = false;
 
-    // The file as read, with the hash of its bytes; nothing when it could not be.
     std::optional<DiskIdentity> Identity() const;
     // Read whole, every cell spelled.
     bool Whole() const { return read.Done() && !read.loss; }

@@ -15,13 +15,6 @@ MapFile FileOf(const DocumentName& name) {
     return {FilePath{name.file}, name.shown};
 }
 
-std::optional<DiskIdentity> IdentityRead(const EditorMapRead& read) {
-    if (!read.stamp) {
-        return std::nullopt;
-    }
-    return IdentityOf(*read.stamp, read.contentHash);
-}
-
 }  // namespace
 
 std::span<const CellConflict> Document::Conflicts() const {
@@ -58,7 +51,7 @@ void Document::Take(DocumentName name, const EditorMapRead& read) {
     name_ = std::move(name);
     name_.chosen = true;
     restored_ = false;
-    Remember({IdentityRead(read), read.map});
+    Remember({IdentityOfRead(read), read.map});
 }
 
 EditorMapRead Document::ReadPage(const std::string& file, const std::string& shown) const {
@@ -93,7 +86,7 @@ bool Document::IsOwnFile(const std::string& file) const {
 }
 
 const DiskLook* Document::SettledLook(bool stopWaiting) {
-    lastLook_ = LookAtDisk(File(), lastLook_);
+    lastLook_ = LookAtDisk(FileOf(name_), lastLook_);
     return stopWaiting || Settled(*lastLook_, settle_) ? &*lastLook_ : nullptr;
 }
 
@@ -150,7 +143,7 @@ SaveResult Document::Written(EditorFileResult file, DocumentName name) {
 }
 
 SaveResult Document::Save() {
-    return Written(SaveMapDocument(File(), editor_.map), name_);
+    return Written(SaveMapDocument(FileOf(name_), editor_.map), name_);
 }
 
 SaveResult Document::SaveAs(DocumentName name) {
@@ -160,7 +153,7 @@ SaveResult Document::SaveAs(DocumentName name) {
 
 MergeResult Document::MergeDisk(EditorView& view) {
     if (!lastLook_) {
-        lastLook_ = LookAtDisk(File(), std::nullopt);
+        lastLook_ = LookAtDisk(FileOf(name_), std::nullopt);
     }
     MergeResult result;
     result.read = lastLook_->read;

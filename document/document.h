@@ -144,7 +144,6 @@ class Document {
 
   private:
     DiskKnowledge& Known() { return disk_.Known(editor_.history); }
-    MapFile File() const { return {FilePath{name_.file}, name_.shown}; }
     // The file was read or written as known: merges forgotten, other editors told.
     void Remember(DiskKnowledge known);
     // A look at the file that has settled since the last, or nothing yet.

@@ -34,7 +34,7 @@ bool ShowSaved(EditorSession& session, const SaveResult& saved, bool framed) {
         return false;
     }
     if (framed) {
-        PaintMainViewCells(session);
+        PaintShownMainView(session);
     }
     ShowEditState(session);
     KeepRecoveryCopy(session);

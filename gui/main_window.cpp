@@ -93,8 +93,7 @@ void MainWindow::Open() {
 }
 
 void MainWindow::PaintClient(Canvas& canvas) {
-    PaintShownView(canvas, session_.sheet.Source(), session_.document.Editing());
-    PaintConflictFrames(canvas, session_.document.Editing().origin, session_.document.Conflicts());
+    PaintShownMainView(canvas, session_);
 }
 
 void MainWindow::ClientMouse(MouseAction action, int x, int y) {

@@ -14,6 +14,17 @@ void PaintMainViewCells(EditorSession& session) {
     PaintConflictFrames(canvas, session.document.Editing().origin, session.document.Conflicts());
 }
 
+void PaintShownMainView(Canvas& canvas, const EditorSession& session) {
+    const Editor& editor = session.document.Editing();
+    PaintShownView(canvas, session.sheet.Source(), editor);
+    PaintConflictFrames(canvas, editor.origin, session.document.Conflicts());
+}
+
+void PaintShownMainView(EditorSession& session) {
+    ClientCanvas canvas(session.windows.mainView);
+    PaintShownMainView(canvas, session);
+}
+
 void PaintWholeOverview(EditorSession& session) {
     ClientCanvas canvas(session.windows.overviewView);
     PaintShownOverview(canvas, session.sheet.Source(), session.document.Editing());

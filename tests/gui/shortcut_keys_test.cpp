@@ -52,26 +52,28 @@ TEST_F(MenuKeysTest, ItemsShowTheirKeysAndNoTwoItemsShareAKey) {
 
 enum class KeysTo { Main, Palette, Overview };
 
+// The window the keys are typed into, opened if it is a tool window.
+QWidget* OpenKeysWindow(KeysTo to) {
+    switch (to) {
+        case KeysTo::Main:
+            return Tested().windows.main;
+        case KeysTo::Palette:
+            ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
+            return Tested().windows.parts;
+        case KeysTo::Overview:
+            ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
+            return Tested().windows.overview;
+    }
+    return nullptr;
+}
+
 void PrintTo(KeysTo to, std::ostream* out) {
     *out << (to == KeysTo::Main ? "main window" : to == KeysTo::Palette ? "palette" : "overview");
 }
 
 class ShortcutKeysTest : public EditorWindowTest, public ::testing::WithParamInterface<KeysTo> {
   protected:
-    // The window the keys are typed into, opened if it is a tool window.
-    static QWidget* KeysWindow() {
-        switch (GetParam()) {
-            case KeysTo::Main:
-                return Tested().windows.main;
-            case KeysTo::Palette:
-                ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
-                return Tested().windows.parts;
-            case KeysTo::Overview:
-                ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
-                return Tested().windows.overview;
-        }
-        return nullptr;
-    }
+    static QWidget* KeysWindow() { return OpenKeysWindow(GetParam()); }
 
     // Part 7 filled into view cells (column, 0)-(column + 1, 1) and copied,
     // part 2 put at (column + 5, 5), and the copy pasted there; the command
@@ -134,19 +136,7 @@ INSTANTIATE_TEST_SUITE_P(EachWindow, ShortcutKeysTest,
 // The File menu's keys and the menus' letters, in a folder where Save writes.
 class FileKeysTest : public EditorInOwnFolderTest, public ::testing::WithParamInterface<KeysTo> {
   protected:
-    static QWidget* KeysWindow() {
-        switch (GetParam()) {
-            case KeysTo::Main:
-                return Tested().windows.main;
-            case KeysTo::Palette:
-                ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
-                return Tested().windows.parts;
-            case KeysTo::Overview:
-                ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
-                return Tested().windows.overview;
-        }
-        return nullptr;
-    }
+    static QWidget* KeysWindow() { return OpenKeysWindow(GetParam()); }
 
     // Part code put at view cell (column, row), the map afterwards.
     static MapCodes Put(TileCode code, int column, int row) {

@@ -39,16 +39,6 @@ std::vector<Colour> ReadBmp(const std::string& bytes, int width, int height) {
     return colours;
 }
 
-std::vector<Colour> ColoursOf(const PixelImage& picture) {
-    std::vector<Colour> colours;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            colours.push_back(picture.Pixel(x, y));
-        }
-    }
-    return colours;
-}
-
 TEST(PictureFileTest, EveryPixelComesBackFromTheFile) {
     std::mt19937 random(2718);
     struct Format {

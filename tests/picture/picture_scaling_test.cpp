@@ -13,16 +13,6 @@
 
 namespace {
 
-std::vector<Colour> ColoursOf(const PixelImage& picture) {
-    std::vector<Colour> colours;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            colours.push_back(picture.Pixel(x, y));
-        }
-    }
-    return colours;
-}
-
 TEST(PictureScalingTest, EachPixelIsTheMeanItCoversWhereItShrinksAndTheCentreWhereItGrows) {
     struct Case {
         PictureSize source;

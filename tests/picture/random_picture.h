@@ -1,8 +1,9 @@
 // A picture of random colours, for tests that must see every pixel kept or
-// changed exactly.
+// changed exactly, and a picture's colours row by row to compare.
 #pragma once
 
 #include <random>
+#include <vector>
 
 #include "picture/pixel_image.h"
 
@@ -15,4 +16,14 @@ inline PixelImage RandomPicture(int width, int height, std::mt19937& random) {
         }
     }
     return picture;
+}
+
+inline std::vector<Colour> ColoursOf(const PixelImage& picture) {
+    std::vector<Colour> colours;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            colours.push_back(picture.Pixel(x, y));
+        }
+    }
+    return colours;
 }
