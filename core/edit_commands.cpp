@@ -2,6 +2,7 @@
 #include "core/edit_commands.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/selection_marks.h"
@@ -16,17 +17,22 @@ bool InsideOverviewRing(int viewColumn, int viewRow) {
            viewRow <= VIEW_ROWS - 2;
 }
 
-// Writes code into a map cell and notes the change when there is one.
-void StoreCode(Editor& editor, CellPosition cell, TileCode code, std::vector<CellChange>& step) {
+// Writes code into a map cell and notes the change when there is one; a
+// part put into a conflict's cell resolves it, whatever the code.
+void StoreCode(Editor& editor, CellPosition cell, TileCode code, EditStep& step) {
     TileCode& stored = MapCell(editor.map, cell.column, cell.row);
     if (stored != code) {
-        step.push_back({cell.column, cell.row, stored, code});
+        step.cells.push_back({cell.column, cell.row, stored, code});
         stored = code;
+    }
+    if (const CellConflict* conflict = editor.conflicts.At(cell)) {
+        step.resolved.push_back(*conflict);
+        editor.conflicts.Remove(cell);
     }
 }
 
 void StoreInView(Editor& editor, EditorView& view, CellPosition viewCell, TileCode code,
-                 std::vector<CellChange>& step) {
+                 EditStep& step) {
     const CellPosition cell{editor.origin.column + viewCell.column,
                             editor.origin.row + viewCell.row};
     StoreCode(editor, cell, code, step);
@@ -35,7 +41,7 @@ void StoreInView(Editor& editor, EditorView& view, CellPosition viewCell, TileCo
     }
 }
 
-void EndEdit(Editor& editor, EditorView& view, std::vector<CellChange> step) {
+void EndEdit(Editor& editor, EditorView& view, EditStep step) {
     editor.history.Record(std::move(step));
     view.MapEdited(editor);
 }
@@ -46,27 +52,48 @@ bool InView(const Editor& editor, CellPosition cell) {
            cell.row < editor.origin.row + VIEW_ROWS;
 }
 
-// Writes one side of a step back into the map and shows it: the view moves
-// only when none of the step's cells is in it.
-void ApplyStep(Editor& editor, EditorView& view, std::span<const CellChange> step,
-               TileCode CellChange::*side) {
-    if (step.empty()) {
+// The map cells that a step touched: changed, or whose conflict came or went.
+std::vector<CellPosition> CellsOf(const EditStep& step) {
+    std::vector<CellPosition> cells;
+    for (const CellChange& change : step.cells) {
+        cells.push_back({change.column, change.row});
+    }
+    for (const auto* conflicts : {&step.resolved, &step.raised}) {
+        for (const CellConflict& conflict : *conflicts) {
+            cells.push_back({conflict.column, conflict.row});
+        }
+    }
+    return cells;
+}
+
+// Writes one side of a step back into the map with the conflicts of that
+// side, and shows it: the view moves only when none of the step's cells is in it.
+void ApplyStep(Editor& editor, EditorView& view, const EditStep* step, bool forward) {
+    if (step == nullptr) {
         return;
     }
-    bool anyInView = false;
-    for (const CellChange& change : step) {
-        MapCell(editor.map, change.column, change.row) = change.*side;
-        anyInView = anyInView || InView(editor, {change.column, change.row});
+    for (const CellChange& change : step->cells) {
+        MapCell(editor.map, change.column, change.row) = forward ? change.after : change.before;
     }
-    if (anyInView) {
+    const std::vector<CellConflict>& gone = forward ? step->resolved : step->raised;
+    const std::vector<CellConflict>& back = forward ? step->raised : step->resolved;
+    for (const CellConflict& conflict : gone) {
+        editor.conflicts.Remove({conflict.column, conflict.row});
+    }
+    for (const CellConflict& conflict : back) {
+        editor.conflicts.Put(conflict);
+    }
+    const std::vector<CellPosition> cells = CellsOf(*step);
+    if (std::any_of(cells.begin(), cells.end(),
+                    [&](CellPosition cell) { return InView(editor, cell); })) {
         view.ViewCellsChanged(editor);
         if (editor.mode == EDIT_CELL) {
             view.CellFrameShown(editor);
         } else if (editor.mode != EDIT_NONE) {
             view.RangeFrameShown(editor);
         }
-    } else {
-        const CellPosition cell{step.front().column, step.front().row};
+    } else if (!cells.empty()) {
+        const CellPosition cell = cells.front();
         JumpViewTo(editor, view,
                    {std::clamp(cell.column - VIEW_COLUMNS / 2, 0, MAX_ORIGIN_COLUMN),
                     std::clamp(cell.row - VIEW_ROWS / 2, 0, MAX_ORIGIN_ROW)});
@@ -75,12 +102,40 @@ void ApplyStep(Editor& editor, EditorView& view, std::span<const CellChange> ste
     view.MapEdited(editor);
 }
 
+// The map cell of a view cell.
+CellPosition MapCellOf(const Editor& editor, CellPosition viewCell) {
+    return {editor.origin.column + viewCell.column, editor.origin.row + viewCell.row};
+}
+
+// The marked cell or range, in view cells; nothing when nothing is marked.
+std::optional<CellRange> MarkedRange(const Editor& editor) {
+    if (editor.mode == EDIT_CELL) {
+        const CellPosition c = editor.cursor;
+        return CellRange{c.column, c.row, c.column, c.row};
+    }
+    if (editor.mode == EDIT_RANGE) {
+        return NormalisedRange(editor);
+    }
+    return std::nullopt;
+}
+
+TileCode SideOf(const CellConflict& conflict, ConflictSide side) {
+    switch (side) {
+        case ConflictSide::Ours:
+            return conflict.ours;
+        case ConflictSide::Theirs:
+            return conflict.theirs;
+        case ConflictSide::Base:
+            break;
+    }
+    return conflict.base;
+}
+
 }  // namespace
 
 void PutCurrentPart(Editor& editor, EditorView& view) {
-    const CellPosition cell{editor.origin.column + editor.cursor.column,
-                            editor.origin.row + editor.cursor.row};
-    std::vector<CellChange> step;
+    const CellPosition cell = MapCellOf(editor, editor.cursor);
+    EditStep step;
     StoreCode(editor, cell, CurrentPartCode(editor), step);
     ShowMarkedCell(editor, view);
     if (InsideOverviewRing(editor.cursor.column, editor.cursor.row)) {
@@ -99,7 +154,7 @@ void FillSelection(Editor& editor, EditorView& view) {
     }
     const TileCode code = CurrentPartCode(editor);
     const CellRange range = NormalisedRange(editor);
-    std::vector<CellChange> step;
+    EditStep step;
     for (int row = range.top; row <= range.bottom; ++row) {
         for (int column = range.left; column <= range.right; ++column) {
             StoreInView(editor, view, {column, row}, code, step);
@@ -142,7 +197,7 @@ void PasteClipboard(Editor& editor, EditorView& view) {
         return;
     }
     const ClipboardBlock& clipboard = editor.clipboard;
-    std::vector<CellChange> step;
+    EditStep step;
     for (int i = 0; i < clipboard.height; ++i) {
         for (int j = 0; j < clipboard.width; ++j) {
             const int column = editor.origin.column + anchor.column + j;
@@ -165,25 +220,70 @@ void PasteClipboard(Editor& editor, EditorView& view) {
 }
 
 void UndoEdit(Editor& editor, EditorView& view) {
-    ApplyStep(editor, view, editor.history.Undo(), &CellChange::before);
+    ApplyStep(editor, view, editor.history.Undo(), false);
 }
 
 void RedoEdit(Editor& editor, EditorView& view) {
-    ApplyStep(editor, view, editor.history.Redo(), &CellChange::after);
+    ApplyStep(editor, view, editor.history.Redo(), true);
 }
 
 std::vector<CellConflict> TakeDocumentChanges(Editor& editor, EditorView& view,
                                               const MapCodes& base, const MapCodes& theirs) {
     MapMerge merge = MergeMaps(base, editor.map, theirs);
-    const std::vector<CellChange> step = ChangedCells(editor.map, merge.map);
+    EditStep step{ChangedCells(editor.map, merge.map), {}, merge.conflicts};
+    for (const CellConflict& conflict : merge.conflicts) {
+        if (const CellConflict* earlier = editor.conflicts.At({conflict.column, conflict.row})) {
+            step.resolved.push_back(*earlier);
+        }
+    }
     editor.savedMap = theirs;
     editor.history.Record(step);
-    if (step.empty()) {
+    if (step.Empty()) {
         view.MapEdited(editor);
     } else {
-        ApplyStep(editor, view, step, &CellChange::after);
+        ApplyStep(editor, view, &step, true);
     }
     return std::move(merge.conflicts);
+}
+
+bool ConflictsMarked(const Editor& editor) {
+    const std::optional<CellRange> range = MarkedRange(editor);
+    if (!range || editor.conflicts.Empty()) {
+        return false;
+    }
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int column = range->left; column <= range->right; ++column) {
+            if (editor.conflicts.At(MapCellOf(editor, {column, row})) != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TakeConflictSide(Editor& editor, EditorView& view, ConflictSide side) {
+    const std::optional<CellRange> range = MarkedRange(editor);
+    if (!range) {
+        return;
+    }
+    EditStep step;
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int column = range->left; column <= range->right; ++column) {
+            const CellPosition cell = MapCellOf(editor, {column, row});
+            if (const CellConflict* conflict = editor.conflicts.At(cell)) {
+                StoreInView(editor, view, {column, row}, SideOf(*conflict, side), step);
+            }
+        }
+    }
+    if (step.Empty()) {
+        return;
+    }
+    if (editor.mode == EDIT_CELL) {
+        ShowMarkedCell(editor, view);
+    } else {
+        ShowRange(editor, view);
+    }
+    EndEdit(editor, view, std::move(step));
 }
 
 void ClearMap(Editor& editor, EditorView& view) {

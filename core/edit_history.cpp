@@ -4,18 +4,21 @@
 #include <algorithm>
 
 std::size_t EditHistory::BytesOf(const Step& step) {
-    return sizeof(step) + step.cells.capacity() * sizeof(CellChange);
+    return sizeof(step) + step.edit.cells.capacity() * sizeof(CellChange) +
+           (step.edit.resolved.capacity() + step.edit.raised.capacity()) * sizeof(CellConflict);
 }
 
-void EditHistory::Record(std::vector<CellChange> step) {
-    if (step.empty()) {
+void EditHistory::Record(EditStep step) {
+    if (step.Empty()) {
         return;
     }
     while (steps_.size() > applied_) {
         bytes_ -= BytesOf(steps_.back());
         steps_.pop_back();
     }
-    step.shrink_to_fit();
+    step.cells.shrink_to_fit();
+    step.resolved.shrink_to_fit();
+    step.raised.shrink_to_fit();
     steps_.push_back({std::move(step), ++lastSerial_});
     bytes_ += BytesOf(steps_.back());
     ++applied_;
@@ -27,20 +30,20 @@ void EditHistory::Record(std::vector<CellChange> step) {
     }
 }
 
-std::span<const CellChange> EditHistory::Undo() {
+const EditStep* EditHistory::Undo() {
     if (!CanUndo()) {
-        return {};
+        return nullptr;
     }
     --applied_;
-    return steps_[applied_].cells;
+    return &steps_[applied_].edit;
 }
 
-std::span<const CellChange> EditHistory::Redo() {
+const EditStep* EditHistory::Redo() {
     if (!CanRedo()) {
-        return {};
+        return nullptr;
     }
     ++applied_;
-    return steps_[applied_ - 1].cells;
+    return &steps_[applied_ - 1].edit;
 }
 
 void EditHistory::Clear() {

@@ -1,29 +1,39 @@
 // The steps that can be undone and redone: each step holds only the cells it
-// changed, with their codes before and after. The oldest steps are dropped
-// once the history outgrows its count or its memory.
+// changed, with their codes before and after, and the conflicts it resolved
+// and raised. The oldest steps are dropped once the history outgrows its
+// count or its memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <span>
 #include <vector>
 
 #include "core/map_diff.h"
+#include "core/map_merge.h"
 
 inline constexpr std::size_t MAX_HISTORY_STEPS = 10'000;
 inline constexpr std::size_t MAX_HISTORY_BYTES = 32u << 20;
 
+struct EditStep {
+    std::vector<CellChange> cells;
+    // The conflicts that the step took away, and the ones that it brought,
+    // as they were then.
+    std::vector<CellConflict> resolved;
+    std::vector<CellConflict> raised;
+    bool Empty() const { return cells.empty() && resolved.empty() && raised.empty(); }
+};
+
 class EditHistory {
   public:
-    // A step that changed no cell is not kept. A kept step drops every step
+    // A step that changed nothing is not kept. A kept step drops every step
     // that could have been redone.
-    void Record(std::vector<CellChange> step);
+    void Record(EditStep step);
     bool CanUndo() const { return applied_ > 0; }
     bool CanRedo() const { return applied_ < steps_.size(); }
-    // The step taken back or done again; empty when there is none.
-    std::span<const CellChange> Undo();
-    std::span<const CellChange> Redo();
+    // The step taken back or done again; nothing when there is none.
+    const EditStep* Undo();
+    const EditStep* Redo();
     void Clear();
 
     // Each kept step has a serial of its own, never given again, so that
@@ -41,7 +51,7 @@ class EditHistory {
 
   private:
     struct Step {
-        std::vector<CellChange> cells;
+        EditStep edit;
         std::uint64_t serial;
     };
     static std::size_t BytesOf(const Step& step);

@@ -33,8 +33,16 @@ void MarkMapUnsaved(Editor& editor) {
 
 void ReplaceMap(Editor& editor, const MapCodes& codes) {
     editor.map = codes;
+    editor.conflicts.Clear();
     editor.history.Clear();
     MarkMapSaved(editor);
+}
+
+void ReplaceMapWithMerge(Editor& editor, const MapMerge& merge) {
+    ReplaceMap(editor, merge.map);
+    for (const CellConflict& conflict : merge.conflicts) {
+        editor.conflicts.Put(conflict);
+    }
 }
 
 PartChoice PartOfCode(TileCode code) {

@@ -1,6 +1,6 @@
-// The editor's whole editing state as one value: the map, the view origin,
-// the selection of the main view, the held button, the chosen part and the
-// clipboard. Whoever runs an editor owns its Editor; the handlers of the core
+// The editor's whole editing state as one value: the map with its conflicts,
+// the view origin, the selection of the main view, the held button, the
+// chosen part and the clipboard. Whoever runs an editor owns its Editor; the handlers of the core
 // take it, with the EditorView they report to.
 #pragma once
 
@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "core/edit_history.h"
+#include "core/map_conflicts.h"
 #include "core/map_grid.h"
+#include "core/map_merge.h"
 
 // What the main view has marked: nothing, a cell, a range being dragged, a range.
 enum EditMode : std::int32_t {
@@ -35,6 +37,8 @@ struct ClipboardBlock {
 
 struct Editor {
     MapCodes map{};
+    // The cells a merge left in conflict that are not resolved yet.
+    MapConflicts conflicts;
     // The map cell in the main view's top-left corner; the scroll bars show it.
     CellPosition origin{0, MAX_ORIGIN_ROW};
     EditMode mode = EDIT_NONE;
@@ -63,8 +67,11 @@ bool HasUnsavedChanges(const Editor& editor);
 void MarkMapSaved(Editor& editor);
 // The map matches no document: it shows as changed until it is saved.
 void MarkMapUnsaved(Editor& editor);
-// The map becomes codes, as a file has them, with nothing to undo or redo.
+// The map becomes codes, as a file has them, with no conflict and nothing
+// to undo or redo.
 void ReplaceMap(Editor& editor, const MapCodes& codes);
+// The map becomes a merge's, with its conflicts and nothing to undo or redo.
+void ReplaceMapWithMerge(Editor& editor, const MapMerge& merge);
 
 // The palette's place of the part with that code.
 PartChoice PartOfCode(TileCode code);

@@ -57,6 +57,17 @@ void HandleViewButtonUp(Editor& editor, EditorView& view) {
     }
 }
 
+void MarkMapCell(Editor& editor, EditorView& view, CellPosition cell) {
+    const CellPosition inView{cell.column - editor.origin.column, cell.row - editor.origin.row};
+    if (inView.column < 0 || inView.column >= VIEW_COLUMNS || inView.row < 0 ||
+        inView.row >= VIEW_ROWS) {
+        JumpViewTo(editor, view, OverviewTarget(cell));
+    }
+    editor.mode = EDIT_CELL;
+    editor.cursor = {cell.column - editor.origin.column, cell.row - editor.origin.row};
+    ShowMarkedCell(editor, view);
+}
+
 void HandleOverviewButtonDown(Editor& editor, EditorView& view, CellPosition cell) {
     editor.buttonHeld = true;
     JumpViewTo(editor, view, OverviewTarget(cell));

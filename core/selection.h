@@ -19,6 +19,10 @@ void HandleViewButtonUp(Editor& editor, EditorView& view);
 // and the left button's drag as they are.
 void HandleViewRightButtonDown(Editor& editor, EditorView& view, std::optional<CellPosition> cell);
 
+// Marks a map cell, as a press would without putting anything: the view
+// moves first, as from the overview, when the cell is not in it.
+void MarkMapCell(Editor& editor, EditorView& view, CellPosition cell);
+
 // The overview's mouse, given the map cell under the pointer. A press jumps
 // the view so that the cell shows at view column 8, row 4, as near as the
 // map's edges allow; a move while the button is held jumps again whenever that

@@ -6,9 +6,8 @@ void DiskHistory::Reset(DiskKnowledge known) {
     merges_.clear();
 }
 
-void DiskHistory::TakeMerge(std::uint64_t applied, DiskKnowledge after,
-                            std::vector<CellConflict> conflicts) {
-    merges_.push_back({applied, std::move(after), std::move(conflicts)});
+void DiskHistory::TakeMerge(std::uint64_t applied, DiskKnowledge after) {
+    merges_.push_back({applied, std::move(after)});
 }
 
 // Undo goes back step by step, so a merge whose step is in the map has every
@@ -31,10 +30,4 @@ DiskKnowledge& DiskHistory::Known(const EditHistory& history) {
 const DiskKnowledge& DiskHistory::Known(const EditHistory& history) const {
     const std::size_t count = Holding(history);
     return count > 0 ? merges_[count - 1].after : base_;
-}
-
-std::span<const CellConflict> DiskHistory::Conflicts(const EditHistory& history) const {
-    const std::size_t count = Holding(history);
-    return count > 0 ? std::span<const CellConflict>(merges_[count - 1].conflicts)
-                     : std::span<const CellConflict>();
 }

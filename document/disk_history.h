@@ -8,12 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "core/edit_history.h"
 #include "core/map_grid.h"
-#include "core/map_merge.h"
 #include "files/file_identity.h"
 
 struct DiskKnowledge {
@@ -29,19 +27,16 @@ class DiskHistory {
     void Reset(DiskKnowledge known);
     // The disk's change was merged into the map; applied is the history's
     // newest step in the map right after the merge, which it holds with.
-    void TakeMerge(std::uint64_t applied, DiskKnowledge after, std::vector<CellConflict> conflicts);
+    void TakeMerge(std::uint64_t applied, DiskKnowledge after);
 
     // The newest disk state whose changes the map holds now.
     DiskKnowledge& Known(const EditHistory& history);
     const DiskKnowledge& Known(const EditHistory& history) const;
-    // The conflicts of the merge that gave that state; none without one.
-    std::span<const CellConflict> Conflicts(const EditHistory& history) const;
 
   private:
     struct Merge {
         std::uint64_t applied;
         DiskKnowledge after;
-        std::vector<CellConflict> conflicts;
     };
     // The number of merges up to the newest whose step is in the map; 0 for none.
     std::size_t Holding(const EditHistory& history) const;

@@ -18,7 +18,7 @@ MapFile FileOf(const DocumentName& name) {
 }  // namespace
 
 std::span<const CellConflict> Document::Conflicts() const {
-    return disk_.Conflicts(editor_.history);
+    return editor_.conflicts.All();
 }
 
 void Document::Remember(DiskKnowledge known) {
@@ -162,15 +162,13 @@ MergeResult Document::MergeDisk(EditorView& view) {
         return result;
     }
     DiskKnowledge after{lastLook_->Identity(), result.read.map};
-    std::vector<CellConflict> conflicts =
-        TakeDocumentChanges(editor_, view, *known.map, result.read.map);
+    result.conflicts = TakeDocumentChanges(editor_, view, *known.map, result.read.map);
     if (recovery_) {
         recovery_->NoteOpen(after.identity);
     }
-    disk_.TakeMerge(editor_.history.AppliedSerial(), std::move(after), std::move(conflicts));
+    disk_.TakeMerge(editor_.history.AppliedSerial(), std::move(after));
     lastLook_.reset();
     result.merged = true;
-    result.conflicts = Conflicts();
     return result;
 }
 

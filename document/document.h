@@ -67,12 +67,12 @@ struct SaveResult {
 };
 
 // How a merge went: the read of the disk's file, which failed or was no
-// whole map (loss) when nothing was merged, and the conflicts, which keep
-// the map's own cell.
+// whole map (loss) when nothing was merged, and the merge's conflicts, which
+// keep the map's own cell.
 struct MergeResult {
     EditorMapRead read;
     bool merged = false;
-    std::span<const CellConflict> conflicts{};
+    std::vector<CellConflict> conflicts;
 };
 
 class Document {
@@ -84,7 +84,8 @@ class Document {
     const Editor& Editing() const { return editor_; }
     const DocumentName& Name() const { return name_; }
     bool Unsaved() const { return HasUnsavedChanges(editor_); }
-    // The conflicts of the merge that the map holds now: none once it is undone.
+    // The conflicts the map holds now, until each is resolved or the map
+    // replaced; undo and redo take them back and forth with their steps.
     std::span<const CellConflict> Conflicts() const;
     // Whether the disk holds the document's file as far as the map knows.
     bool OnDisk() const { return disk_.Known(editor_.history).identity.has_value(); }

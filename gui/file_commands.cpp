@@ -25,16 +25,12 @@ std::string AboutDocument(const EditorSession& session, std::string_view words) 
     return NameInQuestion(session.document.Name().shown) + std::string(words);
 }
 
-// After a write: a failure warned of; a map written shows as saved, its
-// conflict frames gone, and a folder that could not be synced, or a backup
-// left behind, is told.
-bool ShowSaved(EditorSession& session, const SaveResult& saved, bool framed) {
+// After a write: a failure warned of; a map written shows as saved, and a
+// folder that could not be synced, or a backup left behind, is told.
+bool ShowSaved(EditorSession& session, const SaveResult& saved) {
     if (!saved.written) {
         FileOperationDone(session, saved.file);
         return false;
-    }
-    if (framed) {
-        PaintShownMainView(session);
     }
     ShowEditState(session);
     KeepRecoveryCopy(session);
@@ -49,8 +45,7 @@ bool ShowSaved(EditorSession& session, const SaveResult& saved, bool framed) {
 }
 
 bool Save(EditorSession& session) {
-    const bool framed = !session.document.Conflicts().empty();
-    return ShowSaved(session, session.document.Save(), framed);
+    return ShowSaved(session, session.document.Save());
 }
 
 }  // namespace
@@ -191,8 +186,7 @@ void SaveDocumentAs(EditorSession& session) {
                              NameInQuestion(*path) + std::string(REPLACE_QUESTION_AFTER_NAME))) {
         return;
     }
-    const bool framed = !session.document.Conflicts().empty();
-    ShowSaved(session, session.document.SaveAs(std::move(name)), framed);
+    ShowSaved(session, session.document.SaveAs(std::move(name)));
 }
 
 void ExportGamePage(EditorSession& session) {

@@ -11,13 +11,10 @@
 void PaintMainViewCells(EditorSession& session) {
     ClientCanvas canvas(session.windows.mainView);
     PaintMapView(canvas, session.sheet.Source(), session.document.Editing());
-    PaintConflictFrames(canvas, session.document.Editing().origin, session.document.Conflicts());
 }
 
 void PaintShownMainView(Canvas& canvas, const EditorSession& session) {
-    const Editor& editor = session.document.Editing();
-    PaintShownView(canvas, session.sheet.Source(), editor);
-    PaintConflictFrames(canvas, editor.origin, session.document.Conflicts());
+    PaintShownView(canvas, session.sheet.Source(), session.document.Editing());
 }
 
 void PaintShownMainView(EditorSession& session) {

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int FRAME_WIDTH = 4;
-constexpr int CONFLICT_FRAME_WIDTH = 2;
 
 }  // namespace
 
@@ -24,6 +23,34 @@ std::optional<CellPosition> ViewCellAt(int x, int y) {
     return cell;
 }
 
+namespace {
+
+// A ring width pixels wide on the inner edge of rect.
+void PaintRing(Canvas& canvas, const PixelRect& rect, Colour colour, int width) {
+    canvas.Fill({rect.left, rect.top, rect.right, rect.top + width}, colour);
+    canvas.Fill({rect.left, rect.bottom - width, rect.right, rect.bottom}, colour);
+    canvas.Fill({rect.left, rect.top, rect.left + width, rect.bottom}, colour);
+    canvas.Fill({rect.right - width, rect.top, rect.right, rect.bottom}, colour);
+}
+
+void PaintConflictFrames(Canvas& canvas, const Editor& editor) {
+    for (const CellConflict& cell : editor.conflicts.All()) {
+        const int column = cell.column - editor.origin.column;
+        const int row = cell.row - editor.origin.row;
+        if (column < 0 || column >= VIEW_COLUMNS || row < 0 || row >= VIEW_ROWS) {
+            continue;
+        }
+        const int x = TILE_SIZE * column;
+        const int y = TILE_SIZE * row;
+        const int edge = CONFLICT_EDGE_WIDTH;
+        PaintRing(canvas, {x, y, x + TILE_SIZE, y + TILE_SIZE}, CONFLICT_EDGE_COLOUR, edge);
+        PaintRing(canvas, {x + edge, y + edge, x + TILE_SIZE - edge, y + TILE_SIZE - edge},
+                  CONFLICT_COLOUR, CONFLICT_FRAME_WIDTH - edge);
+    }
+}
+
+}  // namespace
+
 void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     for (int i = 0; i < VIEW_ROWS; ++i) {
         PaintTileRow(canvas, sheet, 0, TILE_SIZE * i, VIEW_COLUMNS, [&](std::int64_t j) {
@@ -31,36 +58,12 @@ void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor
                            editor.origin.row + i);
         });
     }
+    PaintConflictFrames(canvas, editor);
 }
-
-namespace {
-
-void PaintBlockFrame(Canvas& canvas, int left, int top, int right, int bottom, Colour colour,
-                     int width) {
-    const int outerRight = right + TILE_SIZE;
-    const int outerBottom = bottom + TILE_SIZE;
-    canvas.Fill({left, top, outerRight, top + width}, colour);
-    canvas.Fill({left, outerBottom - width, outerRight, outerBottom}, colour);
-    canvas.Fill({left, top, left + width, outerBottom}, colour);
-    canvas.Fill({outerRight - width, top, outerRight, outerBottom}, colour);
-}
-
-}  // namespace
 
 void PaintSelectionFrame(Canvas& canvas, int left, int top, int right, int bottom) {
-    PaintBlockFrame(canvas, left, top, right, bottom, SELECTION_COLOUR, FRAME_WIDTH);
-}
-
-void PaintConflictFrames(Canvas& canvas, CellPosition origin,
-                         std::span<const CellConflict> conflicts) {
-    for (const CellConflict& cell : conflicts) {
-        const int column = cell.column - origin.column;
-        const int row = cell.row - origin.row;
-        if (column >= 0 && column < VIEW_COLUMNS && row >= 0 && row < VIEW_ROWS) {
-            PaintBlockFrame(canvas, TILE_SIZE * column, TILE_SIZE * row, TILE_SIZE * column,
-                            TILE_SIZE * row, CONFLICT_COLOUR, CONFLICT_FRAME_WIDTH);
-        }
-    }
+    PaintRing(canvas, {left, top, right + TILE_SIZE, bottom + TILE_SIZE}, SELECTION_COLOUR,
+              FRAME_WIDTH);
 }
 
 void PaintCellFrame(Canvas& canvas, const Editor& editor) {

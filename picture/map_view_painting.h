@@ -1,35 +1,33 @@
-// Painting the main view: its 18 x 10 cells from the map at the origin, the
-// selection frames and the frames of merge conflicts over them; and which
-// view cell lies under a pixel.
+// Painting the main view: its 18 x 10 cells from the map at the origin with
+// the frames of the map's conflicts, the selection frames over them; and
+// which view cell lies under a pixel.
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include "core/editor.h"
-#include "core/map_merge.h"
 #include "picture/canvas.h"
 
 // Red 255, green 0, blue 128: every selection frame of the editor.
 inline constexpr Colour SELECTION_COLOUR = RgbColour(255, 0, 128);
-// Red 255, green 200, blue 0: the frame of a cell where a merge of the
-// document's changes kept the map's own code.
+// The frame of a cell that a merge left in conflict: black outside, red 255,
+// green 200, blue 0 inside, so that one of the two shows on any part. The
+// overview marks such a cell with the same two colours.
+inline constexpr Colour CONFLICT_EDGE_COLOUR = RgbColour(0, 0, 0);
 inline constexpr Colour CONFLICT_COLOUR = RgbColour(255, 200, 0);
+inline constexpr int CONFLICT_EDGE_WIDTH = 2;
+inline constexpr int CONFLICT_FRAME_WIDTH = 4;
 
 // The view cell under a client pixel of the main window, if there is one.
 std::optional<CellPosition> ViewCellAt(int x, int y);
 
-// All 18 x 10 cells from the map (which wipes any frame).
+// All 18 x 10 cells from the map (which wipes any frame), with the frames of
+// the conflicts among them.
 void PaintMapView(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
 // The frame around the marked cell, and around the normalised range.
 void PaintCellFrame(Canvas& canvas, const Editor& editor);
 void PaintRangeFrame(Canvas& canvas, const Editor& editor);
-
-// A thin frame around each of the cells, given as map cells, that lies in
-// the view at origin.
-void PaintConflictFrames(Canvas& canvas, CellPosition origin,
-                         std::span<const CellConflict> conflicts);
 
 // The view as the main window shows it: the cells, then the frame that the
 // edit mode calls for.

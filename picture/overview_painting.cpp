@@ -2,6 +2,7 @@
 #include "picture/overview_painting.h"
 
 #include "picture/map_picture.h"
+#include "picture/map_view_painting.h"
 #include "picture/sheet_pieces.h"
 #include "picture/tile_sheet.h"
 
@@ -25,13 +26,31 @@ void ForEachRingCell(CellPosition origin, PaintCell paint) {
 
 }  // namespace
 
+namespace {
+
+void PaintConflictMark(Canvas& canvas, CellPosition cell) {
+    const int x = SWATCH_SIZE * cell.column;
+    const int y = SWATCH_SIZE * cell.row;
+    canvas.Fill({x, y, x + SWATCH_SIZE, y + SWATCH_SIZE}, CONFLICT_EDGE_COLOUR);
+    canvas.Fill({x + 1, y + 1, x + SWATCH_SIZE - 1, y + SWATCH_SIZE - 1}, CONFLICT_COLOUR);
+}
+
+}  // namespace
+
 void PaintShownOverview(Canvas& canvas, const PixelSource& sheet, const Editor& editor) {
     PaintWholeMap(canvas, sheet, editor.map, MapPictureKind::Swatches);
+    for (const CellConflict& conflict : editor.conflicts.All()) {
+        PaintConflictMark(canvas, {conflict.column, conflict.row});
+    }
     PaintOverviewFrame(canvas, sheet, editor.origin);
 }
 
 void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
                        CellPosition cell) {
+    if (editor.conflicts.At(cell) != nullptr) {
+        PaintConflictMark(canvas, cell);
+        return;
+    }
     PaintSwatch(canvas, sheet, SWATCH_SIZE * cell.column, SWATCH_SIZE * cell.row,
                 MapCell(editor.map, cell.column, cell.row));
 }

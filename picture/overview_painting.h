@@ -1,6 +1,6 @@
 // Painting the overview: the whole map at 3 x 3 pixels a cell from the sheet's
-// swatches, and the frame of the main view over the ring of cells on the
-// border of the view's block at the origin.
+// swatches, a mark on each cell in conflict, and the frame of the main view
+// over the ring of cells on the border of the view's block at the origin.
 #pragma once
 
 #include "core/editor.h"
@@ -10,7 +10,8 @@
 // frame at the origin.
 void PaintShownOverview(Canvas& canvas, const PixelSource& sheet, const Editor& editor);
 
-// One cell from the map.
+// One cell from the map, or its conflict's mark: the conflict frame's two
+// colours, the inner one at the centre.
 void PaintOverviewCell(Canvas& canvas, const PixelSource& sheet, const Editor& editor,
                        CellPosition cell);
 

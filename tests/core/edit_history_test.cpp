@@ -130,7 +130,7 @@ TEST_F(EditHistoryTest, StepsOverTheMemoryDropTheOldest) {
         whole[i] = {static_cast<int>(i) / MAP_ROWS, static_cast<int>(i) % MAP_ROWS, 0, 1};
     }
     for (int i = 0; i < 1000; ++i) {
-        history.Record(whole);
+        history.Record({whole, {}, {}});
     }
     EXPECT_LE(history.Bytes(), MAX_HISTORY_BYTES);
     EXPECT_GT(history.Bytes(), MAX_HISTORY_BYTES - 2 * MAP_CELL_COUNT * sizeof(CellChange));

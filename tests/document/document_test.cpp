@@ -129,25 +129,33 @@ TEST_F(DocumentTest, AMergesDiskStateFollowsItsStepThroughUndoAndRedo) {
     EXPECT_TRUE(document.Conflicts().empty());
 }
 
-TEST_F(DocumentTest, AConflictsFramesGoWithTheUndoOfItsMerge) {
+// A merge's conflicts stay with the map through Save, go with the undo of
+// their merge, and go for good only when resolved or the map is replaced.
+TEST_F(DocumentTest, AMergesConflictsStayUntilResolvedAndFollowItsUndo) {
     Open({});
     Put(3, 22, 7);
-    Replace(WithCell({}, 3, 22, 9));
+    Put(4, 22, 7);
+    Replace(WithCell(WithCell(WithCell({}, 3, 22, 9), 4, 22, 8), 50, 5, 4));
     ASSERT_EQ(DecideSettled(), SaveDecision::AskChangedOrMerge);
     const MergeResult merge = document.MergeDisk(view);
-    ASSERT_EQ(merge.conflicts.size(), 1u);
+    ASSERT_EQ(merge.conflicts.size(), 2u);
     EXPECT_EQ(merge.conflicts[0].column, 3);
     EXPECT_EQ(merge.conflicts[0].ours, 7);
     EXPECT_EQ(merge.conflicts[0].theirs, 9);
-    // The merge changed no cell, so nothing can take it back.
-    EXPECT_EQ(document.Conflicts().size(), 1u);
 
-    Replace(WithCell(WithCell({}, 3, 22, 9), 50, 5, 4));
-    ASSERT_EQ(DecideSettled(), SaveDecision::AskChangedOrMerge);
-    ASSERT_TRUE(document.MergeDisk(view).merged);
-    EXPECT_TRUE(document.Conflicts().empty());
+    ASSERT_TRUE(document.Save().written);
+    EXPECT_EQ(document.Conflicts().size(), 2u);
     UndoEdit(document.Editing(), view);
-    EXPECT_EQ(document.Conflicts().size(), 1u);
+    EXPECT_TRUE(document.Conflicts().empty());
+    RedoEdit(document.Editing(), view);
+    EXPECT_EQ(document.Conflicts().size(), 2u);
+
+    Put(3, 22, 9);
+    ASSERT_EQ(document.Conflicts().size(), 1u);
+    EXPECT_EQ(document.Conflicts()[0].column, 4);
+    const EditorMapRead read = document.Read(LevelName());
+    document.Take(LevelName(), read);
+    EXPECT_TRUE(document.Conflicts().empty());
 }
 
 // Another program writes the file in pieces: neither Save's merge nor the

@@ -2,7 +2,7 @@
 # The open map against the disk, under openbox, worked with xdotool: another
 # program replaces the document under a running editor with unsaved changes;
 # Save asks, No leaves the disk's bytes, and the merge button takes the disk's
-# changes in (cleanly, then with a conflict that is framed in orange and
+# changes in (cleanly, then with a conflict that is framed in black and orange and
 # warned of), undone and redone whole, each result saved and compared with a
 # model made here. With nothing unsaved, a change is offered for reading
 # again. A second editor on the same map warns and opens 32 pixels down and
@@ -56,13 +56,14 @@ focus_new_main() {
 }
 
 # Whether view cell (column, row) of the main window wears the conflict
-# frame: its 2-pixel orange edge at the middle of its left side.
+# frame at the middle of its left side: 2 pixels of black, then 2 of orange.
 framed() {
     local x y width height
     read -r x y width height < <(window_area "$main")
-    local top=$((height - 336))
-    [ "$(pixel_at "$main" $(($1 * 32)) $((top + $2 * 32 + 16)))" = "255 200 0" ] &&
-        [ "$(pixel_at "$main" $(($1 * 32 + 1)) $((top + $2 * 32 + 16)))" = "255 200 0" ]
+    local middle=$((height - 336 + $2 * 32 + 16))
+    [ "$(pixel_at "$main" $(($1 * 32 + 1)) $middle)" = "0 0 0" ] &&
+        [ "$(pixel_at "$main" $(($1 * 32 + 2)) $middle)" = "255 200 0" ] &&
+        [ "$(pixel_at "$main" $(($1 * 32 + 3)) $middle)" = "255 200 0" ]
 }
 not_framed() {
     ! framed "$@"
@@ -134,7 +135,7 @@ wait_for "the frame to come with the merge redone" framed 3 2
 keys alt+f s
 wait_for "the merge redone and saved" file_holds level.kvd "${merged[@]}"
 wait_main "$opened"
-wait_for "the frame to go with the save" not_framed 3 2
+framed 3 2 || fail "the conflict's frame went with the save before it was resolved"
 
 # Nothing unsaved: a change on disk is offered at once, and Yes shows the
 # disk's map, as a put and a Save without a question show.
@@ -143,6 +144,7 @@ document_with "${reloaded[@]}" | replace_with level.kvd
 answer Return
 wait_for "the question to close" no_box
 wait_main "$opened"
+wait_for "the frame to go with the map read again" not_framed 3 2
 click_view_cell 0 0
 wait_main "$changed"
 keys alt+f s

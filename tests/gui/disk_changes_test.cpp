@@ -188,11 +188,16 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
         EXPECT_EQ(Tested().document.Editing().map, model) << conflicting;
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(disk)) << conflicting;
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
-        // The conflicting cell's frame, at its top-left corner; a cell that
-        // merged cleanly has none.
+        // The conflicting cell's two-colour frame, from its top-left corner
+        // in; a cell that merged cleanly has none.
         const QPointer<QWidget> main = Tested().windows.main;
-        EXPECT_EQ(ImagePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE) == CONFLICT_COLOUR, conflicting);
-        EXPECT_NE(ImagePixel(main, 6 * TILE_SIZE, 6 * TILE_SIZE), CONFLICT_COLOUR);
+        const auto framed = [&](int x, int y) {
+            return ImagePixel(main, x, y) == CONFLICT_EDGE_COLOUR &&
+                   ImagePixel(main, x + CONFLICT_EDGE_WIDTH, y + CONFLICT_EDGE_WIDTH) ==
+                       CONFLICT_COLOUR;
+        };
+        EXPECT_EQ(framed(3 * TILE_SIZE, 2 * TILE_SIZE), conflicting);
+        EXPECT_FALSE(framed(6 * TILE_SIZE, 6 * TILE_SIZE));
 
         // Undo takes the whole merge back; the disk's map stays the document.
         ChooseMenuItem(main, IDM_UNDO);
@@ -200,11 +205,12 @@ TEST_F(DiskChangesTest, MergeTakesTheDisksChangesKeepsTheMapsAndFramesTheConflic
         EXPECT_EQ(Caption(), TITLE + Level().string() + "] *") << conflicting;
         ChooseMenuItem(main, IDM_REDO);
 
-        // Save now writes the merge without a question, and the frames go.
+        // Save now writes the merge without a question; the conflict stays
+        // framed until it is resolved.
         ChooseMenuItem(main, IDM_SAVE);
         EXPECT_TRUE(TakeAskedMessageBoxes().empty()) << conflicting;
         EXPECT_EQ(ReadBytes(Level()), MapDocumentText(model)) << conflicting;
-        EXPECT_NE(ImagePixel(main, 3 * TILE_SIZE, 2 * TILE_SIZE), CONFLICT_COLOUR);
+        EXPECT_EQ(framed(3 * TILE_SIZE, 2 * TILE_SIZE), conflicting);
     }
 }
 
