@@ -192,6 +192,7 @@ MarkedResolution ResolveConflictMarkers(std::string_view text) {
     } catch (const std::bad_alloc&) {
         MarkedResolution resolution;
         resolution.problem = MarkerProblem::NotEnoughMemory;
+        resolution.why = "not enough memory to rebuild the sides";
         return resolution;
     }
 }

@@ -30,6 +30,8 @@ enum class MarkerProblem {
 // base is ours' map, so that each conflict's base is ours' code: a reader
 // that shows the three parts shows base as ours, and one that offers to take
 // the base should not offer it where diff3 is false.
+// The lines outside the hunks are what git merged cleanly, so each side holds
+// the other side's changes there: ours is not the map that HEAD committed.
 struct MarkedMerge {
     bool diff3 = false;
     int hunks = 0;
