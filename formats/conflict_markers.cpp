@@ -107,11 +107,11 @@ struct Side {
 
 // The line of the marked text that is line sideLine of the side; 0 when the
 // side has no such line (the empty text after its last line feed).
-std::size_t MarkedLineOf(std::string_view text, LinePart part, std::size_t sideLine) {
+std::size_t MarkedLineOf(std::string_view text, const Side& side, std::size_t sideLine) {
     std::size_t count = 0;
     std::size_t found = 0;
     ScanHunks(text, [&](std::string_view, LinePart line, std::size_t number) {
-        if ((line == LinePart::Shared || line == part) && ++count == sideLine) {
+        if (side.Takes(line) && ++count == sideLine) {
             found = number;
         }
     });
@@ -126,7 +126,7 @@ MarkedResolution ReadSide(std::string_view text, const Side& side, MapCodes& map
                        std::string(side.name) + " is " + DescribeNotAMap(parse.problem, false));
     }
     if (const ParseNote* loss = parse.FirstLoss()) {
-        const std::size_t line = loss->line == 0 ? 0 : MarkedLineOf(text, side.part, loss->line);
+        const std::size_t line = loss->line == 0 ? 0 : MarkedLineOf(text, side, loss->line);
         const std::string column =
             line != 0 && loss->column != 0 ? FormatText("column %zu: ", loss->column) : "";
         return Problem(MarkerProblem::SideNotAMap, line,
