@@ -344,6 +344,7 @@ TEST_F(MarkedFileTest, ResolvesWhatARealGitMergeLeaves) {
           {50, 7, 12, 12, 14},
           {100, 7, BaseCode(100, 7), BaseCode(100, 7), 13}}},
         {"diff3", true, {{50, 7, BaseCode(50, 7), 12, 14}}},
+        {"zdiff3", true, {{50, 7, BaseCode(50, 7), 12, 14}}},
     };
     for (const Style& style : styles) {
         const std::string repo = (folder / (std::string("repo-") + style.name)).string();
