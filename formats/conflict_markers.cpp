@@ -136,21 +136,6 @@ MarkedResolution ReadSide(std::string_view text, const Side& side, MapCodes& map
     return {};
 }
 
-// Without a base, each cell that differs is a conflict; the merged map and
-// each conflict's base keep ours' code.
-MapMerge MergeWithoutBase(const MapCodes& ours, const MapCodes& theirs) {
-    MapMerge merge{ours, {}};
-    for (int row = 0; row < MAP_ROWS; ++row) {
-        for (int column = 0; column < MAP_COLUMNS; ++column) {
-            const std::size_t cell = CellIndex(column, row);
-            if (ours[cell] != theirs[cell]) {
-                merge.conflicts.push_back({column, row, ours[cell], ours[cell], theirs[cell]});
-            }
-        }
-    }
-    return merge;
-}
-
 MarkedResolution Resolve(std::string_view text) {
     Side ours{LinePart::Ours, "our side (the hunks' first parts)", {}};
     Side base{LinePart::Base, "the base (the hunks' \"|||||||\" parts)", {}};
