@@ -97,7 +97,7 @@ wait_for "the restored put saved" file_holds level.kvd "${reloaded[@]}" 0 20 a 5
 wait_main "$opened"
 quit_editor
 
-# A merge git left unfinished: warned of, and unsaved.
+# A merge git left unfinished: offered as the merge of its sides.
 # (Read from files: a head that stops reading early would break a pipe.)
 document_with 2 22 b >"$work/ours.kvd"
 document_with 2 22 c >"$work/theirs.kvd"
