@@ -9,26 +9,36 @@ void WindowShows::Show(QWidget& widget, const QRect& rect) {
         widget.repaint(rect);
         return;
     }
-    QWidget* window = widget.window();
-    const QRect placed = rect.translated(widget.mapTo(window, QPoint(0, 0)));
-    const auto found = std::find_if(pending_.begin(), pending_.end(),
-                                    [window](const auto& entry) { return entry.first == window; });
+    const auto found =
+        std::find_if(pending_.begin(), pending_.end(),
+                     [&widget](const Pending& entry) { return entry.widget == &widget; });
     if (found == pending_.end()) {
-        pending_.emplace_back(window, QRegion(placed));
+        pending_.push_back({&widget, QRegion(rect)});
     } else {
-        found->second += placed;
+        found->region += rect;
     }
 }
 
 void WindowShows::ShowPending() {
     // A paint may draw again (a stale area paints itself whole): what it
     // draws belongs to no list being walked.
-    std::vector<std::pair<QPointer<QWidget>, QRegion>> pending;
+    std::vector<Pending> pending;
     pending.swap(pending_);
-    for (const auto& [window, region] : pending) {
-        // A window that went meanwhile has nothing to show.
-        if (window != nullptr) {
-            window->repaint(region);
+    // A window that went meanwhile has nothing to show.
+    std::erase_if(pending, [](const Pending& entry) { return entry.widget == nullptr; });
+    // Qt paints and shows a window's widgets marked for a paint together:
+    // all are marked, then the last of each window is painted at once,
+    // which shows its window.
+    for (const Pending& entry : pending) {
+        entry.widget->update(entry.region);
+    }
+    for (auto entry = pending.begin(); entry != pending.end(); ++entry) {
+        QWidget* window = entry->widget->window();
+        const bool lastOfWindow = std::none_of(
+            entry + 1, pending.end(),
+            [window](const Pending& later) { return later.widget->window() == window; });
+        if (lastOfWindow) {
+            entry->widget->repaint(entry->region);
         }
     }
 }

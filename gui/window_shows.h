@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
-#include <utility>
 #include <vector>
 
 class WindowShows {
@@ -57,7 +56,10 @@ class WindowShows {
     };
 
   private:
+    struct Pending {
+        QPointer<QWidget> widget;
+        QRegion region;  // in the widget's own pixels
+    };
     int events_ = 0;
-    // Each top-level window with what it is to show, in its own pixels.
-    std::vector<std::pair<QPointer<QWidget>, QRegion>> pending_;
+    std::vector<Pending> pending_;
 };
