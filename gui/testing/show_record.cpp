@@ -58,10 +58,6 @@ QRegion ShowRecord::ClientPainted(const QWidget* window) const {
     return found == windows_.end() ? QRegion() : found->second.clientPainted;
 }
 
-void ShowRecord::Clear() {
-    windows_.clear();
-}
-
 bool ShowRecord::eventFilter(QObject* receiver, QEvent* event) {
     if (!receiver->isWidgetType()) {
         return false;

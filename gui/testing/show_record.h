@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <map>
@@ -27,7 +26,6 @@ class ShowRecord : public QObject {
     int Shows(const QWidget* window) const;
     // The pixels of the window's client area that were painted, in client pixels.
     QRegion ClientPainted(const QWidget* window) const;
-    void Clear();
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
