@@ -15,7 +15,8 @@
 ToolWindow::ToolWindow(EditorSession& session, const ToolWindowKind& kind)
     : session_(session),
       kind_(kind),
-      client_(new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this)) {
+      client_(
+          new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this, session.shows)) {
     setWindowFlags(FixedFrameFlags(false));
     setObjectName("ToolWindow");
     setWindowTitle(ScreenText(kind.dialog.caption));
