@@ -32,8 +32,13 @@ EditorMapRead EditorReadOf(const MapFileRead& read, ReadKind kind) {
     EditorMapRead taken{Warning(read.outcome, kind)};
     if (taken.Done()) {
         taken.map = read.parse.map;
-        taken.contentHash = ContentHash(read.text);
-        taken.stamp = read.stamp;
+        // Only a map document becomes the file the editor keeps to; a page
+        // never does, and hashing a page of megabytes a byte at a time would
+        // cost its import several times the read.
+        if (kind == ReadKind::MapDocument) {
+            taken.contentHash = ContentHash(read.text);
+            taken.stamp = read.stamp;
+        }
         if (const ParseNote* loss = read.parse.FirstLoss()) {
             taken.loss = *loss;
         }

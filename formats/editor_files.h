@@ -35,10 +35,12 @@ struct EditorFileResult {
     bool Done() const { return warning == FileWarning::None; }
 };
 
-// What a read gives: the warning, or the map when it was read, with the hash
-// of the bytes it was read from (files/file_identity.h), the file as it stood
-// when they were read, and the first note on cells that the text does not
-// spell (which load as code 0), if any.
+// What a read gives: the warning, or the map when it was read, and the first
+// note on cells that the text does not spell (which load as code 0), if any.
+// A map document's read also gives the hash of the bytes it was read from
+// (files/file_identity.h) and the file as it stood when they were read; a
+// page's gives neither (no stamp, hash 0), since a page is never the file
+// the editor keeps its document to.
 struct EditorMapRead : EditorFileResult {
     MapCodes map{};
     std::uint64_t contentHash = 0;
@@ -50,7 +52,8 @@ struct EditorMapRead : EditorFileResult {
 EditorFileResult SaveMapDocument(MapFile file, const MapCodes& map);
 
 // What the editor takes of a map file that map_files.h read: the warning of
-// its failure, or the map with its hash, stamp and first loss.
+// its failure, or the map with its first loss and, for a map document, its
+// hash and stamp.
 EditorMapRead EditorReadOf(const MapFileRead& read, ReadKind kind);
 
 // The map of the map document, or of the page.

@@ -1,8 +1,12 @@
 #include "formats/map_document.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "files/file_identity.h"
 #include "formats/line_table.h"
 #include "tests/formats/formats_fixture.h"
 #include "tests/support/map_texts.h"
@@ -63,6 +67,32 @@ TEST_F(MapDocumentTest, SaveThenLoadGivesBackEveryCode) {
     LoadMapDocument();
     EXPECT_EQ(map, saved);
     EXPECT_EQ(warnings, Warnings{});
+}
+
+// The document keeps to the file a load read: its stamp taken from the
+// descriptor and the hash of the very bytes read. A page never becomes that
+// file, so its import gives neither and costs no hash.
+TEST_F(MapDocumentTest, ALoadGivesTheFileItReadAndItsBytesHashAnImportNeither) {
+    FillPattern();
+    const std::string text = MapDocumentText(map);
+    WriteBytes(folder / "kept.kvd", text);
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "kept.kvd").c_str(), &status), 0);
+    UsePath("kept.kvd");
+    const EditorMapRead loaded = ::LoadMapDocument(File());
+    ASSERT_TRUE(loaded.Done());
+    ASSERT_TRUE(loaded.stamp.has_value());
+    EXPECT_EQ(loaded.stamp->inode, static_cast<std::uint64_t>(status.st_ino));
+    EXPECT_EQ(loaded.stamp->size, static_cast<std::int64_t>(text.size()));
+    EXPECT_EQ(loaded.contentHash, ContentHash(text));
+    EXPECT_NE(loaded.contentHash, ContentHash(text.substr(1)));
+
+    WriteBytes(folder / "page.html", PageText("<HTML>\ninsert_map_data\n", map));
+    UsePath("page.html");
+    const EditorMapRead imported = ::ImportPage(File());
+    ASSERT_TRUE(imported.Done());
+    EXPECT_FALSE(imported.stamp.has_value());
+    EXPECT_EQ(imported.contentHash, 0u);
 }
 
 TEST_F(MapDocumentTest, LoadsWhatTheEditorAcceptsLeniently) {
