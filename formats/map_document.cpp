@@ -1,4 +1,9 @@
+// The map document: its fixed text, and its parse with notes on the cells the
+// text does not spell.
 #include "formats/map_document.h"
+
+#include <algorithm>
+#include <array>
 
 #include "formats/git_markers.h"
 #include "formats/line_table.h"
@@ -21,6 +26,29 @@ void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteT
         notes.Add(lineNumber, MAP_COLUMNS + 1,
                   FormatText("row %d has %zu characters: those after column 179 are ignored", row,
                              line.size()));
+    }
+}
+
+// The code of every byte value, asked of the core once a parse instead of
+// once for each of the 5,400 cells: the decoding is a call into core/.
+using CodeTable = std::array<TileCode, 256>;
+
+CodeTable CodesOfBytes() {
+    CodeTable codes{};
+    for (std::size_t byte = 0; byte < codes.size(); ++byte) {
+        codes[byte] = CodeOfCharacter(static_cast<char>(static_cast<unsigned char>(byte)));
+    }
+    return codes;
+}
+
+// A cell whose byte is no tile code, or whose code a page cannot carry.
+void NoteCell(std::size_t lineNumber, int column, int row, char byte, TileCode code,
+              NoteTaker& notes) {
+    const std::size_t at = static_cast<std::size_t>(column) + 1;
+    if (code == 0) {
+        notes.AddOutsideAlphabet(lineNumber, at, byte, column, row);
+    } else {
+        notes.AddNotOnPage(lineNumber, at, code, column, row);
     }
 }
 
@@ -70,6 +98,7 @@ MapParse ParseMapDocument(std::string_view text) {
     LineWalk lines(text.substr(mapdata->start));
     lines.Next();
     NoteTaker notes(parse.notes);
+    const CodeTable codes = CodesOfBytes();
     if (const std::size_t marker = FirstConflictMarker(text); marker != 0) {
         notes.AddLostCells(marker, 0,
                            "a conflict marker of git's: the file holds an unfinished merge of "
@@ -95,19 +124,22 @@ MapParse ParseMapDocument(std::string_view text) {
         if (!rowsMissing) {
             NoteRowLength(lineNumber, row, line, notes);
         }
-        for (int column = 0; column < MAP_COLUMNS; ++column) {
-            const auto at = static_cast<std::size_t>(column);
-            const char byte = at < line.size() ? line[at] : '\0';
-            const TileCode code = CodeOfCharacter(byte);
+        const int spelled = static_cast<int>(std::min<std::size_t>(line.size(), MAP_COLUMNS));
+        // A CR that ends the line within the row is its line end, not a cell to note.
+        const int noted = spelled == static_cast<int>(line.size()) && line.ends_with('\r')
+                              ? spelled - 1
+                              : spelled;
+        for (int column = 0; column < spelled; ++column) {
+            const char byte = line[static_cast<std::size_t>(column)];
+            const TileCode code = codes[static_cast<unsigned char>(byte)];
             parse.map[CellIndex(column, row)] = code;
-            if (at >= line.size() || (byte == '\r' && at + 1 == line.size())) {
-                continue;
+            if (column < noted &&
+                (code == 0 ? byte != CodeAlphabet[0] : code >= FIRST_CODE_NOT_ON_PAGE)) {
+                NoteCell(lineNumber, column, row, byte, code, notes);
             }
-            if (code == 0 && byte != CodeAlphabet[0]) {
-                notes.AddOutsideAlphabet(lineNumber, at + 1, byte, column, row);
-            } else if (code >= FIRST_CODE_NOT_ON_PAGE) {
-                notes.AddNotOnPage(lineNumber, at + 1, code, column, row);
-            }
+        }
+        for (int column = spelled; column < MAP_COLUMNS; ++column) {
+            parse.map[CellIndex(column, row)] = codes[0];
         }
     }
     notes.Finish();
