@@ -460,9 +460,11 @@ TEST_F(SampleSheetTest, TheConflictFrameAndMarkShowOnTheDarkestAndTheMostOrangeP
     ASSERT_NE(darkest, orange);
     ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
     for (const TileCode code : {darkest, orange}) {
-        // In the view at (3, 2), and far from the overview's frame of the view.
-        const Conflicting inView{3, 22, code, 0};
-        const Conflicting offView{120, 4, code, 0};
+        // In the view at (3, 2), and far from the overview's frame of the view;
+        // theirs another part.
+        const TileCode theirs = code == 1 ? 2 : 1;
+        const Conflicting inView{3, 22, code, theirs};
+        const Conflicting offView{120, 4, code, theirs};
         StartNewMap();
         MergeConflicts({inView, offView});
         const PartChoice part = PartOfCode(code);
