@@ -5,10 +5,15 @@
 
 const std::string_view EDITOR_USAGE =
     "Usage: kvdedit [QT-OPTION]... [FILE]\n"
+    "       kvdedit [QT-OPTION]... --merge BASE LOCAL REMOTE MERGED\n"
     "       kvdedit --help | --version\n"
     "Starts the map editor in FILE's folder, where the tile sheet pt_edit.bmp and\n"
     "the template pelio.kvt are read, and opens FILE as File > Open does. Without\n"
     "FILE it starts in the current folder on an empty map.\n"
+    "With --merge, as git's merge tool, it opens the cell-by-cell merge of LOCAL\n"
+    "and REMOTE from BASE as the map of MERGED's folder named MERGED, with its\n"
+    "conflicts to choose; it ends with status 0 once MERGED was saved, and with 1,\n"
+    "MERGED untouched, when it was not.\n"
     "Qt's own options go to Qt: -style NAME, -stylesheet FILE, -platform NAME,\n"
     "-platformtheme NAME, -platformpluginpath DIR, -plugin NAME, -reverse,\n"
     "-qwindowgeometry WxH+X+Y, -qwindowtitle TITLE, -qwindowicon FILE, -session ID,\n"
@@ -41,6 +46,10 @@ bool IsJoinedQtOption(std::string_view argument) {
     });
 }
 
+EditorCommandLine Wrong(std::string problem) {
+    return {EditorStart::WrongUsage, {}, std::move(problem), {}, {}};
+}
+
 }  // namespace
 
 EditorCommandLine ParseEditorCommandLine(std::span<const char* const> arguments) {
@@ -48,16 +57,27 @@ EditorCommandLine ParseEditorCommandLine(std::span<const char* const> arguments)
     bool version = false;
     bool optionsEnded = false;
     std::vector<std::string_view> files;
+    std::vector<std::string> mergeFiles;
     std::vector<std::string> qtOptions;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (optionsEnded || argument.empty() || argument[0] != '-') {
             if (argument.empty()) {
-                return {EditorStart::WrongUsage, {}, "an empty file name", {}};
+                return Wrong("an empty file name");
             }
             files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
+        } else if (argument == "--merge") {
+            if (!mergeFiles.empty()) {
+                return Wrong("--merge given twice");
+            }
+            if (arguments.size() - index - 1 < 4) {
+                return Wrong("--merge needs BASE LOCAL REMOTE MERGED");
+            }
+            for (int side = 0; side < 4; ++side) {
+                mergeFiles.emplace_back(arguments[++index]);
+            }
         } else if (argument == "--help") {
             help = true;
         } else if (argument == "--version") {
@@ -66,25 +86,37 @@ EditorCommandLine ParseEditorCommandLine(std::span<const char* const> arguments)
             qtOptions.emplace_back(argument);
         } else if (IsOneOf(argument, QT_OPTIONS_WITH_VALUE)) {
             if (index + 1 == arguments.size()) {
-                return {EditorStart::WrongUsage, {}, std::string(argument) + " needs a value", {}};
+                return Wrong(std::string(argument) + " needs a value");
             }
             qtOptions.emplace_back(argument);
             qtOptions.emplace_back(arguments[++index]);
         } else {
-            return {EditorStart::WrongUsage, {}, "unknown option " + std::string(argument), {}};
+            return Wrong("unknown option " + std::string(argument));
         }
     }
     if (help) {
-        return {EditorStart::Help, {}, {}, {}};
+        return {EditorStart::Help, {}, {}, {}, {}};
     }
     if (version) {
-        return {EditorStart::Version, {}, {}, {}};
+        return {EditorStart::Version, {}, {}, {}, {}};
+    }
+    if (!mergeFiles.empty()) {
+        if (!files.empty()) {
+            return Wrong("a file named besides --merge");
+        }
+        if (std::ranges::any_of(mergeFiles, [](const std::string& f) { return f.empty(); })) {
+            return Wrong("an empty file name");
+        }
+        std::string merged = std::move(mergeFiles.back());
+        mergeFiles.pop_back();
+        return {
+            EditorStart::Merge, std::move(merged), {}, std::move(qtOptions), std::move(mergeFiles)};
     }
     if (files.size() > 1) {
-        return {EditorStart::WrongUsage, {}, "more than one file named", {}};
+        return Wrong("more than one file named");
     }
     if (files.empty()) {
-        return {EditorStart::Empty, {}, {}, std::move(qtOptions)};
+        return {EditorStart::Empty, {}, {}, std::move(qtOptions), {}};
     }
-    return {EditorStart::OnFile, std::string(files.front()), {}, std::move(qtOptions)};
+    return {EditorStart::OnFile, std::string(files.front()), {}, std::move(qtOptions), {}};
 }

@@ -1,5 +1,5 @@
-// What kvdedit's command line asks for: start as usual, start on a file, or
-// print something and end without a window.
+// What kvdedit's command line asks for: start as usual, start on a file,
+// start as git's merge tool, or print something and end without a window.
 #pragma once
 
 #include <span>
@@ -10,6 +10,7 @@
 enum class EditorStart {
     Empty,       // no arguments: the empty map, as always
     OnFile,      // one file to open
+    Merge,       // --merge BASE LOCAL REMOTE MERGED, as git's merge tool
     Help,        // print the usage on standard output and end
     Version,     // print the version on standard output and end
     WrongUsage,  // print the problem and the usage on standard error, end with status 2
@@ -17,17 +18,20 @@ enum class EditorStart {
 
 struct EditorCommandLine {
     EditorStart start = EditorStart::Empty;
-    std::string file;     // for OnFile: the name as the system gave it
+    std::string file;     // for OnFile and Merge (MERGED): the name as the system gave it
     std::string problem;  // for WrongUsage
-    // For Empty and OnFile: Qt's own options with their values, in order, for QApplication.
+    // For Empty, OnFile and Merge: Qt's own options with their values, in order, for QApplication.
     std::vector<std::string> qtOptions;
+    // For Merge: BASE, LOCAL and REMOTE, as the system gave them.
+    std::vector<std::string> mergeSides;
 };
 
 // The usage text, ending in a line end.
 extern const std::string_view EDITOR_USAGE;
 
-// The arguments after the program's name. "--help" and "--version" are our
-// only options, and take precedence over file names; the options that Qt's
+// The arguments after the program's name. "--help" and "--version" take
+// precedence over file names; "--merge" takes the four names after it,
+// whatever they begin with, and no other file; the options that Qt's
 // QApplication reads (-style NAME, -platform NAME, -reverse, ...) are kept
 // for Qt. "--" ends the options, so that a file whose name begins with "-"
 // can be named.

@@ -23,6 +23,10 @@ struct MapMerge {
 };
 
 MapMerge MergeMaps(const MapCodes& base, const MapCodes& ours, const MapCodes& theirs);
+// Without a base nothing tells which side changed a cell, so each cell where
+// the sides differ is a conflict; the merged map and each conflict's base
+// keep ours' code.
+MapMerge MergeWithoutBase(const MapCodes& ours, const MapCodes& theirs);
 
 // "conflict at 12,3: base k, ours m, theirs n"
 std::string DescribeConflict(const CellConflict& conflict);

@@ -1,6 +1,7 @@
 // The document's decisions at each meeting of the map with the disk.
 #include "document/document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/edit_commands.h"
@@ -66,6 +67,16 @@ void Document::TakePage(const EditorMapRead& read) {
     Remember(std::move(known));
 }
 
+void Document::TakeMerge(DocumentName name, const MapMerge& merge, const EditorMapRead& file) {
+    ReplaceMapWithMerge(editor_, merge);
+    // The file holds no merge yet, whatever it holds.
+    MarkMapUnsaved(editor_);
+    name_ = std::move(name);
+    name_.chosen = true;
+    restored_ = false;
+    Remember({IdentityOfRead(file), std::nullopt});
+}
+
 void Document::TakeRecovered(const RecoveredMap& copy) {
     ReplaceMap(editor_, copy.map);
     MarkMapUnsaved(editor_);
@@ -74,6 +85,10 @@ void Document::TakeRecovered(const RecoveredMap& copy) {
     // a merge would need.
     Remember({copy.name.onDisk, std::nullopt});
     restored_ = true;
+}
+
+bool Document::Wrote(const std::string& file) const {
+    return std::find(written_.begin(), written_.end(), file) != written_.end();
 }
 
 bool Document::IsOwnFile(const std::string& file) const {
@@ -131,6 +146,9 @@ SaveResult Document::Written(EditorFileResult file, DocumentName name) {
     name.chosen = true;
     name_ = std::move(name);
     restored_ = false;
+    if (!Wrote(name_.file)) {
+        written_.push_back(name_.file);
+    }
     // The file written, as it stood when it was: by name it could already be
     // another program's.
     std::optional<DiskIdentity> identity;

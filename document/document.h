@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/editor.h"
 #include "core/editor_view.h"
@@ -102,10 +103,15 @@ class Document {
     // the map is unsaved until it is saved there.
     EditorMapRead ReadPage(const std::string& file, const std::string& shown) const;
     void TakePage(const EditorMapRead& read);
+    // A merge's map with its conflicts becomes the document named name,
+    // unsaved; file is the read of that file now, whose state Save goes by.
+    void TakeMerge(DocumentName name, const MapMerge& merge, const EditorMapRead& file);
     // A left copy's map, unsaved, under the name it had.
     void TakeRecovered(const RecoveredMap& copy);
     // Whether file (the system's name) is the document's own file.
     bool IsOwnFile(const std::string& file) const;
+    // Whether this run wrote the map into file (the system's name).
+    bool Wrote(const std::string& file) const;
 
     SaveDecision DecideSave(SaveAnswers answers = {});
     // For a new name: Write, or AskReplace when a file is there.
@@ -158,6 +164,7 @@ class Document {
     // The file's state that the user declined to read again.
     std::optional<DiskIdentity> reloadDeclined_;
     bool restored_ = false;
+    std::vector<std::string> written_;
     // The file's removal made the map unsaved.
     bool removedNoted_ = false;
     std::unique_ptr<RecoveryCopies> recovery_;

@@ -182,7 +182,7 @@ bool CreateMainWindow(EditorSession& session, int offset) {
     return true;
 }
 
-int RunEditor(EditorSession& session, std::string_view namedFile) {
+int RunEditor(EditorSession& session, const std::function<void()>& open) {
     const std::string stateHome = StateHome();
     // Each editor already running moves a new one's window down and right,
     // so that it does not open exactly over theirs.
@@ -196,8 +196,8 @@ int RunEditor(EditorSession& session, std::string_view namedFile) {
                                     [&session] { return session.questionsOpen > 0; });
     RecoverLeftMap(session, stateHome);
     TellLeftBackups(session);
-    if (!namedFile.empty()) {
-        OpenNamedFile(session, namedFile);
+    if (open) {
+        open();
     }
     // The user may have ended it already, from a question of the start.
     if (session.windows.main == nullptr) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <optional>
-#include <string_view>
 
 #include "gui/client_area.h"
 #include "gui/editor_session.h"
@@ -46,9 +46,9 @@ class MainWindow : public QMainWindow, public ClientHandler {
 };
 
 // The editor from start to end on session; returns the exit code. The
-// application must be made. A file named on the command line (as the system
-// names it) is opened once the window shows, as Open opens a chosen one.
-int RunEditor(EditorSession& session, std::string_view namedFile = {});
+// application must be made. Once the window shows and a map left by another
+// run was offered, open opens what the command line named.
+int RunEditor(EditorSession& session, const std::function<void()>& open = {});
 
 // Creates and shows the window with its scroll bars and paints the view;
 // false when there is not enough memory for the window, which RunEditor then

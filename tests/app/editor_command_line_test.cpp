@@ -14,6 +14,7 @@ struct Case {
     std::string file;
     std::string problem;
     std::vector<std::string> qtOptions = {};
+    std::vector<std::string> mergeSides = {};
 };
 
 void ExpectParsed(const Case& c) {
@@ -26,6 +27,7 @@ void ExpectParsed(const Case& c) {
     EXPECT_EQ(line.file, c.file) << what;
     EXPECT_EQ(line.problem, c.problem) << what;
     EXPECT_EQ(line.qtOptions, c.qtOptions) << what;
+    EXPECT_EQ(line.mergeSides, c.mergeSides) << what;
 }
 
 TEST(EditorCommandLineTest, ArgumentsGiveTheirStart) {
@@ -46,6 +48,33 @@ TEST(EditorCommandLineTest, ArgumentsGiveTheirStart) {
         {{"-"}, EditorStart::WrongUsage, "", "unknown option -"},
         {{"--verbose", "level.kvd"}, EditorStart::WrongUsage, "", "unknown option --verbose"},
         {{""}, EditorStart::WrongUsage, "", "an empty file name"},
+        // git's merge tool: four names, whatever they begin with.
+        {{"--merge", "b.kvd", "l.kvd", "r.kvd", "m.kvd"},
+         EditorStart::Merge,
+         "m.kvd",
+         "",
+         {},
+         {"b.kvd", "l.kvd", "r.kvd"}},
+        {{"-reverse", "--merge", "-b", "--", "--help", "m.kvd"},
+         EditorStart::Merge,
+         "m.kvd",
+         "",
+         {"-reverse"},
+         {"-b", "--", "--help"}},
+        {{"--merge", "b", "l", "r"},
+         EditorStart::WrongUsage,
+         "",
+         "--merge needs BASE LOCAL REMOTE MERGED"},
+        {{"--merge", "b", "l", "r", "m", "--merge", "b", "l", "r", "m"},
+         EditorStart::WrongUsage,
+         "",
+         "--merge given twice"},
+        {{"x.kvd", "--merge", "b", "l", "r", "m"},
+         EditorStart::WrongUsage,
+         "",
+         "a file named besides --merge"},
+        {{"--merge", "b", "", "r", "m"}, EditorStart::WrongUsage, "", "an empty file name"},
+        {{"--merge", "b", "l", "r", "m", "--help"}, EditorStart::Help, "", ""},
     };
     for (const Case& c : cases) {
         ExpectParsed(c);
