@@ -7,11 +7,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QPoint>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
