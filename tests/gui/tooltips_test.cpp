@@ -97,14 +97,16 @@ TEST_F(PaletteToolTipTest, EachPartTellsItsCodeAndItsCharacter) {
     }
 }
 
-TEST_F(PaletteToolTipTest, NoneOverTheOtherWindowsNorOnceThePaletteShowsNothing) {
+TEST_F(PaletteToolTipTest, NoneOverTheOverviewNorOnceThePaletteShowsNothing) {
     ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
     ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
+    // The palette tells its parts whichever window is active.
     for (QWidget* window : {Tested().windows.main.data(), Tested().windows.overview.data()}) {
         Activate(window);
         ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
-        EXPECT_TRUE(NoToolTipAt(window, 100, 50)) << window->windowTitle().toStdString();
     }
+    // The overview tells nothing; the main view tells its cells (below).
+    EXPECT_TRUE(NoToolTipAt(Tested().windows.overview, 100, 50));
 
     // Once the main window has gone the palette draws no parts.
     ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
