@@ -57,11 +57,15 @@ int RunBenchmarksWithRatios(int argc, char** argv, std::span<const BenchRatio> r
     for (const BenchRatio& ratio : ratios) {
         const double* numerator = reporter.Seconds(ratio.numerator);
         const double* denominator = reporter.Seconds(ratio.denominator);
-        if (numerator == nullptr || denominator == nullptr) {
+        const double* added = ratio.added == nullptr ? nullptr : reporter.Seconds(ratio.added);
+        if (numerator == nullptr || denominator == nullptr ||
+            (ratio.added != nullptr && added == nullptr)) {
             std::printf("%-64s %9s %7s  not run\n", ratio.what, "-", "");
             continue;
         }
-        const double value = *numerator / *denominator;
+        const double floor =
+            ratio.denominatorTimes * *denominator + (added == nullptr ? 0 : *added);
+        const double value = *numerator / floor;
         if (ratio.goal == 0) {
             std::printf("%-64s %9.2f %7s\n", ratio.what, value, "-");
         } else {

@@ -4,11 +4,15 @@
 
 #include <span>
 
+// numerator / (denominatorTimes x denominator + added), where a floor is
+// made of several benchmarks.
 struct BenchRatio {
     const char* what;       // what the ratio says, for the printed table
     const char* numerator;  // benchmark names as given to BENCHMARK
     const char* denominator;
     double goal;  // the ratio must not exceed it
+    double denominatorTimes = 1;
+    const char* added = nullptr;  // a benchmark added to the denominator, or none
 };
 
 // Takes Google Benchmark's own options. A ratio uses the median of the

@@ -1,8 +1,9 @@
 // Speed of the editor's drawing on Qt's headless platform, against the
 // straight copy of the same pixels: the full repaints of the main view (180
-// piece copies) and of the overview (5,400), and a drag step in the main view
-// while the overview is open; a put and a drag step with the recovery copy
-// kept and without; undo of the largest Paste.
+// piece copies) and of the overview (5,400), painted and not shown; a press
+// in the view and a drag step while the overview is open, painted and shown;
+// a put and a drag step with the recovery copy kept and without; undo of the
+// largest Paste.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -34,9 +35,10 @@ namespace {
 
 EditorSession Bench;
 
-// The mouse as the routing hands it to the main window, in client pixels.
+// The mouse as the routing hands it to the main window, in client pixels:
+// one user event, shown as it returns.
 void Mouse(MouseAction action, int x, int y) {
-    ClientOf(Bench.windows.main)->Handler().ClientMouse(action, x, y);
+    ClientOf(Bench.windows.main)->Mouse(action, x, y);
 }
 
 // Row by row, as a window's surface is laid out: the least any repaint of
@@ -60,10 +62,12 @@ void BM_StraightCopyView(benchmark::State& state) {
 }
 BENCHMARK(BM_StraightCopyView);
 
+// The window's image as a plain canvas: painted, not shown.
 void BM_PaintMapView(benchmark::State& state) {
     for (auto _ : state) {
-        ClientCanvas canvas(Bench.windows.mainView);
+        Canvas canvas = Bench.windows.mainView->ImageCanvas();
         PaintMapView(canvas, Bench.sheet.Source(), Bench.document.Editing());
+        benchmark::DoNotOptimize(canvas.Changed());
     }
 }
 BENCHMARK(BM_PaintMapView);
@@ -108,9 +112,10 @@ BENCHMARK(BM_BareSwatchCopies);
 
 void BM_PaintOverview(benchmark::State& state) {
     for (auto _ : state) {
-        ClientCanvas canvas(Bench.windows.overviewView);
+        Canvas canvas = Bench.windows.overviewView->ImageCanvas();
         PaintWholeMap(canvas, Bench.sheet.Source(), Bench.document.Editing().map,
                       MapPictureKind::Swatches);
+        benchmark::DoNotOptimize(canvas.Changed());
     }
 }
 BENCHMARK(BM_PaintOverview);
@@ -121,6 +126,19 @@ void BM_RefreshOverviewAndShowIt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefreshOverviewAndShowIt);
+
+// Presses on two view cells in turn, the button never let go, so that each
+// marks a cell anew: the view's cells and the marked cell's frame painted,
+// the Edit items enabled, and the main window shown.
+void BM_PressInView(benchmark::State& state) {
+    constexpr std::array<int, 2> CELLS_X{TILE_SIZE * 3 + 5, TILE_SIZE * 14 + 5};
+    std::size_t step = 0;
+    for (auto _ : state) {
+        Mouse(MouseAction::LeftDown, CELLS_X[step++ % CELLS_X.size()], TILE_SIZE * 4 + 5);
+    }
+    Mouse(MouseAction::LeftUp, CELLS_X[0], TILE_SIZE * 4 + 5);
+}
+BENCHMARK(BM_PressInView);
 
 // A range dragged from the top-left cell whose end moves back and forth
 // between two cells, so that every step repaints the view and its frame and
@@ -195,8 +213,10 @@ void BM_UndoOrRedoOfAFullViewPaste(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoOrRedoOfAFullViewPaste);
 
-constexpr std::array<BenchRatio, 9> RATIOS{{
+constexpr std::array<BenchRatio, 10> RATIOS{{
     {"view repaint / straight copy of 576 x 320", "BM_PaintMapView", "BM_StraightCopyView", 1.5},
+    {"press in the view / (2 view repaints + straight copy)", "BM_PressInView", "BM_PaintMapView",
+     1, 2, "BM_StraightCopyView"},
     {"overview repaint / bare swatch copies", "BM_PaintOverview", "BM_BareSwatchCopies", 2},
     {"drag step / view repaint shown", "BM_DragStep", "BM_PaintMapViewWithFrameShown", 1.15},
     {"  overview repaint / straight copy of 540 x 90", "BM_PaintOverview",

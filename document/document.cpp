@@ -67,6 +67,10 @@ void Document::TakePage(const EditorMapRead& read) {
     Remember(std::move(known));
 }
 
+MarkedMapRead Document::ReadMarked(const DocumentName& name) const {
+    return LoadMarkedMap(FileOf(name));
+}
+
 void Document::TakeMerge(DocumentName name, const MapMerge& merge, const EditorMapRead& file) {
     ReplaceMapWithMerge(editor_, merge);
     // The file holds no merge yet, whatever it holds.

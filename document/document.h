@@ -19,6 +19,7 @@
 #include "document/disk_look.h"
 #include "document/document_name.h"
 #include "document/recovery_copies.h"
+#include "formats/conflict_markers.h"
 #include "formats/editor_files.h"
 
 // What Save is to do about the document's file.
@@ -103,6 +104,9 @@ class Document {
     // the map is unsaved until it is saved there.
     EditorMapRead ReadPage(const std::string& file, const std::string& shown) const;
     void TakePage(const EditorMapRead& read);
+    // The file that git left with its conflict markers, read again with its
+    // sides merged, for TakeMerge; or why its markers give no merge.
+    MarkedMapRead ReadMarked(const DocumentName& name) const;
     // A merge's map with its conflicts becomes the document named name,
     // unsaved; file is the read of that file now, whose state Save goes by.
     void TakeMerge(DocumentName name, const MapMerge& merge, const EditorMapRead& file);

@@ -26,7 +26,9 @@ EditorFileResult Warning(const OperationOutcome& outcome, ReadKind read) {
     return {warning, outcome, read};
 }
 
-EditorMapRead TakeMap(const MapFileRead& read, ReadKind kind) {
+}  // namespace
+
+EditorMapRead EditorReadOf(const MapFileRead& read, ReadKind kind) {
     EditorMapRead taken{Warning(read.outcome, kind)};
     if (taken.Done()) {
         taken.map = read.parse.map;
@@ -39,18 +41,16 @@ EditorMapRead TakeMap(const MapFileRead& read, ReadKind kind) {
     return taken;
 }
 
-}  // namespace
-
 EditorFileResult SaveMapDocument(MapFile file, const MapCodes& map) {
     return Warning(WriteMapDocument(file, map), ReadKind::MapDocument);
 }
 
 EditorMapRead LoadMapDocument(MapFile file) {
-    return TakeMap(ReadMapDocument(file), ReadKind::MapDocument);
+    return EditorReadOf(ReadMapDocument(file), ReadKind::MapDocument);
 }
 
 EditorMapRead ImportPage(MapFile file) {
-    return TakeMap(ReadPage(file), ReadKind::Page);
+    return EditorReadOf(ReadPage(file), ReadKind::Page);
 }
 
 EditorFileResult ExportPage(const MapCodes& map, MapFile templateFile, MapFile page) {

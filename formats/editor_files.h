@@ -49,6 +49,10 @@ struct EditorMapRead : EditorFileResult {
 // The whole map written as a map document.
 EditorFileResult SaveMapDocument(MapFile file, const MapCodes& map);
 
+// What the editor takes of a map file that map_files.h read: the warning of
+// its failure, or the map with its hash, stamp and first loss.
+EditorMapRead EditorReadOf(const MapFileRead& read, ReadKind kind);
+
 // The map of the map document, or of the page.
 EditorMapRead LoadMapDocument(MapFile file);
 EditorMapRead ImportPage(MapFile file);

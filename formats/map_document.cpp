@@ -1,5 +1,6 @@
 #include "formats/map_document.h"
 
+#include "formats/git_markers.h"
 #include "formats/line_table.h"
 #include "formats/page_export.h"
 
@@ -23,22 +24,14 @@ void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteT
     }
 }
 
-// The first line that git's merge writes around the two sides of a
-// conflict ("<<<<<<< ours", "||||||| base", "=======", ">>>>>>> theirs"):
-// a file holding one is no map but the unfinished merge of two, whose rows
-// shift by the marker lines. Its number from 1, or 0 for none.
+// The first of git's conflict marker lines (formats/git_markers.h): a file
+// holding one is no map but the unfinished merge of two, whose rows shift by
+// the marker lines. Its number from 1, or 0 for none.
 std::size_t FirstConflictMarker(std::string_view text) {
     LineWalk lines(text);
-    while (const std::optional<std::string_view> next = lines.Next()) {
-        std::string_view line = *next;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        for (const std::string_view marker : {"<<<<<<<", "|||||||", "=======", ">>>>>>>"}) {
-            if (line.starts_with(marker) &&
-                (line.size() == marker.size() || (marker != "=======" && line[7] == ' '))) {
-                return lines.Number();
-            }
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (GitMarkerOf(*line) != GitMarker::None) {
+            return lines.Number();
         }
     }
     return 0;

@@ -14,8 +14,9 @@
 
 // The image's pixels are 0xFFRRGGBB, which is Qt's RGB32: Qt reads them in
 // place and the window's colour goes in as it is.
-ClientArea::ClientArea(int width, int height, ClientHandler& handler)
+ClientArea::ClientArea(int width, int height, ClientHandler& handler, WindowShows& shows)
     : handler_(handler),
+      shows_(shows),
       image_(MakePixelImage(width, height, ColourOfPixel(palette().color(QPalette::Button).rgb()))
                  .value_or(PixelImage())) {
     if (!image_.Empty()) {
@@ -37,7 +38,7 @@ void ClientArea::PaintImage() {
 
 void ClientArea::PaintAll() {
     PaintImage();
-    repaint();
+    shows_.Show(*this, rect());
 }
 
 void ClientArea::Invalidate() {
@@ -46,7 +47,17 @@ void ClientArea::Invalidate() {
 }
 
 void ClientArea::ShowChanged(const PixelRect& rect) {
-    repaint(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    shows_.Show(*this, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void ClientArea::Mouse(MouseAction action, int x, int y) {
+    const WindowShows::Event event(shows_);
+    handler_.ClientMouse(action, x, y);
+}
+
+void ClientArea::Wheel(int notches, bool across) {
+    const WindowShows::Event event(shows_);
+    handler_.ClientWheel(notches, across);
 }
 
 bool ClientArea::event(QEvent* event) {
@@ -127,27 +138,27 @@ bool ClientArea::PaintDevicePixels(QPainter& painter, const QRect& rect) {
 namespace {
 
 // The routing hands over positions that are whole client pixels.
-void HandMouse(ClientHandler& handler, MouseAction action, const QMouseEvent& event) {
-    handler.ClientMouse(action, qFloor(event.position().x()), qFloor(event.position().y()));
+void HandMouse(ClientArea& area, MouseAction action, const QMouseEvent& event) {
+    area.Mouse(action, qFloor(event.position().x()), qFloor(event.position().y()));
 }
 
 }  // namespace
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        HandMouse(handler_, MouseAction::LeftDown, *event);
+        HandMouse(*this, MouseAction::LeftDown, *event);
     } else if (event->button() == Qt::RightButton) {
-        HandMouse(handler_, MouseAction::RightDown, *event);
+        HandMouse(*this, MouseAction::RightDown, *event);
     }
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    HandMouse(handler_, MouseAction::Move, *event);
+    HandMouse(*this, MouseAction::Move, *event);
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        HandMouse(handler_, MouseAction::LeftUp, *event);
+        HandMouse(*this, MouseAction::LeftUp, *event);
     }
 }
 

@@ -1,7 +1,8 @@
 // A window's client area: it owns the window's pixel image, which painting
 // and the core's reports draw into as a canvas, and shows it on the screen,
 // scaled as a whole (nearest pixel) on a scaled screen so that pixel art
-// stays crisp. What it shows is current when a drawing's canvas is handed back.
+// stays crisp. A drawing's canvas handed back shows what it changed, at once or
+// with the rest of the user event being handled (WindowShows).
 #pragma once
 
 #include <QPointF>
@@ -11,6 +12,7 @@
 #include <QtMath>
 #include <optional>
 
+#include "gui/window_shows.h"
 #include "picture/canvas.h"
 #include "picture/pixel_image.h"
 
@@ -45,7 +47,7 @@ class ClientHandler {
 class ClientArea : public QWidget {
   public:
     // Without memory for the image it has none (HasImage).
-    ClientArea(int width, int height, ClientHandler& handler);
+    ClientArea(int width, int height, ClientHandler& handler, WindowShows& shows);
     bool HasImage() const { return !image_.Empty(); }
     ClientHandler& Handler() const { return handler_; }
 
@@ -57,8 +59,14 @@ class ClientArea : public QWidget {
 
     // The image as a canvas, for one drawing.
     Canvas ImageCanvas() { return Canvas(image_.Plane()); }
-    // Shows the image's pixels of rect on the screen now.
+    // Shows the image's pixels of rect on the screen, now or as the user
+    // event being handled ends.
     void ShowChanged(const PixelRect& rect);
+
+    // The mouse and the wheel in client pixels, each one user event for the
+    // handler: what it draws shows once, as it returns.
+    void Mouse(MouseAction action, int x, int y);
+    void Wheel(int notches, bool across);
 
   protected:
     // The handler's tooltip, where the pointer rests.
@@ -78,6 +86,7 @@ class ClientArea : public QWidget {
     bool PaintDevicePixels(QPainter& painter, const QRect& rect);
 
     ClientHandler& handler_;
+    WindowShows& shows_;
     PixelImage image_;
     // The image's pixels as Qt paints them, without a copy.
     QImage shown_;

@@ -21,6 +21,7 @@
 #include "gui/cell_texts.h"
 #include "gui/screen_text.h"
 #include "gui/tool_windows.h"
+#include "gui/window_shows.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "res/resources.h"
@@ -143,6 +144,8 @@ class ConflictsWindow : public ToolFrame {
             return;
         }
         const CellConflict& conflict = shown_[static_cast<std::size_t>(row)];
+        // One user event: the view and the overview show once, as a whole.
+        const WindowShows::Event event(session_.shows);
         markCell_({conflict.column, conflict.row});
     }
 

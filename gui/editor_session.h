@@ -15,6 +15,7 @@
 #include "gui/delayed_call.h"
 #include "gui/file_watch.h"
 #include "gui/view_scroll_bar.h"
+#include "gui/window_shows.h"
 #include "picture/pixel_image.h"
 
 // What the core's reports draw into and gray. Each is null while its window
@@ -54,6 +55,8 @@ struct EditorSession {
     // Tells of changes to the document on disk; none in tests that make the
     // main window directly.
     std::unique_ptr<FileWatch> documentWatch;
+    // What the windows drew during the user event being handled, shown as it ends.
+    WindowShows shows;
     EditorWindows windows;
     // Writes the recovery copy a while after a change; null while copies are
     // not kept (tests, and a state folder that cannot be used or locked).

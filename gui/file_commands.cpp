@@ -10,12 +10,12 @@
 #include "gui/edit_state.h"
 #include "gui/file_dialog.h"
 #include "gui/file_dialogs.h"
+#include "gui/marked_map.h"
 #include "gui/native_name.h"
 #include "gui/questions.h"
 #include "gui/recovery.h"
 #include "gui/shown_document.h"
 #include "gui/warning_details.h"
-#include "gui/window_view.h"
 #include "res/texts.h"
 
 namespace {
@@ -101,8 +101,10 @@ void OpenNamedFile(EditorSession& session, std::string_view nativePath) {
 void OpenPath(EditorSession& session, std::string_view path) {
     if (!IsPageName(path)) {
         if (MayLoseMap(session, {})) {
-            const DocumentName name = NameOfDocument(path, true);
-            if (TakeReadMap(session, name, session.document.Read(name))) {
+            DocumentName name = NameOfDocument(path, true);
+            const EditorMapRead read = session.document.Read(name);
+            if (HoldsConflictMarkers(read) ? OpenMarkedMap(session, std::move(name))
+                                           : TakeReadMap(session, std::move(name), read)) {
                 WarnIfOpenElsewhere(session);
             }
         }

@@ -54,7 +54,7 @@ std::string_view LoadResourceString(int id) {
 }  // namespace
 
 MainWindow::MainWindow(EditorSession& session, int offset)
-    : session_(session), view_(new ClientArea(CLIENT_WIDTH, CLIENT_HEIGHT, *this)) {
+    : session_(session), view_(new ClientArea(CLIENT_WIDTH, CLIENT_HEIGHT, *this, session.shows)) {
     setWindowFlags(FixedFrameFlags(true));
     setObjectName(ScreenText(LoadResourceString(IDS_CLASS_NAME)));
     setWindowTitle(ScreenText(LoadResourceString(IDS_TITLE)));
@@ -63,14 +63,15 @@ MainWindow::MainWindow(EditorSession& session, int offset)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The horizontal bar 0-162 at 0 under the view, the vertical bar 0-20 at
     // 20 beside it.
-    horizontalBar_ = new ViewScrollBar(
-        Qt::Horizontal, MAX_ORIGIN_COLUMN, view_, [this](ScrollStep step, int thumb) {
-            WindowView view(session_);
-            HandleHorizontalScroll(session_.document.Editing(), view, step, thumb);
-        });
+    horizontalBar_ = new ViewScrollBar(Qt::Horizontal, MAX_ORIGIN_COLUMN, view_, session.shows,
+                                       [this](ScrollStep step, int thumb) {
+                                           WindowView view(session_);
+                                           HandleHorizontalScroll(session_.document.Editing(), view,
+                                                                  step, thumb);
+                                       });
     horizontalBar_->setGeometry(0, VIEW_HEIGHT, VIEW_WIDTH, CLIENT_HEIGHT - VIEW_HEIGHT);
-    verticalBar_ =
-        new ViewScrollBar(Qt::Vertical, MAX_ORIGIN_ROW, view_, [this](ScrollStep step, int thumb) {
+    verticalBar_ = new ViewScrollBar(
+        Qt::Vertical, MAX_ORIGIN_ROW, view_, session.shows, [this](ScrollStep step, int thumb) {
             WindowView view(session_);
             HandleVerticalScroll(session_.document.Editing(), view, step, thumb);
         });

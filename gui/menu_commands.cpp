@@ -11,6 +11,7 @@
 #include "res/command_ids.h"
 
 void HandleMenuCommand(EditorSession& session, int id) {
+    const WindowShows::Event event(session.shows);
     WindowView view(session);
     switch (id) {
         case IDM_NEW:

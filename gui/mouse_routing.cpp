@@ -145,7 +145,7 @@ bool MouseRouter::RouteWheel(QWidget& receiver, const QWheelEvent& event) {
     const int notches = eighths / QWheelEvent::DefaultDeltasPerStep;
     if (notches != 0) {
         unspentWheel_ = QPoint();
-        target->Handler().ClientWheel(notches, across);
+        target->Wheel(notches, across);
     }
     return true;
 }

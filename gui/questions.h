@@ -10,16 +10,20 @@
 #include "gui/editor_session.h"
 #include "gui/message_box.h"
 
-// A question or file dialog of the session stands open for as long as this lives.
+// A question or file dialog of the session stands open for as long as this
+// lives; the windows show what they drew before it opens.
 class QuestionOpen {
   public:
-    explicit QuestionOpen(EditorSession& session) : session_(session) { ++session_.questionsOpen; }
+    explicit QuestionOpen(EditorSession& session) : session_(session), shown_(session.shows) {
+        ++session_.questionsOpen;
+    }
     ~QuestionOpen() { --session_.questionsOpen; }
     QuestionOpen(const QuestionOpen&) = delete;
     QuestionOpen& operator=(const QuestionOpen&) = delete;
 
   private:
     EditorSession& session_;
+    const WindowShows::Modal shown_;
 };
 
 // True when the answer was Yes.

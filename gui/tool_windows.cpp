@@ -40,7 +40,8 @@ void ToolFrame::closeEvent(QCloseEvent* event) {
 
 ToolWindow::ToolWindow(EditorSession& session, const ToolWindowKind& kind)
     : ToolFrame(session, kind),
-      client_(new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this)) {
+      client_(
+          new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this, session.shows)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -34,8 +34,8 @@ std::optional<ScrollStep> StepOfAction(int action) {
 }  // namespace
 
 ViewScrollBar::ViewScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent,
-                             Requests requests)
-    : QScrollBar(orientation, parent), requests_(std::move(requests)) {
+                             WindowShows& shows, Requests requests)
+    : QScrollBar(orientation, parent), shows_(shows), requests_(std::move(requests)) {
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setRange(0, maximum);
@@ -44,7 +44,7 @@ ViewScrollBar::ViewScrollBar(Qt::Orientation orientation, int maximum, QWidget* 
     connect(this, &QAbstractSlider::actionTriggered, this, &ViewScrollBar::ActionTriggered);
     connect(this, &QAbstractSlider::sliderPressed, this, [this] { dragPosition_ = value(); });
     connect(this, &QAbstractSlider::sliderReleased, this,
-            [this] { requests_(ScrollStep::ThumbPosition, dragPosition_); });
+            [this] { Request(ScrollStep::ThumbPosition, dragPosition_); });
 }
 
 // The middle button would jump the thumb to the pointer (a style's choice);
@@ -104,11 +104,16 @@ void ViewScrollBar::ActionTriggered(int action) {
         dragPosition_ = wanted;
     }
     if (const std::optional<ScrollStep> step = StepOfAction(action)) {
-        requests_(*step, wanted);
+        Request(*step, wanted);
     }
+}
+
+void ViewScrollBar::Request(ScrollStep step, int thumbPosition) {
+    const WindowShows::Event event(shows_);
+    requests_(step, thumbPosition);
 }
 
 void ViewScrollBar::ShowPosition(int position) {
     setValue(position);  // Qt keeps it within the range
-    repaint();
+    shows_.Show(*this, rect());
 }

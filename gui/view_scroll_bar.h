@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/scroll_step.h"
+#include "gui/window_shows.h"
 
 class ViewScrollBar : public QScrollBar {
   public:
@@ -16,9 +17,12 @@ class ViewScrollBar : public QScrollBar {
     // ThumbPosition), or where the line or page step would take it.
     using Requests = std::function<void(ScrollStep step, int thumbPosition)>;
 
-    ViewScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent, Requests requests);
+    // Each request is one user event of shows.
+    ViewScrollBar(Qt::Orientation orientation, int maximum, QWidget* parent, WindowShows& shows,
+                  Requests requests);
 
-    // A position outside the range is kept at the nearer end; shown at once.
+    // A position outside the range is kept at the nearer end; shown at once,
+    // or with the rest of the user event being handled.
     void ShowPosition(int position);
 
   protected:
@@ -33,7 +37,9 @@ class ViewScrollBar : public QScrollBar {
     // Whether the held pointer still lies in the trough on the side that the
     // page action moves the thumb towards.
     bool PointerBeyondThumb(int action) const;
+    void Request(ScrollStep step, int thumbPosition);
 
+    WindowShows& shows_;
     Requests requests_;
     // Where a drag would have taken the thumb, for the request sent when it is let go.
     int dragPosition_ = 0;

@@ -241,8 +241,41 @@ std::string LeftBackupDetails(const std::vector<std::string>& paths) {
     return details;
 }
 
+namespace {
+
+// The file shown, then on the next line the line's number, where there is one, and the reason.
+std::string LineDetails(std::string_view shown, std::size_t line, std::string_view reason) {
+    const std::string number =
+        line == 0 ? "" : std::to_string(line) + std::string(LINE_NUMBER_AFTER);
+    return std::string(shown) + "\n" + number + std::string(reason);
+}
+
+std::string_view MarkerProblemText(MarkerProblem problem) {
+    switch (problem) {
+        case MarkerProblem::NestedHunk:
+            return MARKER_PROBLEM_NESTED;
+        case MarkerProblem::StrayMarker:
+            return MARKER_PROBLEM_STRAY;
+        case MarkerProblem::UnclosedHunk:
+            return MARKER_PROBLEM_UNCLOSED;
+        case MarkerProblem::BaseInSomeHunks:
+            return MARKER_PROBLEM_BASE_IN_SOME;
+        case MarkerProblem::SideNotAMap:
+            return MARKER_PROBLEM_SIDE_NOT_A_MAP;
+        case MarkerProblem::None:
+        case MarkerProblem::NoMarkers:
+        case MarkerProblem::NotEnoughMemory:
+            break;
+    }
+    return CELL_LOSS_OTHER;
+}
+
+}  // namespace
+
 std::string CellLossDetails(std::string_view shown, const ParseNote& loss) {
-    const std::string line =
-        loss.line == 0 ? "" : std::to_string(loss.line) + std::string(LINE_NUMBER_AFTER);
-    return std::string(shown) + "\n" + line + std::string(CellLossText(loss.loss));
+    return LineDetails(shown, loss.line, CellLossText(loss.loss));
+}
+
+std::string MarkerProblemDetails(std::string_view shown, MarkerProblem problem, std::size_t line) {
+    return LineDetails(shown, line, MarkerProblemText(problem));
 }

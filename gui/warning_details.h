@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/recovery_copies.h"
+#include "formats/conflict_markers.h"
 #include "formats/editor_files.h"
 
 // A file operation that failed: the file, and why it could not be read,
@@ -36,6 +37,9 @@ std::string FolderWriteDetails(std::string_view folder, const FileOutcome& writt
 // A file (shown as shown) that loses cells when it is read: the file, then
 // the line of the first place it does so and how.
 std::string CellLossDetails(std::string_view shown, const ParseNote& loss);
+// Why the conflict markers of the file shown give no merge, and on which line
+// (0 for none).
+std::string MarkerProblemDetails(std::string_view shown, MarkerProblem problem, std::size_t line);
 
 // The backups that saves killed midway left, one full path a line.
 std::string LeftBackupDetails(const std::vector<std::string>& paths);

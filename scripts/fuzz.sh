@@ -3,13 +3,13 @@
 # target (all when none is named) over its committed corpus, the test fixtures
 # and the samples, and then for the given time:
 #   bash scripts/fuzz.sh [--time SECONDS] [TARGET...]
-# Targets: map_document page_import page_export check tile_sheet.
+# Targets: map_document page_import page_export check conflict_markers tile_sheet.
 # New inputs go to build-fuzz/corpus/<target>/, which later runs go on from;
 # a finding stops the run and leaves its input in build-fuzz/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_targets=(map_document page_import page_export check tile_sheet)
+all_targets=(map_document page_import page_export check conflict_markers tile_sheet)
 seconds=60
 targets=()
 while [ $# -gt 0 ]; do

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "core/edit_commands.h"
+#include "core/map_merge.h"
 #include "core/selection.h"
 #include "formats/map_document.h"
 #include "tests/support/recording_view.h"
@@ -398,6 +399,93 @@ TEST_F(DocumentTest, ABackupThatCannotBeRemovedStillLeavesTheMapSaved) {
     EXPECT_EQ(ReadBytes(Level()), MapDocumentText(document.Editing().map));
     EXPECT_EQ(DecideSettled(), SaveDecision::Write);
     unsetenv("XDG_STATE_HOME");
+}
+
+// The merges a designer finishes in the editor, from git's stages and from
+// git's markers in both styles: each opens unsaved with its conflicts kept
+// as base, ours and theirs, which Save keeps and undo brings back; the file
+// as it stood when opened is the one Save goes by, and the merge tool hears
+// whether this run wrote it.
+TEST_F(DocumentTest, AGitMergeOpensWithItsConflictsUntilEachIsChosen) {
+    const MapCodes base = WithCell(WithCell({}, 3, 22, 5), 40, 25, 6);
+    const MapCodes ours = WithCell(WithCell(base, 3, 22, 7), 50, 21, 1);
+    const MapCodes theirs = WithCell(WithCell(base, 3, 22, 9), 40, 25, 2);
+    const std::string oursRow = MapDocumentText(ours).substr(48 + 22 * 181, 181);
+    const std::string theirsRow = MapDocumentText(theirs).substr(48 + 22 * 181, 181);
+    const std::string baseRow = MapDocumentText(base).substr(48 + 22 * 181, 181);
+    // git's clean merge outside the hunk: row 25 theirs, row 21 ours.
+    const MapCodes outside = WithCell(WithCell(base, 50, 21, 1), 40, 25, 2);
+    const auto marked = [&](bool diff3) {
+        std::string text = MapDocumentText(outside);
+        const std::size_t row = 48 + 22 * 181;
+        return text.substr(0, row) + "<<<<<<< HEAD\n" + oursRow +
+               (diff3 ? "||||||| base\n" + baseRow : "") + "=======\n" + theirsRow +
+               ">>>>>>> theirs\n" + text.substr(row + 181);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> open;
+        TileCode conflictBase;
+    };
+    const Row rows[] = {
+        {"git's stages",
+         [&] {
+             WriteBytes(Level(), "left by git\n");
+             document.TakeMerge(LevelName(), MergeMaps(base, ours, theirs),
+                                document.Read(LevelName()));
+         },
+         5},
+        {"diff3 markers",
+         [&] {
+             WriteBytes(Level(), marked(true));
+             const MarkedMapRead read = document.ReadMarked(LevelName());
+             ASSERT_TRUE(read.resolution.Resolved()) << read.resolution.why;
+             document.TakeMerge(LevelName(), read.resolution.merged.merge, read.read);
+         },
+         5},
+        // Without a base each differing cell is a conflict whose base is ours.
+        {"two-way markers",
+         [&] {
+             WriteBytes(Level(), marked(false));
+             const MarkedMapRead read = document.ReadMarked(LevelName());
+             ASSERT_TRUE(read.resolution.Resolved()) << read.resolution.why;
+             document.TakeMerge(LevelName(), read.resolution.merged.merge, read.read);
+         },
+         7},
+    };
+    for (const Row& row : rows) {
+        document.New({});
+        row.open();
+        const Editor& editor = document.Editing();
+        EXPECT_TRUE(document.Unsaved()) << row.what;
+        EXPECT_EQ(MapCell(editor.map, 40, 25), 2) << row.what;
+        EXPECT_EQ(MapCell(editor.map, 50, 21), 1) << row.what;
+        ASSERT_EQ(document.Conflicts().size(), 1u) << row.what;
+        const CellConflict conflict = document.Conflicts()[0];
+        EXPECT_EQ(conflict.column, 3) << row.what;
+        EXPECT_EQ(conflict.row, 22) << row.what;
+        EXPECT_EQ(conflict.base, row.conflictBase) << row.what;
+        EXPECT_EQ(conflict.ours, 7) << row.what;
+        EXPECT_EQ(conflict.theirs, 9) << row.what;
+        // This run has written nothing before the first merge.
+        EXPECT_EQ(document.Wrote(Level().string()), &row != &rows[0]) << row.what;
+
+        // The file is as opened: Save writes without a question, keeping the conflict.
+        EXPECT_EQ(DecideSettled(), SaveDecision::Write) << row.what;
+        ASSERT_TRUE(document.Save().written) << row.what;
+        EXPECT_TRUE(document.Wrote(Level().string())) << row.what;
+        EXPECT_EQ(document.Conflicts().size(), 1u) << row.what;
+
+        MarkMapCell(document.Editing(), view, {3, 22});
+        TakeConflictSide(document.Editing(), view, ConflictSide::Theirs);
+        EXPECT_TRUE(document.Conflicts().empty()) << row.what;
+        EXPECT_EQ(MapCell(editor.map, 3, 22), 9) << row.what;
+        UndoEdit(document.Editing(), view);
+        EXPECT_EQ(document.Conflicts().size(), 1u) << row.what;
+        EXPECT_EQ(MapCell(editor.map, 3, 22), 7) << row.what;
+        // Nothing before the merge to undo.
+        EXPECT_FALSE(editor.history.CanUndo()) << row.what;
+    }
 }
 
 }  // namespace

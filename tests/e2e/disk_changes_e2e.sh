@@ -55,20 +55,6 @@ focus_new_main() {
     xdotool windowfocus --sync "$main"
 }
 
-# Whether view cell (column, row) of the main window wears the conflict
-# frame at the middle of its left side: 2 pixels of black, then 2 of orange.
-framed() {
-    local x y width height
-    read -r x y width height < <(window_area "$main")
-    local middle=$((height - 336 + $2 * 32 + 16))
-    [ "$(pixel_at "$main" $(($1 * 32 + 1)) $middle)" = "0 0 0" ] &&
-        [ "$(pixel_at "$main" $(($1 * 32 + 2)) $middle)" = "255 200 0" ] &&
-        [ "$(pixel_at "$main" $(($1 * 32 + 3)) $middle)" = "255 200 0" ]
-}
-not_framed() {
-    ! framed "$@"
-}
-
 # The document: "e" at (3, 22), "f" at (120, 4). The editor's puts are "a",
 # its first part; the view shows map rows 20-29, so view row r is map row r + 20.
 base=(3 22 e 120 4 f)

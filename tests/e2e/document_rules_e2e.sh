@@ -6,7 +6,8 @@
 # final file lacks, other than the user's own; an editor killed with unsaved
 # changes is started again on its map, as the launcher does, and the restored
 # edits are kept and saved, not read over; a map that git left with its
-# conflict markers is warned of and shows as unsaved.
+# conflict markers is offered as the merge of its sides: No opens nothing, Yes
+# shows the merge with its conflict framed, which take theirs resolves.
 #
 # Usage: document_rules_e2e.sh KVDEDIT KVDTOOL EXAMPLES_DIR
 set -euo pipefail
@@ -96,7 +97,7 @@ wait_for "the restored put saved" file_holds level.kvd "${reloaded[@]}" 0 20 a 5
 wait_main "$opened"
 quit_editor
 
-# A merge git left unfinished: warned of, and unsaved.
+# A merge git left unfinished: offered as the merge of its sides.
 # (Read from files: a head that stops reading early would break a pipe.)
 document_with 2 22 b >"$work/ours.kvd"
 document_with 2 22 c >"$work/theirs.kvd"
@@ -109,16 +110,26 @@ document_with 2 22 c >"$work/theirs.kvd"
     echo '>>>>>>> theirs'
     tail -n +30 "$work/ours.kvd"
 } >conflicted.kvd
+cp conflicted.kvd "$work/marked.kvd"
+
 start_editor conflicted.kvd
-wait_for "the warning" question_shown
+wait_main
+answer alt+n
+wait_for "the question to close" no_box
+main_window_of "$editor_pid" "$NEW_MAP_TITLE" >/dev/null || fail "No opened the marked file"
+quit_editor
+
+start_editor conflicted.kvd
+wait_main
 answer Return
 wait_main "Version2.1 \\[$work/maps/conflicted.kvd\\] \\*$"
-grep -q '^<<<<<<< HEAD$' conflicted.kvd || fail "the markers went from the file"
-keys alt+f x
-# The save question: No, so the file stays as git left it.
-answer alt+n
-wait_for "the editor to end" sh -c "! kill -0 $editor_pid"
-grep -q '^<<<<<<< HEAD$' conflicted.kvd || fail "the markers went from the file"
-editor_pid=
+wait_for "the conflict's frame" framed 2 2
+cmp -s conflicted.kvd "$work/marked.kvd" || fail "opening the marked file changed it"
+drag_view_cells 2 2 2 3
+keys ctrl+shift+t
+wait_for "the frame to go with take theirs" not_framed 2 2
+keys ctrl+s
+wait_for "the merge saved" file_holds conflicted.kvd 2 22 c
+quit_editor
 
 echo "1 passed, 0 failed"

@@ -1,8 +1,8 @@
 # What the end-to-end tests do to the built editor as a person would: start it
 # and wait for its main window, keys to that window, answers to its questions,
 # the pointer on view cells and palette parts, the tool windows through the
-# View menu, the Open dialog, where the three windows' frames stand and the
-# colour of a pixel on the screen. Sourced after x_session.sh; "$kvdedit" is
+# View menu, the Open dialog, where the three windows' frames stand, the
+# colour of a pixel on the screen and the frame of a conflict. Sourced after x_session.sh; "$kvdedit" is
 # the editor, "$main" its main window, "$examples" the samples.
 
 # The title of the main window of a new, unchanged map.
@@ -175,6 +175,20 @@ pixel_at() {
     [ "$bits" -eq 32 ] && [ "$byte_order" -eq 0 ] || fail "unexpected xwd pixels: $bits bits, order $byte_order"
     od -An -tu1 -j $((header + colours * 12 + $3 * line + $2 * 4)) -N 3 "$shot" |
         awk '{print $3, $2, $1}'
+}
+
+# Whether view cell (column, row) of the main window wears the conflict
+# frame at the middle of its left side: 2 pixels of black, then 2 of orange.
+framed() {
+    local x y width height
+    read -r x y width height < <(window_area "$main")
+    local middle=$((height - 336 + $2 * 32 + 16))
+    [ "$(pixel_at "$main" $(($1 * 32 + 1)) $middle)" = "0 0 0" ] &&
+        [ "$(pixel_at "$main" $(($1 * 32 + 2)) $middle)" = "255 200 0" ] &&
+        [ "$(pixel_at "$main" $(($1 * 32 + 3)) $middle)" = "255 200 0" ]
+}
+not_framed() {
+    ! framed "$@"
 }
 
 # Works in a copy of the samples, "$work/maps", and starts the editor there

@@ -48,15 +48,6 @@ cp map.kvd "$work/marked.kvd"
 
 merged_title="Version2.1 \\[$repo/map.kvd\\] \\*$"
 
-# Whether view cell (column, row) wears the conflict frame on its left side.
-framed() {
-    local x y width height
-    read -r x y width height < <(window_area "$main")
-    local middle=$((height - 336 + $2 * 32 + 16))
-    [ "$(pixel_at "$main" $(($1 * 32 + 1)) $middle)" = "0 0 0" ] &&
-        [ "$(pixel_at "$main" $(($1 * 32 + 3)) $middle)" = "255 200 0" ]
-}
-
 # Starts git mergetool on map.kvd in the background ("$tool") and waits for
 # the merge's window ("$main").
 start_merge_tool() {
@@ -74,7 +65,7 @@ start_merge_tool() {
 start_merge_tool
 wait_for "the conflicts' frames" framed 10 5
 framed 11 5 || fail "the second conflict is not framed"
-! framed 12 5 || fail "a cell without a conflict is framed"
+not_framed 12 5 || fail "a cell without a conflict is framed"
 
 # Abandoned: Exit, and No to saving. git hears of a failure, and MERGED is
 # as git wrote it, markers and all.
@@ -90,7 +81,7 @@ git diff --name-only --diff-filter=U | grep -qx map.kvd || fail "git no longer s
 start_merge_tool
 wait_for "the conflicts' frames" framed 10 5
 click_view_cell 10 5
-wait_for "the put to resolve its conflict" sh -c "! framed 10 5"
+wait_for "the put to resolve its conflict" not_framed 10 5
 framed 11 5 || fail "the put resolved a conflict it did not touch"
 drag_view_cells 11 5 11 6
 keys ctrl+shift+t

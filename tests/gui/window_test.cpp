@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/client_area.h"
+#include "gui/testing/show_record.h"
 #include "gui/testing/test_input.h"
 #include "gui/testing/window_reading.h"
 #include "gui/view_scroll_bar.h"
@@ -39,7 +40,7 @@ void PrintTo(const Received& received, std::ostream* out) {
 // ends it.
 class RecordingWindow : public QWidget, public ClientHandler {
   public:
-    explicit RecordingWindow(int left) : client_(new ClientArea(100, 80, *this)) {
+    RecordingWindow(int left, WindowShows& shows) : client_(new ClientArea(100, 80, *this, shows)) {
         setWindowFlags(FixedFrameFlags(false));
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -77,9 +78,10 @@ class PlatformWindowTest : public ::testing::Test {
         }
     }
     RecordingWindow* Make(int left) {
-        windows.emplace_back(new RecordingWindow(left));
+        windows.emplace_back(new RecordingWindow(left, shows));
         return windows.back();
     }
+    WindowShows shows;
     std::vector<QPointer<RecordingWindow>> windows;
 };
 
@@ -132,7 +134,7 @@ TEST_F(PlatformWindowTest, APictureWithoutPixelsAndADestroyedWindowDrawNothing) 
 TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     RecordingWindow* window = Make(0);
     auto* bar = new ViewScrollBar(
-        Qt::Horizontal, 30, &window->Client(), [window](ScrollStep step, int thumb) {
+        Qt::Horizontal, 30, &window->Client(), shows, [window](ScrollStep step, int thumb) {
             Log.push_back({window, Kind::Scroll, static_cast<int>(step), thumb});
         });
     bar->setGeometry(0, 64, 100, 16);
@@ -156,6 +158,71 @@ TEST_F(PlatformWindowTest, ScrollBarsReportRequestsAndMoveOnlyWhenTold) {
     EXPECT_EQ(bar->value(), 30);
     bar->ShowPosition(-1);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// Whether region holds every pixel of rect.
+bool Covers(const QRegion& region, const QRect& rect) {
+    return region.intersected(rect) == QRegion(rect);
+}
+
+// What a user event's handling draws shows as its outermost handling ends,
+// each window once with all it changed, scroll bar and client together; a
+// question shows it before it opens, and what is drawn while it stands shows
+// at once.
+TEST_F(PlatformWindowTest, WhatOneEventDrawsShowsOnceAsItEndsAndBeforeAQuestion) {
+    RecordingWindow* first = Make(0);
+    QPointer<RecordingWindow> second = Make(200);
+    auto* bar = new ViewScrollBar(Qt::Horizontal, 30, &first->Client(), shows, {});
+    bar->setGeometry(0, 64, 100, 16);
+    first->Show();
+    second->Show();
+    ProcessQueuedEvents();
+    const auto fill = [](QWidget* window, int x) {
+        FillClient(window, {x, 0, x + 4, 4}, RgbColour(0, 0, 255));
+    };
+    const ShowRecord record;
+
+    fill(first, 0);
+    EXPECT_EQ(record.Shows(first), 1);  // outside an event, at once
+    {
+        const WindowShows::Event outer(shows);
+        {
+            const WindowShows::Event inner(shows);
+            fill(first, 10);
+            fill(first, 90);
+            bar->ShowPosition(7);
+            fill(second, 0);
+        }
+        EXPECT_EQ(record.Shows(first), 1);
+        EXPECT_EQ(record.Shows(second), 0);
+        EXPECT_FALSE(ScreenShowsImage(first));
+    }
+    EXPECT_EQ(record.Shows(first), 2);
+    EXPECT_EQ(record.Shows(second), 1);
+    EXPECT_TRUE(Covers(record.ClientPainted(first), QRect(10, 0, 4, 4)));
+    EXPECT_TRUE(Covers(record.ClientPainted(first), QRect(90, 0, 4, 4)));
+    EXPECT_TRUE(ScreenShowsImage(first));
+    EXPECT_TRUE(ScreenShowsImage(second));
+
+    {
+        const WindowShows::Event event(shows);
+        fill(first, 20);
+        {
+            const WindowShows::Modal question(shows);
+            EXPECT_EQ(record.Shows(first), 3);
+            EXPECT_TRUE(ScreenShowsImage(first));
+            fill(first, 30);
+            EXPECT_EQ(record.Shows(first), 4);
+        }
+        fill(first, 40);
+        EXPECT_EQ(record.Shows(first), 4);
+        // A window that goes before the event ends is left out.
+        fill(second, 10);
+        ClickCloseBox(second);
+        ASSERT_EQ(second, nullptr);
+    }
+    EXPECT_EQ(record.Shows(first), 5);
+    EXPECT_TRUE(ScreenShowsImage(first));
 }
 
 // The asked corner is the frame's, and the outer rectangle holds the frame
