@@ -8,8 +8,14 @@ namespace {
 // Between the pieces of one line, as between a part's code and its character.
 constexpr std::string_view GAP = "  ";
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely of an overlap in
+// "\n" + std::string (its bug 105329).
 std::string SideLine(std::string_view side, TileCode code) {
-    return "\n" + std::string(side) + std::string(GAP) + PartCodeText(code);
+    std::string line("\n");
+    line += side;
+    line += GAP;
+    line += PartCodeText(code);
+    return line;
 }
 
 }  // namespace
