@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/cell_texts.h"
 #include "gui/edit_state.h"
 #include "gui/questions.h"
 #include "gui/recovery.h"
@@ -40,9 +41,7 @@ std::string MergedWarning(std::string_view name, std::span<const CellConflict> c
     std::string text = std::string(name) + std::string(MERGED_WARNING_AFTER_NAME) +
                        std::to_string(conflicts.size()) + std::string(MERGED_WARNING_AFTER_COUNT);
     for (std::size_t i = 0; i < conflicts.size() && i < LISTED; ++i) {
-        text += (i == 0 ? "" : ", ") + std::string(COLUMN_WORD) +
-                std::to_string(conflicts[i].column) + std::string(ROW_WORD) +
-                std::to_string(conflicts[i].row);
+        text += (i == 0 ? "" : ", ") + CellPlaceText({conflicts[i].column, conflicts[i].row});
     }
     if (conflicts.size() > LISTED) {
         // "…"

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "gui/client_area.h"
@@ -26,10 +27,13 @@ struct EditorWindows {
     QPointer<ViewScrollBar> verticalBar;
     // The main menu's items by command id.
     std::map<int, QPointer<QAction>> menuItems;
+    // The main menu's items and separators shown only while the map holds conflicts.
+    std::vector<QPointer<QAction>> conflictItems;
     QPointer<QWidget> parts;
     QPointer<ClientArea> partsView;
     QPointer<QWidget> overview;
     QPointer<ClientArea> overviewView;
+    QPointer<QWidget> conflicts;
 
     // Grays or enables the main menu's item, while the main window is there.
     void EnableItem(int commandId, bool enabled) {

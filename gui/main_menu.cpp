@@ -27,6 +27,9 @@ const MenuShortcut SHORTCUTS[] = {
     {IDM_PASTE, {"Ctrl+V"}},
     {IDM_UNDO, {"Ctrl+Z"}},
     {IDM_REDO, {"Ctrl+Y", "Ctrl+Shift+Z"}},
+    {IDM_TAKE_OURS, {"Ctrl+Shift+O"}},
+    {IDM_TAKE_THEIRS, {"Ctrl+Shift+T"}},
+    {IDM_TAKE_BASE, {"Ctrl+Shift+B"}},
 };
 
 void SetShortcuts(QAction& action, int commandId) {
@@ -44,26 +47,31 @@ void SetShortcuts(QAction& action, int commandId) {
 
 }  // namespace
 
-std::map<int, QPointer<QAction>> BuildMenuBar(QMenuBar& bar, const MenuTemplate& menu,
-                                              const std::function<void(int)>& chosen) {
-    std::map<int, QPointer<QAction>> items;
+MenuBarItems BuildMenuBar(QMenuBar& bar, const MenuTemplate& menu,
+                          const std::function<void(int)>& chosen) {
+    MenuBarItems items;
     // Inside the window on every desktop, so that the client area lies where we put it.
     bar.setNativeMenuBar(false);
     for (const MenuPopupTemplate& popup : menu.popups) {
         QMenu* popupMenu = bar.addMenu(ScreenText(popup.text));
         for (const MenuItemTemplate& item : popup.items) {
+            QAction* action = nullptr;
             if (item.text == nullptr) {
-                popupMenu->addSeparator();
-                continue;
+                action = popupMenu->addSeparator();
+            } else {
+                action = popupMenu->addAction(ScreenText(item.text));
+                action->setEnabled(!item.grayed);
+                const int commandId = item.commandId;
+                action->setData(commandId);
+                SetShortcuts(*action, commandId);
+                QObject::connect(action, &QAction::triggered, &bar,
+                                 [chosen, commandId] { chosen(commandId); });
+                items.byCommand[commandId] = action;
             }
-            QAction* action = popupMenu->addAction(ScreenText(item.text));
-            action->setEnabled(!item.grayed);
-            const int commandId = item.commandId;
-            action->setData(commandId);
-            SetShortcuts(*action, commandId);
-            QObject::connect(action, &QAction::triggered, &bar,
-                             [chosen, commandId] { chosen(commandId); });
-            items[commandId] = action;
+            if (item.whileConflicts) {
+                action->setVisible(false);
+                items.whileConflicts.push_back(action);
+            }
         }
     }
     return items;

@@ -8,14 +8,21 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "res/menu_template.h"
 
+struct MenuBarItems {
+    std::map<int, QPointer<QAction>> byCommand;
+    // The items and separators shown only while the map holds conflicts,
+    // hidden at the start.
+    std::vector<QPointer<QAction>> whileConflicts;
+};
+
 // Each item's QAction carries its command id as its data; choosing an
 // enabled one calls chosen with it, and a grayed one cannot be chosen.
-// Returns the items by command id.
-std::map<int, QPointer<QAction>> BuildMenuBar(QMenuBar& bar, const MenuTemplate& menu,
-                                              const std::function<void(int)>& chosen);
+MenuBarItems BuildMenuBar(QMenuBar& bar, const MenuTemplate& menu,
+                          const std::function<void(int)>& chosen);
 
 // Alt and a menu's access letter, typed while window (another of the
 // editor's windows) is the active one, open that menu of bar as they do in

@@ -11,6 +11,7 @@
 #include "core/selection.h"
 #include "core/view_scrolling.h"
 #include "formats/map_document.h"
+#include "gui/cell_texts.h"
 #include "gui/disk_changes.h"
 #include "gui/document_names.h"
 #include "gui/file_commands.h"
@@ -79,7 +80,7 @@ MainWindow::MainWindow(EditorSession& session, int offset)
     menuItems_ = BuildMenuBar(*menuBar(), MainMenu,
                               [this](int commandId) { HandleMenuCommand(session_, commandId); });
     StartClientOnDevicePixel(*menuBar());
-    placement_ = new FramePlacement(*this, *view_, QPoint(offset, offset), nullptr);
+    placement_ = new FramePlacement(*this, view_, QPoint(offset, offset), nullptr);
 }
 
 void MainWindow::Open() {
@@ -88,7 +89,8 @@ void MainWindow::Open() {
     windows.mainView = view_;
     windows.horizontalBar = horizontalBar_;
     windows.verticalBar = verticalBar_;
-    windows.menuItems = menuItems_;
+    windows.menuItems = menuItems_.byCommand;
+    windows.conflictItems = menuItems_.whileConflicts;
     placement_->Show();
     view_->PaintAll();
 }
@@ -125,6 +127,18 @@ bool MainWindow::MouseBlocked() const {
     return session_.questionsOpen > 0;
 }
 
+std::optional<ClientToolTip> MainWindow::ToolTipAt(int x, int y) const {
+    const std::optional<CellPosition> cell = ViewCellAt(x, y);
+    if (!cell) {
+        return std::nullopt;
+    }
+    const Editor& editor = session_.document.Editing();
+    const CellPosition mapCell{editor.origin.column + cell->column, editor.origin.row + cell->row};
+    return ClientToolTip{
+        .text = ScreenText(CellToolTipText(editor, mapCell)),
+        .area = QRect(cell->column * TILE_SIZE, cell->row * TILE_SIZE, TILE_SIZE, TILE_SIZE)};
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (MayLoseMap(session_, QUIT_QUESTION)) {
@@ -144,6 +158,7 @@ void EndMainWindow(EditorSession& session) {
     windows.horizontalBar = nullptr;
     windows.verticalBar = nullptr;
     windows.menuItems.clear();
+    windows.conflictItems.clear();
     EndRecovery(session);
     session.sheet = PixelImage();
     if (session.loopRunning) {
@@ -195,5 +210,6 @@ int RunEditor(EditorSession& session, const std::function<void()>& open) {
     // The tool windows left open end with the editor, before its session.
     delete session.windows.parts.data();
     delete session.windows.overview.data();
+    delete session.windows.conflicts.data();
     return exitCode;
 }

@@ -4,9 +4,11 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "gui/client_area.h"
 #include "gui/editor_session.h"
+#include "gui/main_menu.h"
 
 // The client area holds the 18 x 10-cell view and the two scroll bars.
 inline constexpr int CLIENT_WIDTH = 592;
@@ -27,6 +29,8 @@ class MainWindow : public QMainWindow, public ClientHandler {
     void ClientMouse(MouseAction action, int x, int y) override;
     void ClientWheel(int notches, bool across) override;
     bool MouseBlocked() const override;
+    // A view cell's place, code and character, and a conflict's three parts.
+    std::optional<ClientToolTip> ToolTipAt(int x, int y) const override;
 
   protected:
     // Asks "終了しますか？"; Yes ends the editor.
@@ -37,7 +41,7 @@ class MainWindow : public QMainWindow, public ClientHandler {
     ClientArea* view_;
     ViewScrollBar* horizontalBar_;
     ViewScrollBar* verticalBar_;
-    std::map<int, QPointer<QAction>> menuItems_;
+    MenuBarItems menuItems_;
     FramePlacement* placement_;
 };
 

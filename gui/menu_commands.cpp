@@ -2,6 +2,8 @@
 #include "gui/menu_commands.h"
 
 #include "core/edit_commands.h"
+#include "core/selection.h"
+#include "gui/conflicts_window.h"
 #include "gui/file_commands.h"
 #include "gui/overview_window.h"
 #include "gui/parts_window.h"
@@ -53,6 +55,21 @@ void HandleMenuCommand(EditorSession& session, int id) {
             return;
         case IDM_OVERVIEW_WINDOW:
             OpenOverviewWindow(session);
+            return;
+        case IDM_CONFLICTS_WINDOW:
+            OpenConflictsWindow(session, [&session](CellPosition cell) {
+                WindowView marking(session);
+                MarkMapCell(session.document.Editing(), marking, cell);
+            });
+            return;
+        case IDM_TAKE_OURS:
+            TakeConflictSide(session.document.Editing(), view, ConflictSide::Ours);
+            return;
+        case IDM_TAKE_THEIRS:
+            TakeConflictSide(session.document.Editing(), view, ConflictSide::Theirs);
+            return;
+        case IDM_TAKE_BASE:
+            TakeConflictSide(session.document.Editing(), view, ConflictSide::Base);
             return;
         default:
             return;

@@ -2,16 +2,14 @@
 #include "gui/parts_window.h"
 
 #include <optional>
-#include <string>
 
-#include "core/map_grid.h"
+#include "gui/cell_texts.h"
 #include "gui/screen_text.h"
 #include "gui/tool_windows.h"
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
 #include "res/resources.h"
-#include "res/texts.h"
 
 namespace {
 
@@ -29,16 +27,6 @@ std::optional<PartChoice> PartAt(int x, int y) {
         return std::nullopt;
     }
     return PartChoice{.row = y / TILE_SIZE, .column = x / TILE_SIZE};
-}
-
-// "コード 37  文字 B": the code, and the character a map document writes for it.
-QString PartToolTipText(PartChoice part) {
-    const TileCode code = PartCode(part);
-    std::string text(PART_CODE_WORD);
-    text += std::to_string(code);
-    text += PART_LETTER_WORD;
-    text += CodeAlphabet[code];
-    return ScreenText(text);
 }
 
 class PartsWindow : public ToolWindow {
@@ -69,7 +57,7 @@ class PartsWindow : public ToolWindow {
             return std::nullopt;
         }
         return ClientToolTip{
-            .text = PartToolTipText(*part),
+            .text = ScreenText(PartCodeText(PartCode(*part))),
             .area = QRect(part->column * TILE_SIZE, part->row * TILE_SIZE, TILE_SIZE, TILE_SIZE)};
     }
 };

@@ -12,25 +12,40 @@
 #include "gui/window_frame.h"
 #include "res/texts.h"
 
-ToolWindow::ToolWindow(EditorSession& session, const ToolWindowKind& kind)
-    : session_(session),
-      kind_(kind),
-      client_(
-          new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this, session.shows)) {
+ToolFrame::ToolFrame(EditorSession& session, const ToolWindowKind& kind)
+    : session_(session), kind_(kind) {
     setWindowFlags(FixedFrameFlags(false));
     setObjectName("ToolWindow");
     setWindowTitle(ScreenText(kind.dialog.caption));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(client_);
     if (auto* main = qobject_cast<QMainWindow*>(session.windows.main.data())) {
         ReachMenusFrom(*this, *main->menuBar(), [&session] { return session.questionsOpen == 0; });
     }
 }
 
-bool ToolWindow::MainWindowEnded() const {
+bool ToolFrame::MainWindowEnded() const {
     return session_.windows.main == nullptr;
+}
+
+void ToolFrame::closeEvent(QCloseEvent* event) {
+    EditorWindows& windows = session_.windows;
+    windows.EnableItem(kind_.commandId, true);
+    windows.*kind_.window = nullptr;
+    if (kind_.view != nullptr) {
+        windows.*kind_.view = nullptr;
+    }
+    event->accept();
+    // Qt may be inside an event of this very window: it goes from the loop.
+    deleteLater();
+}
+
+ToolWindow::ToolWindow(EditorSession& session, const ToolWindowKind& kind)
+    : ToolFrame(session, kind),
+      client_(
+          new ClientArea(kind.dialog.clientWidth, kind.dialog.clientHeight, *this, session.shows)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(client_);
 }
 
 void ToolWindow::PaintClient(Canvas& canvas) {
@@ -59,20 +74,11 @@ bool ToolWindow::MouseBlocked() const {
     return false;
 }
 
-void ToolWindow::closeEvent(QCloseEvent* event) {
-    EditorWindows& windows = session_.windows;
-    windows.EnableItem(kind_.commandId, true);
-    windows.*kind_.window = nullptr;
-    windows.*kind_.view = nullptr;
-    event->accept();
-    // Qt may be inside an event of this very window: it goes from the loop.
-    deleteLater();
-}
-
-void OpenToolWindow(EditorSession& session, const ToolWindowKind& kind, ToolWindow* window) {
+void OpenToolWindow(EditorSession& session, const ToolWindowKind& kind, ToolFrame* window) {
     EditorWindows& windows = session.windows;
     windows.EnableItem(kind.commandId, false);
-    if (!window->Client().HasImage()) {
+    ClientArea* client = window->PixelClient();
+    if (client != nullptr && !client->HasImage()) {
         delete window;
         windows.EnableItem(kind.commandId, true);
         ShowWarning(session, NOT_ENOUGH_MEMORY_WARNING);
@@ -80,10 +86,14 @@ void OpenToolWindow(EditorSession& session, const ToolWindowKind& kind, ToolWind
     }
     const OuterCorner place = kind.place(OuterRect(*windows.main));
     auto* placement =
-        new FramePlacement(*window, window->Client(), QPoint(place.left, place.top), windows.main);
+        new FramePlacement(*window, client, QPoint(place.left, place.top), windows.main);
     // Kept before its first paint, so that the core's reports already draw into it.
     windows.*kind.window = window;
-    windows.*kind.view = &window->Client();
+    if (kind.view != nullptr) {
+        windows.*kind.view = client;
+    }
     placement->Show();
-    window->Client().PaintAll();
+    if (client != nullptr) {
+        client->PaintAll();
+    }
 }

@@ -9,7 +9,7 @@
 
 #include "gui/window_placement.h"
 
-FramePlacement::FramePlacement(QWidget& frame, ClientArea& client, QPoint outerTopLeft,
+FramePlacement::FramePlacement(QWidget& frame, ClientArea* client, QPoint outerTopLeft,
                                QWidget* keptOnScreenOf)
     : QObject(&frame),
       frame_(frame),
@@ -82,8 +82,8 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
         // The first exposure is the showing's own, which paints what was not
         // painted yet.
-        if (exposed_) {
-            client_.Invalidate();
+        if (exposed_ && client_ != nullptr) {
+            client_->Invalidate();
         }
         exposed_ = true;
     }

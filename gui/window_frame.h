@@ -14,13 +14,14 @@
 #include "picture/pixels.h"
 
 // Watches the window system's window of frame: each exposure after the first
-// paints client afresh, and each newly known frame size moves the frame's
+// paints client afresh (a window of Qt's own widgets has none: Qt repaints
+// them), and each newly known frame size moves the frame's
 // corner to outerTopLeft, or the least distance from there that keeps the
 // whole frame on keptOnScreenOf's screen when that is given. Lives as the
 // frame's child.
 class FramePlacement : public QObject {
   public:
-    FramePlacement(QWidget& frame, ClientArea& client, QPoint outerTopLeft,
+    FramePlacement(QWidget& frame, ClientArea* client, QPoint outerTopLeft,
                    QWidget* keptOnScreenOf);
 
     // Shows the frame at its corner, hidden until now.
@@ -34,7 +35,7 @@ class FramePlacement : public QObject {
     void KeepOuterCorner();
 
     QWidget& frame_;
-    ClientArea& client_;
+    QPointer<ClientArea> client_;
     QPoint outerTopLeft_;
     QPointer<QWidget> keptOnScreenOf_;
     QMargins knownFrame_;

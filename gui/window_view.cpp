@@ -45,6 +45,7 @@ void WindowView::EditCommandsAvailable(bool available) {
     for (const int id : EDIT_ITEM_IDS) {
         session_.windows.EnableItem(id, available);
     }
+    ShowConflictChoice(session_);
 }
 
 void WindowView::ScrollBarsMoved(CellPosition origin) {

@@ -18,7 +18,17 @@ inline constexpr int IDM_SAVE = 142;
 inline constexpr int IDM_FILL = 144;
 inline constexpr int IDM_UNDO = 145;
 inline constexpr int IDM_REDO = 146;
+// A merge's additions: each side for the conflicts in the mark, and the conflicts window.
+inline constexpr int IDM_TAKE_OURS = 147;
+inline constexpr int IDM_TAKE_THEIRS = 148;
+inline constexpr int IDM_TAKE_BASE = 149;
+inline constexpr int IDM_CONFLICTS_WINDOW = 150;
 
 // The Edit items, in menu order: grayed while nothing is marked, enabled by
 // the marking of a cell or a range.
 inline constexpr std::array<int, 3> EDIT_ITEM_IDS = {IDM_FILL, IDM_COPY, IDM_PASTE};
+
+// The items that take a side for the conflicts in the mark: enabled only
+// while the marked cell or range holds one.
+inline constexpr std::array<int, 3> TAKE_SIDE_ITEM_IDS = {IDM_TAKE_OURS, IDM_TAKE_THEIRS,
+                                                          IDM_TAKE_BASE};

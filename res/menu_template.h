@@ -8,6 +8,9 @@ struct MenuItemTemplate {
     const char* text;  // nullptr: a separator
     int commandId;
     bool grayed;
+    // Shown only while the map holds a merge's conflicts, so that a map
+    // without them shows the menu as it always was.
+    bool whileConflicts = false;
 };
 
 struct MenuPopupTemplate {

@@ -28,6 +28,7 @@ struct DialogTemplate {
 };
 extern const DialogTemplate PartsDialog;
 extern const DialogTemplate OverviewDialog;
+extern const DialogTemplate ConflictsDialog;
 
 // The program's icon, 32 x 32 pixels: its 16 colours as 0xRRGGBB, and its
 // rows, one hexadecimal digit, an index into the colours, per pixel.

@@ -157,6 +157,25 @@ inline constexpr std::string_view ROW_WORD = "\x20\x8d\x73\x20";
 inline constexpr std::string_view PART_CODE_WORD = "\x83\x52\x81\x5b\x83\x68\x20";
 inline constexpr std::string_view PART_LETTER_WORD = "\x20\x20\x95\xb6\x8e\x9a\x20";
 
+// "残り 3 か所": the conflicts window while some remain, the pieces around the count.
+inline constexpr std::string_view CONFLICTS_REMAIN_BEFORE_COUNT = "\x8e\x63\x82\xe8\x20";
+inline constexpr std::string_view CONFLICTS_REMAIN_AFTER_COUNT = "\x20\x82\xa9\x8f\x8a";
+
+// "競合はありません": the conflicts window once none remains.
+inline constexpr std::string_view NO_CONFLICTS =
+    "\x8b\xa3\x8d\x87\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+
+// "位置": the heading of the conflicts window's column of cells.
+inline constexpr std::string_view CONFLICT_PLACE_HEADING = "\x88\xca\x92\x75";
+
+// "共通の元": a conflict's base, before it in a cell's tooltip and heading its
+// column in the conflicts window; the two sides after it likewise.
+inline constexpr std::string_view CONFLICT_BASE_WORD = "\x8b\xa4\x92\xca\x82\xcc\x8c\xb3";
+// "自分の変更": the side the editor's map holds.
+inline constexpr std::string_view CONFLICT_OURS_WORD = "\x8e\xa9\x95\xaa\x82\xcc\x95\xcf\x8d\x58";
+// "相手の変更": the side that was merged in.
+inline constexpr std::string_view CONFLICT_THEIRS_WORD = "\x91\x8a\x8e\xe8\x82\xcc\x95\xcf\x8d\x58";
+
 // "メモリが足りません  ": a picture (the tile sheet, a window's) cannot be made
 // for lack of memory; the map is kept.
 inline constexpr std::string_view NOT_ENOUGH_MEMORY_WARNING =

@@ -131,6 +131,16 @@ void DragScrollBarThumb(QScrollBar* bar, int position) {
     bar->setSliderDown(false);
 }
 
+void ClickWidget(QWidget* widget, int x, int y) {
+    if (widget == nullptr || widget->window()->windowHandle() == nullptr) {
+        return;
+    }
+    QWindow* topLevel = widget->window()->windowHandle();
+    const QPointF point = widget->mapTo(widget->window(), QPointF(x, y));
+    SendMouseEvent(topLevel, point, QEvent::MouseButtonPress, Qt::LeftButton);
+    SendMouseEvent(topLevel, point, QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
 void ChooseMenuItem(QWidget* window, int commandId) {
     if (QAction* item = MenuItem(window, commandId)) {
         item->trigger();

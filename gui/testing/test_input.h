@@ -34,6 +34,10 @@ void RequestScroll(QScrollBar* bar, ScrollStep request);
 // The thumb pressed, dragged to position and let go.
 void DragScrollBarThumb(QScrollBar* bar, int position);
 
+// A left click at pixel (x, y) of any widget of a shown window, such as a
+// list's row, through its top-level window as the window system hands it.
+void ClickWidget(QWidget* widget, int x, int y);
+
 // As choosing the item with that command id in the window's menu: nothing
 // happens while it is grayed.
 void ChooseMenuItem(QWidget* window, int commandId);

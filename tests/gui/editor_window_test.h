@@ -60,6 +60,7 @@ class EditorWindowTest : public ::testing::Test {
     void TearDown() override {
         ClickCloseBox(Tested().windows.parts);
         ClickCloseBox(Tested().windows.overview);
+        ClickCloseBox(Tested().windows.conflicts);
         EndMainWindow(session);
         ProcessQueuedEvents();  // the windows that went are gone
     }

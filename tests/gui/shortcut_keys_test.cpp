@@ -36,8 +36,16 @@ using MenuKeysTest = EditorWindowTest;
 
 TEST_F(MenuKeysTest, ItemsShowTheirKeysAndNoTwoItemsShareAKey) {
     const std::pair<int, const char*> shown[] = {
-        {IDM_NEW, "Ctrl+N"},   {IDM_OPEN, "Ctrl+O"}, {IDM_SAVE, "Ctrl+S"}, {IDM_COPY, "Ctrl+C"},
-        {IDM_PASTE, "Ctrl+V"}, {IDM_UNDO, "Ctrl+Z"}, {IDM_REDO, "Ctrl+Y"},
+        {IDM_NEW, "Ctrl+N"},
+        {IDM_OPEN, "Ctrl+O"},
+        {IDM_SAVE, "Ctrl+S"},
+        {IDM_COPY, "Ctrl+C"},
+        {IDM_PASTE, "Ctrl+V"},
+        {IDM_UNDO, "Ctrl+Z"},
+        {IDM_REDO, "Ctrl+Y"},
+        {IDM_TAKE_OURS, "Ctrl+Shift+O"},
+        {IDM_TAKE_THEIRS, "Ctrl+Shift+T"},
+        {IDM_TAKE_BASE, "Ctrl+Shift+B"},
     };
     for (const auto& [commandId, key] : shown) {
         EXPECT_EQ(MenuItem(Tested().windows.main, commandId)->shortcut(), QKeySequence(key)) << key;

@@ -47,7 +47,7 @@ class RecordingWindow : public QWidget, public ClientHandler {
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addWidget(client_);
         setAttribute(Qt::WA_DeleteOnClose);
-        placement_ = new FramePlacement(*this, *client_, QPoint(left, 0), nullptr);
+        placement_ = new FramePlacement(*this, client_, QPoint(left, 0), nullptr);
     }
     ~RecordingWindow() override { Log.push_back({this, Kind::Destroy}); }
 

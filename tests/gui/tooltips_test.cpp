@@ -1,5 +1,7 @@
 // The tooltip of the pointer resting on the palette: each part's code and the
-// character a map document writes for it, and none where no part is shown.
+// character a map document writes for it, and none where no part is shown;
+// on the main view, each cell's place, code and character, and a conflict's
+// three parts.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,7 +10,9 @@
 #include <QToolTip>
 #include <functional>
 
+#include "core/edit_commands.h"
 #include "gui/testing/test_input.h"
+#include "gui/window_view.h"
 #include "res/command_ids.h"
 #include "tests/gui/editor_window_test.h"
 
@@ -93,20 +97,64 @@ TEST_F(PaletteToolTipTest, EachPartTellsItsCodeAndItsCharacter) {
     }
 }
 
-TEST_F(PaletteToolTipTest, NoneOverTheOtherWindowsNorOnceThePaletteShowsNothing) {
+TEST_F(PaletteToolTipTest, NoneOverTheOverviewNorOnceThePaletteShowsNothing) {
     ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
     ChooseMenuItem(Tested().windows.main, IDM_OVERVIEW_WINDOW);
+    // The palette tells its parts whichever window is active.
     for (QWidget* window : {Tested().windows.main.data(), Tested().windows.overview.data()}) {
         Activate(window);
         ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
-        EXPECT_TRUE(NoToolTipAt(window, 100, 50)) << window->windowTitle().toStdString();
     }
+    // The overview tells nothing; the main view tells its cells (below).
+    EXPECT_TRUE(NoToolTipAt(Tested().windows.overview, 100, 50));
 
     // Once the main window has gone the palette draws no parts.
     ASSERT_FALSE(ToolTipShownAt(Tested().windows.parts, 100, 50).isEmpty());
     EndMainWindow(Tested());
     ProcessQueuedEvents();
     EXPECT_TRUE(NoToolTipAt(Tested().windows.parts, 150, 150));
+}
+
+using MainViewToolTipTest = EditorWindowTest;
+
+TEST_F(MainViewToolTipTest, EachCellTellsItsPlaceAndPartAndAConflictItsThreeParts) {
+    // Parts 37 at (3, 22) and 62 at (17, 29); a conflict at (0, 20): the map
+    // holds 5, the merged file 9, from 12.
+    Editor& editor = Tested().document.Editing();
+    MapCell(editor.map, 3, 22) = 37;
+    MapCell(editor.map, 17, 29) = 62;
+    MapCodes base{};
+    MapCell(base, 0, 20) = 12;
+    MapCodes theirs = editor.map;
+    MapCell(theirs, 0, 20) = 9;
+    MapCell(editor.map, 0, 20) = 5;
+    WindowView view(Tested());
+    TakeDocumentChanges(editor, view, base, theirs);
+    Activate(Tested().windows.main);
+    struct Rest {
+        int x;
+        int y;
+        const char* text;
+    };
+    const Rest rests[] = {
+        {96, 64, "列 3 行 22  コード 37  文字 B"},
+        {127, 95, "列 3 行 22  コード 37  文字 B"},
+        {128, 64, "列 4 行 22  コード 0  文字 ."},
+        {575, 319, "列 17 行 29  コード 62  文字 +"},
+        {5, 5,
+         "列 0 行 20  コード 5  文字 e\n共通の元  コード 12  文字 l\n"
+         "自分の変更  コード 5  文字 e\n相手の変更  コード 9  文字 i"},
+    };
+    for (const Rest& rest : rests) {
+        EXPECT_EQ(ToolTipShownAt(Tested().windows.main, rest.x, rest.y).toStdString(), rest.text)
+            << rest.x << ", " << rest.y;
+    }
+    // The view moved: the same spot tells the cell now there.
+    RequestScroll(Tested().windows.verticalBar, ScrollStep::LineBack);
+    EXPECT_EQ(ToolTipShownAt(Tested().windows.main, 96, 96).toStdString(),
+              "列 3 行 22  コード 37  文字 B");
+    // None over the scroll bars.
+    EXPECT_TRUE(NoToolTipAt(Tested().windows.main, 100, 330));
 }
 
 }  // namespace
