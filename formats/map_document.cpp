@@ -126,9 +126,10 @@ MapParse ParseMapDocument(std::string_view text) {
         }
         const int spelled = static_cast<int>(std::min<std::size_t>(line.size(), MAP_COLUMNS));
         // A CR that ends the line within the row is its line end, not a cell to note.
-        const int noted = spelled == static_cast<int>(line.size()) && line.ends_with('\r')
-                              ? spelled - 1
-                              : spelled;
+        const int noted =
+            line.size() <= static_cast<std::size_t>(MAP_COLUMNS) && line.ends_with('\r')
+                ? spelled - 1
+                : spelled;
         for (int column = 0; column < spelled; ++column) {
             const char byte = line[static_cast<std::size_t>(column)];
             const TileCode code = codes[static_cast<unsigned char>(byte)];

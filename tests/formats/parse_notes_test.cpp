@@ -68,7 +68,9 @@ TEST_F(ParseNotesTest, TellsWhatLoadingADocumentWouldChange) {
     damaged[1] += "extra";
     damaged[2][5] = '0';
     damaged[3][179] = '(';
-    damaged[4] += "\r";  // ignored like a CR LF line end
+    damaged[4] += "\r";                         // ignored like a CR LF line end
+    damaged[5] = std::string(100, '.') + "\r";  // a short row's line end too
+    damaged[6][10] = '\r';                      // within a row, a byte like any other
     std::vector<std::string> tenRows = EmptyRows();
     tenRows.resize(10);
 
@@ -77,7 +79,9 @@ TEST_F(ParseNotesTest, TellsWhatLoadingADocumentWouldChange) {
                    {{6, 0, "row 0 has 100 characters: columns 100 to 179 load as code 0"},
                     {7, 181, "row 1 has 185 characters"},
                     {8, 6, "'0' is not a tile code: map column 5, row 2"},
-                    {9, 180, "'(' (code 66)"}});
+                    {9, 180, "'(' (code 66)"},
+                    {11, 0, "row 5 has 100 characters: columns 100 to 179 load as code 0"},
+                    {12, 11, "byte 0x0D is not a tile code: map column 10, row 6"}});
     ExpectFindings("10 rows", CheckDocument(DocumentWithRows(tenRows)),
                    {{0, 0, "rows 10 to 29 are missing"}});
     ExpectFindings("no markers", CheckDocument("systemtype = vokkel\n"),
