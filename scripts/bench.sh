@@ -20,7 +20,10 @@ export QT_QPA_PLATFORM=offscreen
 for program in core_bench formats_bench win_bench; do
     echo
     echo "== $program"
+    # Interleaved at random, so that a drift of the shared machine's speed
+    # falls on both benchmarks of a ratio alike.
     "$build_dir/bench/$program" --benchmark_repetitions="$repetitions" \
+        --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true 2>/dev/null
 done
 

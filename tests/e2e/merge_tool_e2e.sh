@@ -4,9 +4,9 @@
 # git merge stops on the conflict, and git mergetool --tool=kvdedit opens
 # the cell-by-cell merge with the two conflicting cells framed. Quitting
 # without saving tells git the merge was abandoned and leaves MERGED as git
-# wrote it; then the conflicts are chosen, one by a put, the other by take
-# theirs, Ctrl+S saves, and git takes MERGED, which holds every cell of the
-# model.
+# wrote it; then the conflicts are listed in their window, a click on a row
+# brings its cell into the view, one takes theirs and the other ours, Ctrl+S
+# saves, and git takes MERGED, which holds every cell of the model.
 #
 # Usage: merge_tool_e2e.sh KVDEDIT EXAMPLES_DIR
 set -euo pipefail
@@ -76,21 +76,44 @@ editor_pid=
 cmp -s map.kvd "$work/marked.kvd" || fail "the abandoned merge changed MERGED"
 git diff --name-only --diff-filter=U | grep -qx map.kvd || fail "git no longer sees the conflict"
 
-# Finished: (10, 25) takes the first part by a put, (11, 25) theirs; Ctrl+S
-# writes MERGED and Exit tells git, which takes it.
+# Finished: the conflicts window lists both; with the view scrolled away, a
+# click on the second row brings (11, 25) back into the view and marks it,
+# and take theirs resolves it; the first row, now the only one, is marked and
+# takes ours. Ctrl+S writes MERGED and Exit tells git, which takes it.
 start_merge_tool
 wait_for "the conflicts' frames" framed 10 5
-click_view_cell 10 5
-wait_for "the put to resolve its conflict" not_framed 10 5
-framed 11 5 || fail "the put resolved a conflict it did not touch"
-drag_view_cells 11 5 11 6
+keys alt+v k
+wait_for "the conflicts window" window_named '^競合一覧$'
+conflicts=$(window_named '^競合一覧$')
+
+# Whether view cell (column, row) wears the selection frame on its left side.
+marked() {
+    local x y width height
+    read -r x y width height < <(window_area "$main")
+    [ "$(pixel_at "$main" $(($1 * 32 + 1)) $((height - 336 + $2 * 32 + 16)))" = "255 0 128" ]
+}
+# Clicks the conflicts window's row, from 1, below its count and headings.
+click_conflict_row() {
+    local x y width height
+    read -r x y width height < <(window_area "$conflicts")
+    xdotool mousemove --sync $((x + 50)) $((y + 40 + $1 * 35)) click 1
+}
+
+at_view_cell 5 5
+xdotool click --repeat 5 --delay 50 4
+wait_for "the view to scroll up" not_framed 10 5
+click_conflict_row 2
+wait_for "the view to come back to the conflict, marked" marked 8 5
 keys ctrl+shift+t
+click_conflict_row 1
+wait_for "the first conflict marked" marked 7 5
+keys ctrl+shift+o
 keys ctrl+s
-wait_for "MERGED saved" file_holds map.kvd 10 25 ag 40 22 j 60 28 h
+wait_for "MERGED saved" file_holds map.kvd 10 25 ig 40 22 j 60 28 h
 keys alt+f x
 answer Return
 wait "$tool" || fail "git did not take the saved merge"
 editor_pid=
 git diff --name-only --diff-filter=U | grep -q . && fail "git still sees a conflict"
 git commit -q --no-edit
-file_holds map.kvd 10 25 ag 40 22 j 60 28 h || fail "the commit does not hold the merge"
+file_holds map.kvd 10 25 ig 40 22 j 60 28 h || fail "the commit does not hold the merge"

@@ -23,8 +23,8 @@
 #include "gui/window_view.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
-#include "tests/support/test_files.h"
 #include "tests/gui/editor_window_test.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

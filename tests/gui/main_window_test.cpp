@@ -19,10 +19,10 @@
 #include "picture/map_view_painting.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
-#include "tests/support/bmp_file.h"
-#include "tests/support/test_files.h"
 #include "tests/gui/editor_window_test.h"
 #include "tests/gui/expected_boxes.h"
+#include "tests/support/bmp_file.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

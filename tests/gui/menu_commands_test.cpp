@@ -23,11 +23,11 @@
 #include "picture/overview_painting.h"
 #include "picture/tile_sheet.h"
 #include "res/command_ids.h"
+#include "tests/gui/editor_window_test.h"
+#include "tests/gui/expected_boxes.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/map_texts.h"
 #include "tests/support/test_files.h"
-#include "tests/gui/editor_window_test.h"
-#include "tests/gui/expected_boxes.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "gui/main_window.h"
 #include "gui/sheet_source.h"
 #include "gui/testing/message_box_script.h"
+#include "tests/gui/expected_boxes.h"
 #include "tests/support/bmp_file.h"
 #include "tests/support/test_files.h"
-#include "tests/gui/expected_boxes.h"
 
 namespace {
 
