@@ -33,8 +33,7 @@ void StoreCode(Editor& editor, CellPosition cell, TileCode code, EditStep& step)
 
 void StoreInView(Editor& editor, EditorView& view, CellPosition viewCell, TileCode code,
                  EditStep& step) {
-    const CellPosition cell{editor.origin.column + viewCell.column,
-                            editor.origin.row + viewCell.row};
+    const CellPosition cell = MapCellOf(editor, viewCell);
     StoreCode(editor, cell, code, step);
     if (InsideOverviewRing(viewCell.column, viewCell.row)) {
         view.MapCellChanged(editor, cell);
@@ -102,23 +101,6 @@ void ApplyStep(Editor& editor, EditorView& view, const EditStep* step, bool forw
     view.MapEdited(editor);
 }
 
-// The map cell of a view cell.
-CellPosition MapCellOf(const Editor& editor, CellPosition viewCell) {
-    return {editor.origin.column + viewCell.column, editor.origin.row + viewCell.row};
-}
-
-// The marked cell or range, in view cells; nothing when nothing is marked.
-std::optional<CellRange> MarkedRange(const Editor& editor) {
-    if (editor.mode == EDIT_CELL) {
-        const CellPosition c = editor.cursor;
-        return CellRange{c.column, c.row, c.column, c.row};
-    }
-    if (editor.mode == EDIT_RANGE) {
-        return NormalisedRange(editor);
-    }
-    return std::nullopt;
-}
-
 TileCode SideOf(const CellConflict& conflict, ConflictSide side) {
     switch (side) {
         case ConflictSide::Ours:
@@ -165,37 +147,28 @@ void FillSelection(Editor& editor, EditorView& view) {
 }
 
 void CopySelection(Editor& editor) {
-    CellRange range{};
-    if (editor.mode == EDIT_CELL) {
-        const CellPosition c = editor.cursor;
-        range = {c.column, c.row, c.column, c.row};
-    } else if (editor.mode == EDIT_RANGE) {
-        range = NormalisedRange(editor);
-    } else {
+    const std::optional<CellRange> range = MarkedRange(editor);
+    if (!range) {
         return;
     }
     ClipboardBlock& clipboard = editor.clipboard;
-    clipboard.width = range.right - range.left + 1;
-    clipboard.height = range.bottom - range.top + 1;
+    clipboard.width = range->right - range->left + 1;
+    clipboard.height = range->bottom - range->top + 1;
     for (int i = 0; i < clipboard.height; ++i) {
         for (int j = 0; j < clipboard.width; ++j) {
             clipboard.cells[static_cast<std::size_t>(j * CLIPBOARD_COLUMN_STRIDE + i)] =
-                MapCell(editor.map, editor.origin.column + range.left + j,
-                        editor.origin.row + range.top + i);
+                MapCell(editor.map, editor.origin.column + range->left + j,
+                        editor.origin.row + range->top + i);
         }
     }
 }
 
 void PasteClipboard(Editor& editor, EditorView& view) {
-    CellPosition anchor{};
-    if (editor.mode == EDIT_CELL) {
-        anchor = editor.cursor;
-    } else if (editor.mode == EDIT_RANGE) {
-        const CellRange range = NormalisedRange(editor);
-        anchor = {range.left, range.top};
-    } else {
+    const std::optional<CellRange> range = MarkedRange(editor);
+    if (!range) {
         return;
     }
+    const CellPosition anchor{range->left, range->top};
     const ClipboardBlock& clipboard = editor.clipboard;
     EditStep step;
     for (int i = 0; i < clipboard.height; ++i) {
@@ -244,21 +217,6 @@ std::vector<CellConflict> TakeDocumentChanges(Editor& editor, EditorView& view,
         ApplyStep(editor, view, &step, true);
     }
     return std::move(merge.conflicts);
-}
-
-bool ConflictsMarked(const Editor& editor) {
-    const std::optional<CellRange> range = MarkedRange(editor);
-    if (!range || editor.conflicts.Empty()) {
-        return false;
-    }
-    for (int row = range->top; row <= range->bottom; ++row) {
-        for (int column = range->left; column <= range->right; ++column) {
-            if (editor.conflicts.At(MapCellOf(editor, {column, row})) != nullptr) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void TakeConflictSide(Editor& editor, EditorView& view, ConflictSide side) {

@@ -28,9 +28,6 @@ void RedoEdit(Editor& editor, EditorView& view);
 std::vector<CellConflict> TakeDocumentChanges(Editor& editor, EditorView& view,
                                               const MapCodes& base, const MapCodes& theirs);
 
-// Whether the marked cell or range holds a conflict.
-bool ConflictsMarked(const Editor& editor);
-
 enum class ConflictSide { Ours, Theirs, Base };
 // Each conflict in the marked cell or range takes the code of that side and
 // is resolved, as one step that undo takes back with the conflicts.

@@ -18,6 +18,36 @@ CellRange NormalisedRange(const Editor& editor) {
             std::max(a.row, b.row)};
 }
 
+std::optional<CellRange> MarkedRange(const Editor& editor) {
+    if (editor.mode == EDIT_CELL) {
+        const CellPosition c = editor.cursor;
+        return CellRange{c.column, c.row, c.column, c.row};
+    }
+    if (editor.mode == EDIT_RANGE) {
+        return NormalisedRange(editor);
+    }
+    return std::nullopt;
+}
+
+CellPosition MapCellOf(const Editor& editor, CellPosition viewCell) {
+    return {editor.origin.column + viewCell.column, editor.origin.row + viewCell.row};
+}
+
+bool ConflictsMarked(const Editor& editor) {
+    const std::optional<CellRange> range = MarkedRange(editor);
+    if (!range || editor.conflicts.Empty()) {
+        return false;
+    }
+    for (int row = range->top; row <= range->bottom; ++row) {
+        for (int column = range->left; column <= range->right; ++column) {
+            if (editor.conflicts.At(MapCellOf(editor, {column, row})) != nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool HasUnsavedChanges(const Editor& editor) {
     return editor.map != editor.savedMap;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/edit_history.h"
 #include "core/map_conflicts.h"
@@ -84,3 +85,10 @@ struct CellRange {
     std::int32_t bottom;
 };
 CellRange NormalisedRange(const Editor& editor);
+// The marked cell or range, in view cells; nothing while nothing is marked
+// (a range still being dragged included).
+std::optional<CellRange> MarkedRange(const Editor& editor);
+// The map cell of a view cell.
+CellPosition MapCellOf(const Editor& editor, CellPosition viewCell);
+// Whether the marked cell or range holds a conflict.
+bool ConflictsMarked(const Editor& editor);

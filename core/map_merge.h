@@ -14,6 +14,7 @@ struct CellConflict {
     TileCode base;
     TileCode ours;
     TileCode theirs;
+    bool operator==(const CellConflict&) const = default;
 };
 
 struct MapMerge {

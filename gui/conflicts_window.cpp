@@ -106,8 +106,7 @@ class ConflictsWindow : public ToolFrame {
         const PixelSource sheet = session_.sheet.Source();
         count_->setText(ScreenText(RemainingText(conflicts.size())));
         // Most edits leave the conflicts as they were: the rows stand.
-        if (std::equal(conflicts.begin(), conflicts.end(), shown_.begin(), shown_.end(), Same) &&
-            sheet.pixels == shownSheet_) {
+        if (std::ranges::equal(conflicts, shown_) && sheet.pixels == shownSheet_) {
             return;
         }
         shown_.assign(conflicts.begin(), conflicts.end());
@@ -133,11 +132,6 @@ class ConflictsWindow : public ToolFrame {
     }
 
   private:
-    static bool Same(const CellConflict& a, const CellConflict& b) {
-        return a.column == b.column && a.row == b.row && a.base == b.base && a.ours == b.ours &&
-               a.theirs == b.theirs;
-    }
-
     // Once the main window has gone there is no view to mark a cell in.
     void Chosen(int row) {
         if (MainWindowEnded() || row < 0 || static_cast<std::size_t>(row) >= shown_.size()) {

@@ -2,7 +2,7 @@
 // each change of the map or of its document.
 #include "gui/edit_state.h"
 
-#include "core/edit_commands.h"
+#include "core/editor.h"
 #include "gui/conflicts_window.h"
 #include "gui/window_title.h"
 #include "res/command_ids.h"

@@ -17,11 +17,6 @@ void PaintShownMainView(Canvas& canvas, const EditorSession& session) {
     PaintShownView(canvas, session.sheet.Source(), session.document.Editing());
 }
 
-void PaintShownMainView(EditorSession& session) {
-    ClientCanvas canvas(session.windows.mainView);
-    PaintShownMainView(canvas, session);
-}
-
 void PaintWholeOverview(EditorSession& session) {
     ClientCanvas canvas(session.windows.overviewView);
     PaintShownOverview(canvas, session.sheet.Source(), session.document.Editing());

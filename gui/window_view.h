@@ -29,10 +29,9 @@ class WindowView : public EditorView {
 // The main view's cells from the map, with the frames of a merge's conflicts.
 void PaintMainViewCells(EditorSession& session);
 
-// The whole main view as it shows: the cells, the frame of what is marked
-// and the conflicts' frames; onto canvas, or onto the main window.
+// The whole main view as it shows onto canvas: the cells, the frame of what
+// is marked and the conflicts' frames.
 void PaintShownMainView(Canvas& canvas, const EditorSession& session);
-void PaintShownMainView(EditorSession& session);
 
 // The whole overview, while it is open.
 void PaintWholeOverview(EditorSession& session);

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QToolTip>
 #include <functional>
+#include <span>
 
 #include "core/edit_commands.h"
 #include "gui/testing/test_input.h"
@@ -73,17 +74,26 @@ void Activate(QWidget* window) {
     ProcessQueuedEvents();
 }
 
+// Where the pointer rests, in client pixels, and the tooltip it brings.
+struct Rest {
+    int x;
+    int y;
+    const char* text;
+};
+
+void ExpectToolTips(QWidget* window, std::span<const Rest> rests) {
+    for (const Rest& rest : rests) {
+        EXPECT_EQ(ToolTipShownAt(window, rest.x, rest.y).toStdString(), rest.text)
+            << rest.x << ", " << rest.y;
+    }
+}
+
 using PaletteToolTipTest = EditorWindowTest;
 
 TEST_F(PaletteToolTipTest, EachPartTellsItsCodeAndItsCharacter) {
     ChooseMenuItem(Tested().windows.main, IDM_PARTS_WINDOW);
     // The main window stays the active one: the palette tells all the same.
     Activate(Tested().windows.main);
-    struct Rest {
-        int x;
-        int y;
-        const char* text;
-    };
     // Tile edges on either side, and a character of each kind.
     const Rest rests[] = {
         {0, 0, "コード 0  文字 ."},      {31, 31, "コード 0  文字 ."},
@@ -91,10 +101,7 @@ TEST_F(PaletteToolTipTest, EachPartTellsItsCodeAndItsCharacter) {
         {225, 100, "コード 37  文字 B"}, {74, 223, "コード 62  文字 +"},
         {319, 223, "コード 69  文字 ]"},
     };
-    for (const Rest& rest : rests) {
-        EXPECT_EQ(ToolTipShownAt(Tested().windows.parts, rest.x, rest.y).toStdString(), rest.text)
-            << rest.x << ", " << rest.y;
-    }
+    ExpectToolTips(Tested().windows.parts, rests);
 }
 
 TEST_F(PaletteToolTipTest, NoneOverTheOverviewNorOnceThePaletteShowsNothing) {
@@ -131,11 +138,6 @@ TEST_F(MainViewToolTipTest, EachCellTellsItsPlaceAndPartAndAConflictItsThreePart
     WindowView view(Tested());
     TakeDocumentChanges(editor, view, base, theirs);
     Activate(Tested().windows.main);
-    struct Rest {
-        int x;
-        int y;
-        const char* text;
-    };
     const Rest rests[] = {
         {96, 64, "列 3 行 22  コード 37  文字 B"},
         {127, 95, "列 3 行 22  コード 37  文字 B"},
@@ -145,10 +147,7 @@ TEST_F(MainViewToolTipTest, EachCellTellsItsPlaceAndPartAndAConflictItsThreePart
          "列 0 行 20  コード 5  文字 e\n共通の元  コード 12  文字 l\n"
          "自分の変更  コード 5  文字 e\n相手の変更  コード 9  文字 i"},
     };
-    for (const Rest& rest : rests) {
-        EXPECT_EQ(ToolTipShownAt(Tested().windows.main, rest.x, rest.y).toStdString(), rest.text)
-            << rest.x << ", " << rest.y;
-    }
+    ExpectToolTips(Tested().windows.main, rests);
     // The view moved: the same spot tells the cell now there.
     RequestScroll(Tested().windows.verticalBar, ScrollStep::LineBack);
     EXPECT_EQ(ToolTipShownAt(Tested().windows.main, 96, 96).toStdString(),

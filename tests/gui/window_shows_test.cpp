@@ -88,7 +88,7 @@ TEST_F(WindowShowsTest, AQuestionOpensOverWindowsThatShowWhatWasDrawn) {
     {
         const WindowShows::Event event(session.shows);
         session.document.Editing().origin = {40, 10};
-        PaintShownMainView(session);
+        PaintMainViewCells(session);
         AskQuestion(session, "?");
         EXPECT_EQ(record.Shows(session.windows.main), 1);  // nothing left to show afterwards
     }
