@@ -29,8 +29,8 @@ void NoteRowLength(std::size_t lineNumber, int row, std::string_view line, NoteT
     }
 }
 
-// The code of every byte value, asked of the core once instead of once for
-// each of the 5,400 cells of every parse: the decoding is a call into core/.
+// The code of every byte value, asked of the core once a parse instead of
+// once for each of the 5,400 cells: the decoding is a call into core/.
 using CodeTable = std::array<TileCode, 256>;
 
 CodeTable CodesOfBytes() {
@@ -98,7 +98,7 @@ MapParse ParseMapDocument(std::string_view text) {
     LineWalk lines(text.substr(mapdata->start));
     lines.Next();
     NoteTaker notes(parse.notes);
-    static const CodeTable codes = CodesOfBytes();
+    const CodeTable codes = CodesOfBytes();
     if (const std::size_t marker = FirstConflictMarker(text); marker != 0) {
         notes.AddLostCells(marker, 0,
                            "a conflict marker of git's: the file holds an unfinished merge of "
